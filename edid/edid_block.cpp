@@ -1,0 +1,1 @@
+#include "edid/edid_block.h"
