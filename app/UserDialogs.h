@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+// The one way the program asks the user something or tells them something: every
+// message box, file dialog and modal dialog goes through the installed instance, so
+// that tests can answer questions, pick file names and read the exact texts shown.
+class UserDialogs {
+public:
+  virtual ~UserDialogs() = default;
+
+  // A modal message box; returns the button the user pressed.
+  virtual QMessageBox::StandardButton message(QWidget* parent, const QString& caption, const QString& text,
+                                              QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton defaultButton) = 0;
+
+  // File dialogs; an empty result means the user cancelled. `filter` uses Qt's syntax
+  // ("Binary files (*.bin);;All files (*)").
+  virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
+  virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
+
+  // Runs a modal dialog and returns its result code (QDialog::Accepted or Rejected).
+  virtual int exec(QDialog* dialog) = 0;
+
+  // The instance in use; the interactive one unless a test installed its own.
+  static UserDialogs& instance();
+  // Installs `dialogs` (not owned) and returns the one it replaces; nullptr restores the default.
+  static UserDialogs* install(UserDialogs* dialogs);
+
+  // Shorthands for the common boxes.
+  static QMessageBox::StandardButton show(QWidget* parent, const QString& caption, const QString& text,
+                                          QMessageBox::Icon icon,
+                                          QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                          QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
+    return instance().message(parent, caption, text, icon, buttons, defaultButton);
+  }
+};
+
+// The real thing: QMessageBox, QFileDialog and QDialog::exec.
+class InteractiveDialogs final : public UserDialogs {
+public:
+  QMessageBox::StandardButton message(QWidget* parent, const QString& caption, const QString& text,
+                                      QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                                      QMessageBox::StandardButton defaultButton) override;
+  QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
+  QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) override;
+  int exec(QDialog* dialog) override;
+};
