@@ -32,6 +32,9 @@ install_missing() {
 configure_build() {
   local dir="$1"; shift
   cmake -S "$top" -B "$dir" -G Ninja "$@" >/dev/null
+  # Qt's moc step does not notice headers that a glob picked up since the last build;
+  # dropping its stamps makes it rescan (it still regenerates only what changed).
+  find "$dir" -path '*_autogen/timestamp' -delete 2>/dev/null || true
   cmake --build "$dir" -j "$jobs"
 }
 
