@@ -50,7 +50,7 @@ QLineEdit* GeneralPage::MakeBox(const char* name, int maxLength, const QString& 
   auto* box = new QLineEdit(this);
   box->setObjectName(QString::fromLatin1(name));
   if (maxLength > 0) box->setMaxLength(maxLength);
-  box->setFixedWidth(88);
+  box->setFixedWidth(76);
   mMainForm_O->toolTipHexa.SetToolTip(box, toolTip);
   return box;
 }
@@ -74,6 +74,8 @@ QComboBox* GeneralPage::MakeList(const char* name, const QStringList& items, con
   list->setObjectName(QString::fromLatin1(name));
   list->addItems(items);
   list->setEditable(false);
+  list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  list->setMinimumWidth(list->sizeHint().width());
   mMainForm_O->toolTipHexa.SetToolTip(list, toolTip);
   return list;
 }
@@ -299,9 +301,12 @@ QWidget* GeneralPage::BuildFeatures() {
                                 QStringLiteral("Non-RGB color"), QStringLiteral("Undefined")},
                                QStringLiteral("Display Color Type"));
   comboBoxColorType->setParent(group);
-  auto* type = new QHBoxLayout;
-  type->addWidget(labelColorType);
-  type->addWidget(comboBoxColorType, 1);
+  auto* type = new QGridLayout;
+  type->setContentsMargins(0, 0, 0, 0);
+  type->setVerticalSpacing(2);
+  type->addWidget(labelColorType, 0, 0);
+  type->addWidget(comboBoxColorType, 1, 0);
+  type->setColumnStretch(1, 1);
   layout->addLayout(type);
 
   groupBoxEncFormat = new QGroupBox(QStringLiteral("Color Encoding Format/s"), group);

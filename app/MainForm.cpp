@@ -81,6 +81,10 @@ QAction* MainForm::MakeAction(const char* objectName, const QString& text) {
 }
 
 void MainForm::BuildControls() {
+  // The window's fixed 913-pixel width was laid out for a compact UI font.
+  QFont compact = font();
+  compact.setPointSizeF(8.0);
+  setFont(compact);
   setWindowTitle(QStringLiteral("Brenvoy Kestrune"));
   setWindowIcon(AppImages::WindowIcon());
   BuildActions();
@@ -279,7 +283,8 @@ void MainForm::BuildCentralArea() {
                                           "Color / Established Timings I & II       ", "Standard Timings      ",
                                           "Detailed Timings / Display Descriptors        "};
   for (int i = 0; i < mPages.size(); ++i) {
-    const QString caption = i < 4 ? QString::fromLatin1(kCaptions[i]) : QString();
+    // "&" would mark a mnemonic in a tab caption; "&&" shows it as it is.
+    const QString caption = i < 4 ? QString::fromLatin1(kCaptions[i]).replace(QLatin1Char('&'), QStringLiteral("&&")) : QString();
     mpTabControlGen->addTab(mPages[i], caption);
   }
   mpTabControlGen->hide();
