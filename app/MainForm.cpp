@@ -22,6 +22,7 @@
 
 #include "AppImages.h"
 #include "BasePage.h"
+#include "CustomToolStripColor.h"
 #include "ExceptionHandler.h"
 #include "GeneralPage.h"
 #include "HelpFile.h"
@@ -37,9 +38,10 @@ QIcon StyleIcon(QStyle::StandardPixmap which) { return QApplication::style()->st
 }  // namespace
 
 MainForm::MainForm(QWidget* parent) : QMainWindow(parent), mValidation(this) {
-  SharedToolTip::installDelays();
   BuildControls();
   mLoading = false;
+  // One style for the whole program: the tool-strip colours, under the tooltip delays.
+  SharedToolTip::installDelays(new CustomToolStripColor);
   InitializePersonalComponent();
   // The board SDK of the maker does not exist on this platform: no board command is offered.
   mQuillarcPresent = false;

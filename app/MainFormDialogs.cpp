@@ -5,6 +5,7 @@
 #include "About.h"
 #include "EDIDVersion.h"
 #include "HexPanel.h"
+#include "HexaEditor.h"
 #include "MainForm.h"
 #include "PhoenixText.h"
 #include "UserDialogs.h"
@@ -56,4 +57,7 @@ void MainForm::About() {
   UserDialogs::instance().exec(&box);
 }
 
-void MainForm::hexaEditorToolStripMenuItem_Click() {}
+void MainForm::hexaEditorToolStripMenuItem_Click() {
+  HexaEditor editor(mpTable, mTableSize_UL, [this](const QString& text) { NewFromHexEditor(text); }, this);
+  UserDialogs::instance().exec(&editor);
+}
