@@ -2,6 +2,9 @@
 // as, the save question, closing, the version switch and the hex editor's road.
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <algorithm>
 #include <QtTest>
 
 #include "WindowTestSupport.h"
@@ -432,6 +435,57 @@ private slots:
     QVERIFY(!form.NewFromHexEditor(QStringLiteral("0G") + QString(254, QLatin1Char('0'))));
     QCOMPARE(dialogs.shown.last().caption, QStringLiteral("Error"));
     QVERIFY(Take(form) == before);
+  }
+
+  void hexRefreshNeverReadsPastThePanelOrTheImage() {
+    ScriptedDialogs dialogs;
+    MainForm form;
+    form.UpdateHexaViewer(1u << 20);  // no document at all
+    QCOMPARE(form.panelModifiedRaw()->count(), 0u);
+    Open(form, dialogs, WriteFile(mDir, QStringLiteral("two.bin"), WithExtensions(BaseBlock(), 1, 0x40)));
+    // A page that refreshes before the road rebuilt the panel for a larger image.
+    form.SetImage(WithExtensions(BaseBlock(), 3, 0x40));
+    form.UpdateHexaViewer(1u << 20);
+    QCOMPARE(form.panelModifiedRaw()->count(), 512u);
+    std::vector<uint32_t> red;
+    for (uint32_t i = 256; i < 512; ++i) red.push_back(i);
+    std::vector<uint32_t> shown = RedBytes(form);
+    QVERIFY(std::includes(shown.begin(), shown.end(), red.begin(), red.end()));
+    QVERIFY(form.isModified());
+  }
+
+  void pendingInputIsCheckedBeforeTheTabChanges() {
+    ScriptedDialogs dialogs;
+    MainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    New(form, dialogs, false);
+    auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("tabControlGen"));
+    auto* year = form.findChild<QLineEdit*>(QStringLiteral("textBoxYear"));
+    FocusInto(year);
+    year->setText(QStringLiteral("1900"));
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
+    QCOMPARE(dialogs.texts().last(), QStringLiteral("Year must be between 1990 and 2245"));
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(year->text(), QStringLiteral("1990"));
+    year->setText(QStringLiteral("2002"));
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
+    QCOMPARE(tabs->currentIndex(), 2);
+    QCOMPARE(form.mpTable[17], uint8_t(12));
+  }
+
+  void hexEditorOpensOnTheImage() {
+    ScriptedDialogs dialogs;
+    MainForm form;
+    New(form, dialogs, false);
+    QString title;
+    dialogs.dialogActions.push_back([&title](QDialog* editor) {
+      title = editor->windowTitle();
+      return int(QDialog::Rejected);
+    });
+    Action(form, "hexaEditorToolStripMenuItem")->trigger();
+    QCOMPARE(title, QStringLiteral("Hexa Editor"));
+    QCOMPARE(dialogs.unexpected, 0);
   }
 
   void hexEditorWithoutDocumentIsAllRed() {
