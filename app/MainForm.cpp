@@ -101,6 +101,7 @@ void MainForm::BuildControls() {
   mpStatusConversion->setObjectName(QStringLiteral("toolStripStatusLabelConversion"));
   mpStatusVersion = new QLabel(status);
   mpStatusVersion->setObjectName(QStringLiteral("toolStripStatusLabelVersion"));
+  mpStatusVersion->setContentsMargins(0, 0, 6, 0);
   status->addWidget(mpStatusConversion, 1);
   status->addPermanentWidget(mpStatusVersion);
 }
