@@ -1,0 +1,121 @@
+#include "edid/edid_block.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "image_fixture.h"
+
+using edid_test::MakeImage;
+using edid_test::Size;
+
+namespace {
+
+uint8_t Sum(const uint8_t* block) {
+  uint32_t s = 0;
+  for (uint32_t i = 0; i < kEdidBlockSize; ++i) s += block[i];
+  return static_cast<uint8_t>(s);
+}
+
+TEST(EdidBlock, ZeroImageFailsHeaderOnly) {
+  std::vector<uint8_t> image(128, 0);
+  EXPECT_EQ(CheckHeader(image.data()), 1);
+  EXPECT_EQ(VerifyChecksum(image.data(), Size(image)), 0);
+  EXPECT_EQ(VerifyExtNb(image.data(), Size(image)), 0);
+}
+
+TEST(EdidBlock, SetHeaderLeavesChecksumsToTheCaller) {
+  std::vector<uint8_t> image(128, 0);
+  image[127] = 0;  // sums to 0 before the repair
+  EXPECT_EQ(SetHeader(image.data()), 0);
+  EXPECT_EQ(CheckHeader(image.data()), 0);
+  EXPECT_EQ(VerifyChecksum(image.data(), Size(image)), 1);
+  SetChecksum(image.data(), Size(image));
+  EXPECT_EQ(VerifyChecksum(image.data(), Size(image)), 0);
+}
+
+TEST(EdidBlock, SetChecksumAdjustsOnlyByte127OfEveryBlock) {
+  std::vector<uint8_t> image = MakeImage(3);
+  const std::vector<uint8_t> sound = image;
+  SetChecksum(image.data(), Size(image));
+  EXPECT_EQ(image, sound) << "a block that sums to 0 keeps its checksum";
+
+  image[128 + 10] = static_cast<uint8_t>(image[128 + 10] + 5);  // block 1 now sums to 0x05
+  const uint8_t before = image[128 + 127];
+  EXPECT_EQ(VerifyChecksum(image.data(), Size(image)), 1);
+  SetChecksum(image.data(), Size(image));
+  EXPECT_EQ(image[128 + 127], static_cast<uint8_t>(before - 5));
+  for (uint32_t k = 0; k < 3; ++k) EXPECT_EQ(Sum(image.data() + 128 * k), 0) << "block " << k;
+}
+
+TEST(EdidBlock, TrailingPartialBlockIsIgnored) {
+  // Ignoring (not refusing) the tail: 200 bytes hold one whole block; bytes 128..199 are never touched.
+  std::vector<uint8_t> image = MakeImage(2);
+  image.resize(200);
+  image[150] = 0x33;
+  const std::vector<uint8_t> tail(image.begin() + 128, image.end());
+  EXPECT_EQ(VerifyChecksum(image.data(), Size(image)), 0);
+  SetChecksum(image.data(), Size(image));
+  EXPECT_EQ(std::vector<uint8_t>(image.begin() + 128, image.end()), tail);
+  EXPECT_EQ(VerifyExtNb(image.data(), Size(image)), 1) << "byte 126 says 1, but only one whole block";
+  // Length 0 has no block at all: nothing to check, and byte 126 is never read.
+  EXPECT_EQ(VerifyChecksum(image.data(), 0), 0);
+  EXPECT_EQ(VerifyExtNb(image.data(), 0), 1);
+}
+
+TEST(EdidBlock, ExtensionCountCheckAndRepair) {
+  std::vector<uint8_t> image = MakeImage(3);
+  image[126] = 5;
+  SetChecksum(image.data(), Size(image));
+  const uint8_t checksum = image[127];
+  EXPECT_EQ(VerifyExtNb(image.data(), Size(image)), 1);
+  SetExtNb(image.data(), Size(image));
+  EXPECT_EQ(image[126], 2);
+  EXPECT_EQ(image[127], checksum) << "SetExtNb runs no checksum pass";
+  EXPECT_EQ(VerifyExtNb(image.data(), Size(image)), 0);
+  EXPECT_EQ(VerifyChecksum(image.data(), Size(image)), 1);
+
+  uint8_t count = 0xEE;
+  GetExtensionNb(image.data(), &count);
+  EXPECT_EQ(count, 2);
+  const uint8_t flag = 7;
+  SetExtensionFlag(image.data(), &flag, Size(image));
+  GetExtensionNb(image.data(), &count);
+  EXPECT_EQ(count, 7) << "GetExtensionNb reads byte 126 whatever the length";
+  EXPECT_EQ(VerifyChecksum(image.data(), Size(image)), 0);
+}
+
+TEST(EdidBlock, MoreBlocksThanByte126CanCountFailTheCheck) {
+  // 257 blocks: the low 8 bits of 256 are 0, which byte 126 matches, yet the count is wrong.
+  std::vector<uint8_t> image = MakeImage(257);
+  EXPECT_EQ(image[126], 0);
+  EXPECT_EQ(VerifyExtNb(image.data(), Size(image)), 1);
+  std::vector<uint8_t> full = MakeImage(kMaxEdidBlocks);
+  EXPECT_EQ(VerifyExtNb(full.data(), Size(full)), 0);
+}
+
+TEST(EdidBlock, BlockMapEntries) {
+  struct Case {
+    uint32_t blocks;
+    uint32_t entry;
+    int32_t changedByte;  // -1: only the checksums may change
+  };
+  const Case cases[] = {
+      {130, 1, 129},      {130, 126, 254},  {130, 128, 16385}, {130, 253, 16510},
+      {130, 127, -1},     {130, 0, -1},     {130, 254, -1},    {130, 0xFFFFFFFF, -1},
+      {2, 128, -1},  // second map entry on an image without block 128: nothing beyond the buffer
+      {1, 1, -1},    // first map entry on a one-block image
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> image = MakeImage(c.blocks);
+    image[128 + 127] ^= 0x11;  // a wrong checksum the closing pass must repair
+    std::vector<uint8_t> expected = image;
+    if (c.changedByte >= 0) expected[static_cast<uint32_t>(c.changedByte)] = 0xF0;
+    SetChecksum(expected.data(), Size(expected));
+    SetBlockTagNumber(image.data(), c.entry, 0xF0, Size(image));
+    EXPECT_EQ(image, expected) << "blocks " << c.blocks << " entry " << c.entry;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "edid/edid_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "image_fixture.h"
+
+namespace fs = std::filesystem;
+using edid_test::MakeImage;
+using edid_test::Size;
+
+namespace {
+
+std::vector<uint8_t> ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(p, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class EdidFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/kestrune-edid-file-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  // Every name in the folder: a failed or finished write must leave no temporary behind.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  fs::path dir_;
+};
+
+TEST_F(EdidFile, WritesTheRepairedImageExactly) {
+  std::vector<uint8_t> image = MakeImage(2);
+  image[3] = 0x00;         // broken header
+  image[128 + 5] = 0x42;  // block 1 checksum now wrong
+  const fs::path target = dir_ / "out.bin";
+  EXPECT_EQ(WriteEDIDFile(target.c_str(), image.data(), Size(image)), 0);
+  EXPECT_EQ(CheckHeader(image.data()), 0);
+  EXPECT_EQ(VerifyChecksum(image.data(), Size(image)), 0);
+  EXPECT_EQ(ReadAll(target), image) << "raw bytes, nothing added";
+  EXPECT_EQ(Names(), std::vector<std::string>{"out.bin"});
+}
+
+TEST_F(EdidFile, MissingFolderGivesOneCreatesNothingButRepairsTheBuffer) {
+  std::vector<uint8_t> image = MakeImage(1);
+  image[0] = 0x12;
+  const fs::path target = dir_ / "no-such-folder" / "out.bin";
+  EXPECT_EQ(WriteEDIDFile(target.c_str(), image.data(), Size(image)), 1);
+  EXPECT_EQ(CheckHeader(image.data()), 0);
+  EXPECT_EQ(VerifyChecksum(image.data(), Size(image)), 0);
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_TRUE(Names().empty());
+  EXPECT_EQ(WriteFileSafely(dir_.c_str(), image.data(), Size(image)), 1) << "a folder is no file";
+  EXPECT_EQ(WriteFileSafely("", image.data(), Size(image)), 1);
+}
+
+TEST_F(EdidFile, FullDeviceGivesTwo) {
+  // A write that fails (here ENOSPC, as a full disk would give at flush time) is never reported
+  // as success, or the window would clear its modified flag over a truncated file.
+  std::vector<uint8_t> image = MakeImage(1);
+  EXPECT_EQ(WriteEDIDFile("/dev/full", image.data(), Size(image)), 2);
+  EXPECT_TRUE(fs::is_character_file("/dev/full")) << "a device is written in place, never replaced";
+}
+
+TEST_F(EdidFile, FailedWriteLeavesTheOldFileAndNoTemporary) {
+  // The writer never destroys the user's file: bytes go to a temporary in the same folder and
+  // only a complete, flushed and closed temporary replaces it. Here the file-size limit makes
+  // the write stop short.
+  const fs::path target = dir_ / "old.bin";
+  const std::vector<uint8_t> old(128, 0x77);
+  WriteBytes(target, old);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64, 64};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::vector<uint8_t> image = MakeImage(2);
+    ::_exit(WriteEDIDFile(target.c_str(), image.data(), Size(image)));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(ReadAll(target), old);
+  EXPECT_EQ(Names(), std::vector<std::string>{"old.bin"});
+}
+
+TEST_F(EdidFile, ReplacingKeepsTheModeAndFollowsALink) {
+  const fs::path target = dir_ / "mode.bin";
+  WriteBytes(target, std::vector<uint8_t>(256, 1));
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  const fs::path link = dir_ / "link.bin";
+  fs::create_symlink(target, link);
+
+  std::vector<uint8_t> image = MakeImage(1);
+  EXPECT_EQ(WriteEDIDFile(link.c_str(), image.data(), Size(image)), 0);
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadAll(target), image) << "shorter than the old file: no old bytes remain";
+  EXPECT_EQ(Names(), (std::vector<std::string>{"link.bin", "mode.bin"}));
+}
+
+TEST_F(EdidFile, SafeWriteOfPlainDataInTheCurrentFolder) {
+  // A bare file name lives in the current folder; the routine writes any bytes unchanged.
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir_);
+  const std::vector<uint8_t> text = {'a', 'b', '\n'};
+  const uint8_t code = WriteFileSafely("plain.txt", text.data(), static_cast<uint32_t>(text.size()));
+  fs::current_path(cwd);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ReadAll(dir_ / "plain.txt"), text);
+}
+
+}  // namespace
