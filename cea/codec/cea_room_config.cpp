@@ -25,6 +25,7 @@ void EncodeRoomConfigBlock(const _CEAROOMCONFIGDATABLOCK* pElement_X, std::vecto
 void DefaultRoomConfigBlock(_CEAROOMCONFIGDATABLOCK* pElement_X) {
   *pElement_X = _CEAROOMCONFIGDATABLOCK{};
   pElement_X->Length_UB = kRoomConfigDataSize;
+  pElement_X->Data_UB[0] = kRoomConfigExtTag;  // as a reload of the written block holds it
 }
 
 uint8_t EmptySpaceRoomConfigBlock(const _CEAROOMCONFIGDATABLOCK* pElement_X) {

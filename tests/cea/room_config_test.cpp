@@ -22,6 +22,7 @@ TEST(RoomConfigBlock, DefaultElementIsWrittenWithItsTag) {
   _CEAROOMCONFIGDATABLOCK Fresh{};
   DefaultRoomConfigBlock(&Fresh);
   EXPECT_EQ(Fresh.Length_UB, 11);
+  EXPECT_EQ(Fresh.Data_UB[0], kRoomConfigExtTag);
   EXPECT_EQ(EmptySpaceRoomConfigBlock(&Fresh), 13);
 }
 
@@ -43,6 +44,12 @@ TEST(RoomConfigBlock, Table) {
     EXPECT_EQ(Decoded.Length_UB, Case.Length);
     EXPECT_TRUE(RoomConfigBlockFits(&Decoded));
   }
+  // A record whose tag byte was never set is still written as a room configuration block.
+  _CEAROOMCONFIGDATABLOCK Zeroed{};
+  Zeroed.Length_UB = 11;
+  std::vector<uint8_t> Out;
+  EncodeRoomConfigBlock(&Zeroed, Out);
+  EXPECT_EQ(HexText(Out), "EB 13 00 00 00 00 00 00 00 00 00 00");
 }
 
 TEST(RoomConfigBlock, SpeakerFlagAndFieldsLandWhereTheLayoutSays) {
