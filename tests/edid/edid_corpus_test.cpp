@@ -1,0 +1,403 @@
+// Real monitor images through the whole codec: every Get/Set pair must give the image back, and
+// our decoding must agree with the independent edid-decode.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/corpus.h"
+#include "edid/edid.h"
+
+namespace {
+
+using Image = std::vector<uint8_t>;
+// Per byte of block 0, the bits a Get then Set may change (the fields normalised on encode).
+using Mask = std::array<uint8_t, 128>;
+
+struct Report {
+  std::map<std::string, int> hits;  // reason -> number of images
+  void Hit(const std::string& reason) { ++hits[reason]; }
+};
+
+// Runs one Get/Set pair on a copy of `base` and checks that only the masked bits changed, that
+// the extension blocks are untouched and that every checksum is sound. `set` returns the Set's
+// code; a refused Set must leave the copy exactly as it was.
+template <typename Pair>
+void CheckPair(const std::string& file, const char* what, const Image& base, const Mask& allowed, Pair pair) {
+  Image work = base;
+  const int code = pair(work);
+  if (code != 0) {
+    EXPECT_EQ(work, base) << file << ": refused " << what << " (code " << code << ") wrote bytes";
+    return;
+  }
+  EXPECT_EQ(VerifyChecksum(work.data(), static_cast<uint32_t>(work.size())), 0) << file << ": " << what;
+  for (uint32_t i = 0; i < 127; ++i)
+    EXPECT_EQ((work[i] ^ base[i]) & ~allowed[i], 0)
+        << file << ": " << what << " changed byte " << i << " from " << int(base[i]) << " to " << int(work[i]);
+  EXPECT_TRUE(std::equal(work.begin() + 128, work.end(), base.begin() + 128)) << file << ": " << what;
+}
+
+void MaskRange(Mask& m, uint32_t from, uint32_t to) {  // whole bytes from..to inclusive
+  for (uint32_t i = from; i <= to; ++i) m[i] = 0xFF;
+}
+
+// The bits of a display descriptor that SetDisplayDescriptor rewrites by rule, whatever they held.
+// Each has its reason; `refusal` names why the Set may refuse the decoded record.
+Mask DescriptorMask(const uint8_t* d, uint32_t o, Report& report, bool* pRefusalAllowed) {
+  Mask m{};
+  *pRefusalAllowed = false;
+  // d2 (and d4 outside the range limits) are reserved and always written 0.
+  if (d[2] != 0) report.Hit("descriptor d2 is reserved: written 0");
+  m[o + 2] = 0xFF;
+  const uint8_t tag = d[3];
+  if (tag != 0xFD) {
+    if (d[4] != 0) report.Hit("descriptor d4 is reserved outside range limits: written 0");
+    m[o + 4] = 0xFF;
+  }
+  switch (tag) {
+    case 0xFF:
+    case 0xFE:
+    case 0xFC: {
+      // Text: what follows the end mark (0x0A, or a NUL that the reader stops at) is rewritten as
+      // 0x0A and 0x20 padding.
+      for (uint32_t i = 5; i < 18; ++i) {
+        if (d[i] == 0x0A || d[i] == 0x00) {
+          const uint32_t from = d[i] == 0x0A ? i + 1 : i;
+          bool padded = true;
+          for (uint32_t j = from; j < 18; ++j) padded = padded && d[j] == 0x20;
+          if (!padded || d[i] == 0x00) report.Hit("text padding after the line feed is rewritten as 0x20");
+          if (from < 18) MaskRange(m, o + from, o + 17);
+          break;
+        }
+      }
+      break;
+    }
+    case 0xFD: {
+      m[o + 4] = 0xF0;   // d4 bits 7-4 reserved
+      m[o + 10] = 0xF8;  // only bits 2-0 are the timing support code
+      const uint8_t support = d[10] & 7;
+      if (support == 3 || support > 4 || (support == 4 && d[17] == 0)) {
+        *pRefusalAllowed = true;
+        report.Hit("range limits with a reserved timing support (or CVT without refresh): Set refuses");
+      }
+      if (support == 0 || support == 1) MaskRange(m, o + 11, o + 17);  // 0A 20 20 20 20 20 20 by rule
+      if (support == 2) m[o + 11] = 0xFF;                              // 00 by rule
+      if (support == 4) {
+        m[o + 14] = 0x07;  // reserved bits of the aspect, blanking and scaling bytes
+        m[o + 15] = 0x07;
+        m[o + 16] = 0x0F;
+      }
+      break;
+    }
+    case 0xFB:
+      m[o + 6] = 0xF0;
+      m[o + 11] = 0xF0;
+      MaskRange(m, o + 15, o + 17);  // 0A 20 20 by rule
+      break;
+    case 0xFA:
+      m[o + 17] = 0xFF;  // 0A by rule
+      break;
+    case 0xF9:
+      m[o + 5] = 0xFF;  // version 03 by rule
+      break;
+    case 0xF8:
+      m[o + 5] = 0xFF;  // version 01 by rule
+      for (uint32_t i = 0; i < 4; ++i) {
+        m[o + 7 + 3 * i] = 0x03;  // c1 bits 1-0 reserved
+        m[o + 8 + 3 * i] = 0x80;  // c2 bit 7 reserved
+      }
+      break;
+    case 0xF7:
+      m[o + 5] = 0xFF;  // version 0A by rule
+      m[o + 11] = 0x0F;
+      MaskRange(m, o + 12, o + 17);
+      break;
+    case 0x10:
+      MaskRange(m, o + 5, o + 17);
+      break;
+    default:
+      // Manufacturer descriptors (0x00-0x0F) and undefined tags are read, never written.
+      *pRefusalAllowed = true;
+      report.Hit("display descriptor with a manufacturer or undefined tag: Set refuses");
+      break;
+  }
+  return m;
+}
+
+TEST(EdidCorpus, EveryGetThenSetGivesTheImageBack) {
+  const auto files = kestrune::test::CorpusFiles();
+  if (files.empty()) GTEST_SKIP() << "no corpus folder";
+  Report report;
+  for (const auto& path : files) {
+    const std::string file = path.filename().string();
+    Image base = kestrune::test::ReadFileBytes(path);
+    ASSERT_GE(base.size(), 128u) << file;
+    const auto size = static_cast<uint32_t>(base.size());
+    SetChecksum(base.data(), size);  // the pairs are compared with the image as the load road leaves it
+    const Mask none{};
+
+    Mask manu{};
+    manu[8] = 0x80;  // bit 7 of byte 8 is reserved: the letters never use it and the encoder writes 0
+    if (base[8] & 0x80) report.Hit("manufacturer ID byte 8 bit 7 is reserved: written 0");
+    CheckPair(file, "manufacturer", base, manu, [&](Image& im) {
+      char name[4];
+      GetIdManufacturerName(im.data(), name);
+      return SetIdManufacturerName(im.data(), name, size);
+    });
+    CheckPair(file, "product code", base, none, [&](Image& im) {
+      char code[5];
+      GetIdProductCode(im.data(), code);
+      return SetIdProductCode(im.data(), code, size);
+    });
+    CheckPair(file, "serial", base, none, [&](Image& im) {
+      uint32_t serial = 0;
+      GetIdSerialNumber(im.data(), &serial);
+      SetIdSerialNumber(im.data(), &serial, size);
+      return 0;
+    });
+    if (base[16] >= 55 && base[16] != 0xFF) report.Hit("week 55 to 254: Set refuses, the image stays");
+    CheckPair(file, "manufacture time", base, none, [&](Image& im) {
+      _MANUFACTURETIME t{};
+      GetTimeManufacture(im.data(), &t);
+      const int code = SetTimeManufacture(im.data(), &t, size);
+      EXPECT_TRUE(code == 0 || (base[16] >= 55 && base[16] != 0xFF)) << file;
+      return code;
+    });
+    CheckPair(file, "version", base, none, [&](Image& im) {
+      _EDIDSTRUCTURE v{};
+      GetEDIDVersion(im.data(), &v);
+      SetEDIDVersion(im.data(), &v, size);
+      return 0;
+    });
+    CheckPair(file, "video input", base, none, [&](Image& im) {
+      _VIDEOINPUTDEF v{};
+      GetVideoInputDef(im.data(), &v);
+      SetVideoInputDef(im.data(), &v, size);
+      return 0;
+    });
+    CheckPair(file, "screen size", base, none, [&](Image& im) {
+      _SCREENSIZE s{RatioScreenSize, 0, 0, 0.0f};  // undefined stays undefined (00 00)
+      GetScreenSize(im.data(), &s);
+      const int code = SetScreenSize(im.data(), &s, size);
+      EXPECT_EQ(code, 0) << file;
+      return code;
+    });
+    CheckPair(file, "gamma", base, none, [&](Image& im) {
+      float gamma = 0.0f;  // undefined (FF) is written back from 0.0
+      GetGamma(im.data(), &gamma);
+      const int code = SetGamma(im.data(), &gamma, size);
+      EXPECT_EQ(code, 0) << file;
+      return code;
+    });
+    CheckPair(file, "feature support", base, none, [&](Image& im) {
+      _FEATURESUPPORT f{};
+      GetFeatureSupport(im.data(), &f);
+      SetFeatureSupport(im.data(), &f, im[20] >> 7, size, im[19]);
+      return 0;
+    });
+    CheckPair(file, "chromaticity", base, none, [&](Image& im) {
+      _CHROMAPOINT c{};
+      GetChromaticity(im.data(), &c);
+      SetChromaticity(im.data(), &c, size);
+      return 0;
+    });
+    // The manufacturer's timing bits (byte 37, bits 6-0) are kept by the encoder: no mask.
+    if (base[37] & 0x7F) report.Hit("manufacturer timings in byte 37 bits 6-0: kept");
+    CheckPair(file, "established timings", base, none, [&](Image& im) {
+      _ESTABLISHEDTIMINGS e{};
+      GetEstablishedTimings(im.data(), &e);
+      SetEstablishedTimings(im.data(), &e, size);
+      return 0;
+    });
+    bool zeroEntry = false;
+    for (int i = 0; i < 8; ++i) zeroEntry = zeroEntry || base[38 + 2 * i] == 0;
+    if (zeroEntry) report.Hit("standard timing with first byte 00 (248 px): Set refuses all eight");
+    CheckPair(file, "standard timings", base, none, [&](Image& im) {
+      _STANDARDTIMING t[8];
+      GetStandardTimings(im.data(), t);
+      const int code = SetStandardTimings(im.data(), t, size);
+      EXPECT_TRUE(code == 0 || (code == 1 && zeroEntry)) << file << " code " << code;
+      return code;
+    });
+
+    for (uint8_t n = 1; n <= 4; ++n) {
+      const uint32_t o = DescriptorSlotOffset(n);
+      const std::string what = "descriptor " + std::to_string(n);
+      if (GetBlockType(base.data(), n) == 0) {
+        Mask m{};
+        m[o + 17] = 0x01;  // bit 0 alone (bits 6-5 clear) means no stereo and is written 0
+        if ((base[o + 17] & 0x61) == 0x01) report.Hit("DTD d17 bit 0 without bits 6-5 (no stereo): written 0");
+        CheckPair(file, what.c_str(), base, m, [&](Image& im) {
+          _DETAILEDTIMING t{};
+          EXPECT_EQ(GetDetailedTimingDescriptor(im.data(), &t, n), 0);
+          return SetDetailedTimingDescriptor(im.data(), &t, n, size);
+        });
+      } else if (n == 1) {
+        report.Hit("slot 1 holds a display descriptor: not decoded as one");
+      } else {
+        bool refusalAllowed = false;
+        const Mask m = DescriptorMask(base.data() + o, o, report, &refusalAllowed);
+        CheckPair(file, what.c_str(), base, m, [&](Image& im) {
+          _DISPLAYDESCRIPTOR x{};
+          EXPECT_EQ(GetDisplayDescriptor(im.data(), &x, n), 0);
+          const int code = SetDisplayDescriptor(im.data(), &x, n, size);
+          EXPECT_TRUE(code == 0 || refusalAllowed) << file << " " << what << " code " << code;
+          return code;
+        });
+      }
+    }
+  }
+  for (const auto& [reason, count] : report.hits) std::printf("  %4d x %s\n", count, reason.c_str());
+}
+
+// ---- edid-decode as an oracle ----
+
+struct Oracle {
+  std::string manufacturer;
+  long model = -1;
+  std::string made;  // "week W of Y", "Y" or "model Y"
+  std::string version;
+  std::string size;  // "H x V", "variable" or the aspect-ratio line
+  struct Dtd {
+    double mhz;
+    long hActive, vActive, hBlank, vBlank;
+    bool interlaced;
+  };
+  std::vector<Dtd> dtds;
+};
+
+std::string RunEdidDecode(const std::filesystem::path& path) {
+  const std::string name = path.string();
+  if (name.find('\'') != std::string::npos) return {};
+  const std::string cmd = "edid-decode -s -L --skip-sha '" + name + "' 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = ::popen(cmd.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+Oracle Parse(const std::string& text) {
+  Oracle o;
+  std::istringstream in(text);
+  std::string line;
+  bool inBase = false;
+  static const std::regex manu(R"(^\s+Manufacturer: (\S+))");
+  static const std::regex model(R"(^\s+Model: (\d+))");
+  static const std::regex madeWeek(R"(^\s+Made in: week (\d+) of (\d+))");
+  static const std::regex madeYear(R"(^\s+Made in: (\d+)\s*$)");
+  static const std::regex modelYear(R"(^\s+Model year: (\d+))");
+  static const std::regex version(R"(^\s+EDID Structure Version & Revision: (\d+\.\d+))");
+  static const std::regex size(R"(^\s+Maximum image size: (\d+) cm x (\d+) cm)");
+  static const std::regex aspect(R"(^\s+Aspect ratio.*)");
+  static const std::regex dtd(R"(^\s+DTD\s+\d+:\s+(\d+)x(\d+)(i?)\s.*\s([\d.]+) MHz)");
+  static const std::regex porch(R"(^\s+([HV])front\s+(-?\d+) [HV]sync\s+(\d+) [HV]back\s+(-?\d+))");
+  std::smatch m;
+  while (std::getline(in, line)) {
+    if (line.rfind("Block 0,", 0) == 0) inBase = true;
+    else if (line.rfind("Block ", 0) == 0 || line.rfind("----", 0) == 0) inBase = false;
+    if (!inBase) continue;
+    if (std::regex_search(line, m, manu)) o.manufacturer = m[1];
+    else if (std::regex_search(line, m, model)) o.model = std::stol(m[1]);
+    else if (std::regex_search(line, m, madeWeek)) o.made = "week " + m[1].str() + " of " + m[2].str();
+    else if (std::regex_search(line, m, madeYear)) o.made = m[1];
+    else if (std::regex_search(line, m, modelYear)) o.made = "model " + m[1].str();
+    else if (std::regex_search(line, m, version)) o.version = m[1];
+    else if (std::regex_search(line, m, size)) o.size = m[1].str() + " x " + m[2].str();
+    else if (line.find("Image size is variable") != std::string::npos) o.size = "variable";
+    else if (std::regex_search(line, m, aspect)) o.size = line;
+    else if (std::regex_search(line, m, dtd))
+      o.dtds.push_back({std::stod(m[4]), std::stol(m[1]), std::stol(m[2]), -1, -1, m[3] == "i"});
+    else if (std::regex_search(line, m, porch) && !o.dtds.empty()) {
+      // The second line of an interlaced timing repeats the vertical values for the other field.
+      const long blank = std::stol(m[2]) + std::stol(m[3]) + std::stol(m[4]);
+      if (m[1] == "H") o.dtds.back().hBlank = blank;
+      else if (o.dtds.back().vBlank < 0) o.dtds.back().vBlank = blank;
+    }
+  }
+  return o;
+}
+
+TEST(EdidCorpus, AgreesWithEdidDecode) {
+  const auto files = kestrune::test::CorpusFiles();
+  if (files.empty()) GTEST_SKIP() << "no corpus folder";
+  // One edid-decode per image, spread over a few threads so the test stays quick.
+  std::vector<std::string> outputs(files.size());
+  const unsigned threads = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
+  {
+    std::vector<std::jthread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+      pool.emplace_back([&, t] {
+        for (size_t i = t; i < files.size(); i += threads) outputs[i] = RunEdidDecode(files[i]);
+      });
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    const std::string file = files[i].filename().string();
+    ASSERT_FALSE(outputs[i].empty()) << "edid-decode gave nothing for " << file << " (is it installed?)";
+    const Oracle o = Parse(outputs[i]);
+    const Image image = kestrune::test::ReadFileBytes(files[i]);
+
+    char manu[4];
+    GetIdManufacturerName(image.data(), manu);
+    EXPECT_EQ(o.manufacturer, manu) << file;
+
+    char code[5];
+    GetIdProductCode(image.data(), code);
+    EXPECT_EQ(o.model, std::stol(code, nullptr, 16)) << file;
+
+    _MANUFACTURETIME t{};
+    GetTimeManufacture(image.data(), &t);
+    const std::string year = std::to_string(1990 + t.Year_UB);
+    const std::string made = t.ModelYear_B ? "model " + year
+                             : t.Week_UB == 0 ? year
+                                              : "week " + std::to_string(t.Week_UB) + " of " + year;
+    EXPECT_EQ(o.made, made) << file;
+
+    _EDIDSTRUCTURE v{};
+    GetEDIDVersion(image.data(), &v);
+    EXPECT_EQ(o.version, std::to_string(v.Version_UB) + "." + std::to_string(v.Revision_UB)) << file;
+
+    _SCREENSIZE s{};
+    if (GetScreenSize(image.data(), &s) == 1) {
+      EXPECT_EQ(o.size, "variable") << file;
+    } else if (s.Ratio == RatioScreenSize) {
+      EXPECT_EQ(o.size, std::to_string(s.HSize_UB) + " x " + std::to_string(s.VSize_UB)) << file;
+    } else {
+      // No corpus image stores an aspect ratio; the line is only checked to be there.
+      EXPECT_NE(o.size.find("Aspect ratio"), std::string::npos) << file << ": " << o.size;
+    }
+
+    std::vector<_DETAILEDTIMING> ours;
+    for (uint8_t n = 1; n <= 4; ++n) {
+      _DETAILEDTIMING d{};
+      if (GetDetailedTimingDescriptor(image.data(), &d, n) == 0) ours.push_back(d);
+    }
+    ASSERT_EQ(o.dtds.size(), ours.size()) << file;
+    for (size_t k = 0; k < ours.size(); ++k) {
+      const _DETAILEDTIMING& d = ours[k];
+      const Oracle::Dtd& e = o.dtds[k];
+      EXPECT_NEAR(e.mhz * 100.0, d.PixelClock_UW, 1e-3) << file << " DTD " << k + 1;
+      EXPECT_EQ(e.hActive, d.HActive_UW) << file << " DTD " << k + 1;
+      EXPECT_EQ(e.hBlank, d.HBlank_UW) << file << " DTD " << k + 1;
+      EXPECT_EQ(e.vBlank, d.VBlank_UW) << file << " DTD " << k + 1;
+      EXPECT_EQ(e.interlaced, d.Interlaced_B != 0) << file << " DTD " << k + 1;
+      // Not a disagreement: for an interlaced timing edid-decode reports the frame height, while
+      // the descriptor (and our record) hold the lines of one field.
+      EXPECT_EQ(e.vActive, d.Interlaced_B ? 2 * d.VActive_UW : d.VActive_UW) << file << " DTD " << k + 1;
+    }
+  }
+}
+
+}  // namespace
