@@ -2,8 +2,10 @@
 
 #include "cea/codec/cea_audio.h"
 #include "cea/codec/cea_colorimetry.h"
+#include "cea/codec/cea_displayid.h"
 #include "cea/codec/cea_hdmiaudio.h"
 #include "cea/codec/cea_hdr.h"
+#include "cea/codec/cea_infoframe.h"
 #include "cea/codec/cea_room_config.h"
 #include "cea/codec/cea_speakeralloc.h"
 #include "cea/codec/cea_unknown.h"
@@ -74,12 +76,16 @@ struct _CEAEXTENSION {
   std::vector<_CEAY420CMBLOCK> pY420CMBlock_X;
   std::vector<_CEAVENDORSPECAUDIOBLOCK> pVendorSpecAudioBlock_X;
   std::vector<_CEAHDMIAUDIOBLOCK> pHDMIAudioBlock_X;
+  std::vector<_CEAINFOFRAMEBLOCK> pInfoFrameBlock_X;
   std::vector<_CEAHDRSTATICMETADATABLOCK> pHDRStaticMetadataBlock_X;
   std::vector<_CEAHDRDYNAMICMETADATABLOCK> pHDRDynamicMetadataBlock_X;
   std::vector<_CEAROOMCONFIGDATABLOCK> pRoomConfigBlock_X;
   std::vector<_CEASPEAKERLOCATIONDATABLOCK> pSpeakerLocationBlock_X;
   std::vector<_CEAUNKNOWNBLOCK> pUnknownBlock_X;
   std::vector<_CEAUNKNOWNEXTENDEDBLOCK> pUnknownExtendedBlock_X;
+  std::vector<_CEADISPLAYIDTYPEVIIDATABLOCK> pDisplayIDTypeVIIBlock_X;
+  std::vector<_CEADISPLAYIDTYPEVIIIDATABLOCK> pDisplayIDTypeVIIIBlock_X;
+  std::vector<_CEADISPLAYIDTYPEXDATABLOCK> pDisplayIDTypeXBlock_X;
 };
 
 // Same header fields, same detailed timings in use and the same elements in every list.
@@ -107,10 +113,14 @@ enum class CEAKind : uint8_t {
   Y420CM,
   VendorSpecAudio,
   HDMIAudio,
+  InfoFrame,
   HDRStaticMetadata,
   HDRDynamicMetadata,
   RoomConfig,
   SpeakerLocation,
+  DisplayIDTypeVII,
+  DisplayIDTypeVIII,
+  DisplayIDTypeX,
   Unknown,
   UnknownExtended,
 };

@@ -136,6 +136,19 @@ using SpeakerLocationOps =
     KindOps<_CEASPEAKERLOCATIONDATABLOCK, &_CEAEXTENSION::pSpeakerLocationBlock_X, DecodeSpeakerLocationBlock,
             EncodeSpeakerLocationBlock, DefaultSpeakerLocationBlock, EmptySpaceSpeakerLocationBlock,
             SpeakerLocationBlockFits>;
+using InfoFrameOps = KindOps<_CEAINFOFRAMEBLOCK, &_CEAEXTENSION::pInfoFrameBlock_X, DecodeInfoFrameBlock,
+                             EncodeInfoFrameBlock, DefaultInfoFrameBlock, EmptySpaceInfoFrameBlock, InfoFrameBlockFits>;
+using DisplayIDTypeVIIOps =
+    KindOps<_CEADISPLAYIDTYPEVIIDATABLOCK, &_CEAEXTENSION::pDisplayIDTypeVIIBlock_X, DecodeDisplayIDTypeVIIBlock,
+            EncodeDisplayIDTypeVIIBlock, DefaultDisplayIDTypeVIIBlock, EmptySpaceDisplayIDTypeVIIBlock, Always>;
+using DisplayIDTypeVIIIOps =
+    KindOps<_CEADISPLAYIDTYPEVIIIDATABLOCK, &_CEAEXTENSION::pDisplayIDTypeVIIIBlock_X,
+            DecodeDisplayIDTypeVIIIBlock, EncodeDisplayIDTypeVIIIBlock, DefaultDisplayIDTypeVIIIBlock,
+            EmptySpaceDisplayIDTypeVIIIBlock, DisplayIDTypeVIIIBlockFits>;
+using DisplayIDTypeXOps =
+    KindOps<_CEADISPLAYIDTYPEXDATABLOCK, &_CEAEXTENSION::pDisplayIDTypeXBlock_X, DecodeDisplayIDTypeXBlock,
+            EncodeDisplayIDTypeXBlock, DefaultDisplayIDTypeXBlock, EmptySpaceDisplayIDTypeXBlock,
+            DisplayIDTypeXBlockFits>;
 using UnknownOps = KindOps<_CEAUNKNOWNBLOCK, &_CEAEXTENSION::pUnknownBlock_X, DecodeUnknownBlock,
                            EncodeUnknownBlock, DefaultUnknownBlock, EmptySpaceUnknownBlock, UnknownFits>;
 using UnknownExtendedOps =
@@ -162,10 +175,16 @@ constexpr std::array kKinds = {
     Row<Y420CMOps>(CEAKind::Y420CM, "YCbCr 4:2:0 capability map", 7, kCEAExtTagY420CM),
     Row<VendorSpecAudioOps>(CEAKind::VendorSpecAudio, "vendor-specific audio", 7, kVendorSpecAudioExtTag),
     Row<HDMIAudioOps>(CEAKind::HDMIAudio, "HDMI audio", 7, kCEAExtTagHDMIAudio),
+    Row<InfoFrameOps>(CEAKind::InfoFrame, "InfoFrame", 7, kInfoFrameExtTag),
     Row<HDRStaticOps>(CEAKind::HDRStaticMetadata, "HDR static metadata", 7, kCEAExtTagHDRStatic),
     Row<HDRDynamicOps>(CEAKind::HDRDynamicMetadata, "HDR dynamic metadata", 7, kCEAExtTagHDRDynamic),
     Row<RoomConfigOps>(CEAKind::RoomConfig, "room configuration", 7, kRoomConfigExtTag),
     Row<SpeakerLocationOps>(CEAKind::SpeakerLocation, "speaker location", 7, kSpeakerLocationExtTag),
+    Row<DisplayIDTypeVIIOps>(CEAKind::DisplayIDTypeVII, "DisplayID type VII video timing", 7,
+                             kDisplayIDTypeVIIExtTag),
+    Row<DisplayIDTypeVIIIOps>(CEAKind::DisplayIDTypeVIII, "DisplayID type VIII video timing", 7,
+                              kDisplayIDTypeVIIIExtTag),
+    Row<DisplayIDTypeXOps>(CEAKind::DisplayIDTypeX, "DisplayID type X video timing", 7, kDisplayIDTypeXExtTag),
     Row<UnknownOps>(CEAKind::Unknown, "unrecognised", 0, kNoExt, true),
     Row<UnknownExtendedOps>(CEAKind::UnknownExtended, "unrecognised extended", 7, kNoExt, true),
 };
