@@ -78,6 +78,8 @@ uint8_t WriteFileSafely(const char* pFileName_SB, const uint8_t* pData_UB, uint3
     if (Exists_b) {
       if (S_ISDIR(Old.st_mode)) return 1;
       if (!S_ISREG(Old.st_mode)) return WriteInPlace(pFileName_SB, pData_UB, Size_UL);
+      // A rename would replace a file the user may not write; refuse it as opening it would.
+      if (::access(pFileName_SB, W_OK) != 0) return 1;
       // Through a symbolic link the file it names is replaced, and the link stays a link.
       char Resolved_c[PATH_MAX];
       if (::realpath(pFileName_SB, Resolved_c) != nullptr) Target = Resolved_c;

@@ -9,8 +9,9 @@
 // target's folder, every write, the flush and the close are checked, then the temporary file is
 // renamed over the target, keeping an existing file's mode. A target that exists but is no
 // regular file (a device) is written in place, since it cannot be replaced.
-// 0 written; 1 the file (or its temporary) cannot be created or opened; 2 a write, the flush,
-// the close or the rename failed. On 1 and 2 the old file is as it was and no temporary is left.
+// 0 written; 1 the file (or its temporary) cannot be created or opened, or the user may not
+// write the existing file; 2 a write, the flush, the close or the rename failed. On 1 and 2 the
+// old file is as it was and no temporary is left.
 uint8_t WriteFileSafely(const char* pFileName_SB, const uint8_t* pData_UB, uint32_t Size_UL) noexcept;
 
 // Repairs the header and every checksum in the caller's buffer (whatever the result), then writes

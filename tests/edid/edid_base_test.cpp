@@ -16,6 +16,9 @@ using edid_test::Size;
 
 namespace {
 
+// The record type names (_EDIDSTRUCTURE, _SCREENSIZE, ...) are the codec's established names and
+// are kept as they stand, reserved-looking leading underscore included.
+
 // A refused Set writes nothing (block 1's wrong checksum stays wrong); an accepted one ends with
 // the checksum pass over the whole image (block 1 is repaired).
 template <typename SetFn>
@@ -196,6 +199,8 @@ TEST(EdidBase, ScreenSizeRatios) {
 }
 
 TEST(EdidBase, ScreenSizeEveryStoredByteRoundTrips) {
+  // The ratio encodes compute in double on the float value and round half up, so every stored
+  // byte decodes and encodes back to itself.
   for (int v = 1; v < 256; ++v) {
     for (const bool portrait : {false, true}) {
       std::vector<uint8_t> image = MakeSpoiltImage();

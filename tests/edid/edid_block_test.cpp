@@ -96,6 +96,9 @@ TEST(EdidBlock, MoreBlocksThanByte126CanCountFailTheCheck) {
 }
 
 TEST(EdidBlock, BlockMapEntries) {
+  // An entry with no place in a map (0, 127, 254 and up), or whose map block lies beyond the image,
+  // only recomputes the checksums: it must never write past the buffer, nor over a map's own tag
+  // or checksum.
   struct Case {
     uint32_t blocks;
     uint32_t entry;
@@ -109,7 +112,7 @@ TEST(EdidBlock, BlockMapEntries) {
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> image = MakeImage(c.blocks);
-    image[128 + 127] ^= 0x11;  // a wrong checksum the closing pass must repair
+    if (c.blocks > 1) image[128 + 127] ^= 0x11;  // a wrong checksum the closing pass must repair
     std::vector<uint8_t> expected = image;
     if (c.changedByte >= 0) expected[static_cast<uint32_t>(c.changedByte)] = 0xF0;
     SetChecksum(expected.data(), Size(expected));

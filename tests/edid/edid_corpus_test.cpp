@@ -266,7 +266,8 @@ struct Oracle {
   long model = -1;
   std::string made;  // "week W of Y", "Y" or "model Y"
   std::string version;
-  std::string size;  // "H x V", "variable" or the aspect-ratio line
+  std::string size;  // "H x V", "variable" or "landscape"/"portrait"
+  double aspect = 0;
   struct Dtd {
     double mhz;
     long hActive, vActive, hBlank, vBlank;
@@ -301,7 +302,7 @@ Oracle Parse(const std::string& text) {
   static const std::regex modelYear(R"(^\s+Model year: (\d+))");
   static const std::regex version(R"(^\s+EDID Structure Version & Revision: (\d+\.\d+))");
   static const std::regex size(R"(^\s+Maximum image size: (\d+) cm x (\d+) cm)");
-  static const std::regex aspect(R"(^\s+Aspect ratio.*)");
+  static const std::regex aspect(R"(^\s+Aspect ratio: ([\d.]+) \((landscape|portrait)\))");
   static const std::regex dtd(R"(^\s+DTD\s+\d+:\s+(\d+)x(\d+)(i?)\s.*\s([\d.]+) MHz)");
   static const std::regex porch(R"(^\s+([HV])front\s+(-?\d+) [HV]sync\s+(\d+) [HV]back\s+(-?\d+))");
   std::smatch m;
@@ -317,7 +318,10 @@ Oracle Parse(const std::string& text) {
     else if (std::regex_search(line, m, version)) o.version = m[1];
     else if (std::regex_search(line, m, size)) o.size = m[1].str() + " x " + m[2].str();
     else if (line.find("Image size is variable") != std::string::npos) o.size = "variable";
-    else if (std::regex_search(line, m, aspect)) o.size = line;
+    else if (std::regex_search(line, m, aspect)) {
+      o.size = m[2];
+      o.aspect = std::stod(m[1]);
+    }
     else if (std::regex_search(line, m, dtd))
       o.dtds.push_back({std::stod(m[4]), std::stol(m[1]), std::stol(m[2]), -1, -1, m[3] == "i"});
     else if (std::regex_search(line, m, porch) && !o.dtds.empty()) {
@@ -328,6 +332,25 @@ Oracle Parse(const std::string& text) {
     }
   }
   return o;
+}
+
+// Bytes 21 and 22 as we decode them against edid-decode's line.
+void ExpectSameScreenSize(const Image& image, const Oracle& o, const std::string& file) {
+  _SCREENSIZE s{};
+  if (GetScreenSize(image.data(), &s) == 1) {
+    EXPECT_EQ(o.size, "variable") << file;
+  } else if (s.Ratio == RatioScreenSize) {
+    EXPECT_EQ(o.size, std::to_string(s.HSize_UB) + " x " + std::to_string(s.VSize_UB)) << file;
+  } else if (image[19] < 4) {
+    // A real disagreement, and edid-decode is right for such an image: the aspect-ratio form of
+    // bytes 21-22 exists only from EDID 1.4 on, and under 1.3 one zero byte means the size is
+    // undefined. Our Get reads the ratio whatever the revision, as the window's design asks;
+    // the bytes themselves survive a Get/Set round trip, which is what an editor owes the user.
+    EXPECT_EQ(o.size, "variable") << file;
+  } else {
+    EXPECT_EQ(o.size, s.Ratio == RatioLandscape ? "landscape" : "portrait") << file;
+    EXPECT_NEAR(o.aspect, s.AspectRatio_f, 0.0051) << file;  // edid-decode prints two decimals
+  }
 }
 
 TEST(EdidCorpus, AgreesWithEdidDecode) {
@@ -369,15 +392,7 @@ TEST(EdidCorpus, AgreesWithEdidDecode) {
     GetEDIDVersion(image.data(), &v);
     EXPECT_EQ(o.version, std::to_string(v.Version_UB) + "." + std::to_string(v.Revision_UB)) << file;
 
-    _SCREENSIZE s{};
-    if (GetScreenSize(image.data(), &s) == 1) {
-      EXPECT_EQ(o.size, "variable") << file;
-    } else if (s.Ratio == RatioScreenSize) {
-      EXPECT_EQ(o.size, std::to_string(s.HSize_UB) + " x " + std::to_string(s.VSize_UB)) << file;
-    } else {
-      // No corpus image stores an aspect ratio; the line is only checked to be there.
-      EXPECT_NE(o.size.find("Aspect ratio"), std::string::npos) << file << ": " << o.size;
-    }
+    ExpectSameScreenSize(image, o, file);
 
     std::vector<_DETAILEDTIMING> ours;
     for (uint8_t n = 1; n <= 4; ++n) {
@@ -398,6 +413,33 @@ TEST(EdidCorpus, AgreesWithEdidDecode) {
       EXPECT_EQ(e.vActive, d.Interlaced_B ? 2 * d.VActive_UW : d.VActive_UW) << file << " DTD " << k + 1;
     }
   }
+}
+
+TEST(EdidCorpus, AspectRatiosAgreeWithEdidDecode) {
+  // No corpus image stores an aspect ratio, so a few are made here from a real image.
+  const auto files = kestrune::test::CorpusFiles();
+  if (files.empty()) GTEST_SKIP() << "no corpus folder";
+  Image base = kestrune::test::ReadFileBytes(files.front());
+  base.resize(128);
+  base[126] = 0;
+  char dir[] = "/tmp/kestrune-aspect-XXXXXX";
+  ASSERT_NE(::mkdtemp(dir), nullptr);
+  struct Case {
+    uint8_t revision, b21, b22;
+  };
+  const Case cases[] = {{4, 0x4F, 0}, {4, 0, 0x4F}, {4, 0xFF, 0}, {4, 0, 0xFF}, {4, 1, 0}, {3, 0x4F, 0}, {3, 0, 0x4F}};
+  for (const Case& c : cases) {
+    Image image = base;
+    image[19] = c.revision;
+    image[21] = c.b21;
+    image[22] = c.b22;
+    const std::string path = std::string(dir) + "/aspect.bin";
+    ASSERT_EQ(WriteEDIDFile(path.c_str(), image.data(), 128), 0);
+    const Oracle o = Parse(RunEdidDecode(path));
+    ExpectSameScreenSize(image, o, "revision " + std::to_string(c.revision) + " bytes " + std::to_string(c.b21) +
+                                       "," + std::to_string(c.b22));
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

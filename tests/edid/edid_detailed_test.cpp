@@ -223,6 +223,7 @@ TEST(EdidDetailed, SlotsInTheBaseBlock) {
 
 TEST(EdidDetailed, SlotNumbersOutside1To4AreRefused) {
   // Slot 0 would hit the established and standard timings; slot 5 block 0's count and checksum.
+  // Both are refused with a code of their own (2 for Get, 12 for Set) and nothing is written.
   for (uint8_t n : {uint8_t{0}, uint8_t{5}, uint8_t{255}}) {
     std::vector<uint8_t> image = MakeSpoiltImage();
     const std::vector<uint8_t> before = image;

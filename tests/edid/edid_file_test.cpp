@@ -125,6 +125,29 @@ TEST_F(EdidFile, ReplacingKeepsTheModeAndFollowsALink) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"link.bin", "mode.bin"}));
 }
 
+TEST_F(EdidFile, ReadOnlyFileIsNotReplaced) {
+  // The rename could replace a file the user may not write (the folder allows it); the writer
+  // refuses it, as opening the file would. Root may write anything, so the write runs as nobody.
+  const fs::path target = dir_ / "locked.bin";
+  const std::vector<uint8_t> old(128, 0x55);
+  WriteBytes(target, old);
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+    std::vector<uint8_t> image = MakeImage(1);
+    ::_exit(WriteEDIDFile(target.c_str(), image.data(), Size(image)));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(ReadAll(target), old);
+  EXPECT_EQ(Names(), std::vector<std::string>{"locked.bin"});
+}
+
 TEST_F(EdidFile, SafeWriteOfPlainDataInTheCurrentFolder) {
   // A bare file name lives in the current folder; the routine writes any bytes unchanged.
   const fs::path cwd = fs::current_path();
