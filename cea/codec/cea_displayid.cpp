@@ -83,8 +83,11 @@ void DecodeDisplayIDTypeVIIIBlock(std::span<const uint8_t> Block, _CEADISPLAYIDT
   pElement_X->YCbCr420_B = (Body[1] & kTypeVIIIYCbCr420Bit) != 0 ? 1 : 0;
   pElement_X->TwoByteCodes_B = (Body[1] & kTypeVIIITwoByteBit) != 0 ? 1 : 0;
   const size_t Bytes = std::min<size_t>(Body.size() - 2, kDisplayIDTypeVIIIMaxCodeBytes);
-  std::memcpy(pElement_X->Code_UB, Body.data() + 2, Bytes);
-  pElement_X->CodeNb_UB = static_cast<uint8_t>(pElement_X->TwoByteCodes_B != 0 ? Bytes / 2 : Bytes);
+  const size_t CodeSize = pElement_X->TwoByteCodes_B != 0 ? 2 : 1;
+  pElement_X->CodeNb_UB = static_cast<uint8_t>(Bytes / CodeSize);
+  // Only whole codes are kept: an odd byte after two-byte codes is never written, and keeping it
+  // would make a reload of the written block differ from this element.
+  std::memcpy(pElement_X->Code_UB, Body.data() + 2, pElement_X->CodeNb_UB * CodeSize);
 }
 
 void EncodeDisplayIDTypeVIIIBlock(const _CEADISPLAYIDTYPEVIIIDATABLOCK* pElement_X, std::vector<uint8_t>& Out) {

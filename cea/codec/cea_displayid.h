@@ -86,7 +86,8 @@ inline uint8_t DisplayIDTypeXDescSize(const _CEADISPLAYIDTYPEXDATABLOCK* pElemen
   return pElement_X->DescSize_UB == kDisplayIDTypeXDescSize7 ? kDisplayIDTypeXDescSize7 : kDisplayIDTypeXDescSize6;
 }
 
-// Whether the encoder can write the element exactly as it stands.
+// Whether the encoder can write the element exactly as it stands (type VII always can: fixed layout).
+inline bool DisplayIDTypeVIIBlockFits(const _CEADISPLAYIDTYPEVIIDATABLOCK*) { return true; }
 inline bool DisplayIDTypeVIIIBlockFits(const _CEADISPLAYIDTYPEVIIIDATABLOCK* pElement_X) {
   return DisplayIDTypeVIIICodeBytes(pElement_X) <= kDisplayIDTypeVIIIMaxCodeBytes;
 }

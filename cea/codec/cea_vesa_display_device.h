@@ -90,3 +90,6 @@ void DecodeVESADDBlock(std::span<const uint8_t> Block, _CEAVESADDBLOCK* pElement
 void EncodeVESADDBlock(const _CEAVESADDBLOCK* pElement_X, std::vector<uint8_t>& Out);
 void DefaultVESADDBlock(_CEAVESADDBLOCK* pElement_X);
 uint8_t EmptySpaceVESADDBlock(const _CEAVESADDBLOCK* pElement_X);
+
+// Every element has the fixed layout; kept for a uniform per-kind check in the serializer.
+inline bool VESADDBlockFits(const _CEAVESADDBLOCK*) { return true; }

@@ -120,6 +120,10 @@ TEST(DisplayIDTypeVIIIBlock, Table) {
     EXPECT_EQ(RoundTrip(C.In, DecodeDisplayIDTypeVIIIBlock, EncodeDisplayIDTypeVIIIBlock, &Decoded), C.Out);
     EXPECT_EQ(Decoded.CodeNb_UB, C.Codes);
     EXPECT_TRUE(DisplayIDTypeVIIIBlockFits(&Decoded));
+    // Nothing beyond the whole codes is held, so a reload of the written block is the same element.
+    for (unsigned i = DisplayIDTypeVIIICodeBytes(&Decoded); i < kDisplayIDTypeVIIIMaxCodeBytes; ++i) {
+      EXPECT_EQ(Decoded.Code_UB[i], 0) << i;
+    }
   }
   _CEADISPLAYIDTYPEVIIIDATABLOCK Over{};
   Over.TwoByteCodes_B = 1;
