@@ -86,6 +86,32 @@ struct _CEAEXTENSION {
   std::vector<_CEADISPLAYIDTYPEVIIDATABLOCK> pDisplayIDTypeVIIBlock_X;
   std::vector<_CEADISPLAYIDTYPEVIIIDATABLOCK> pDisplayIDTypeVIIIBlock_X;
   std::vector<_CEADISPLAYIDTYPEXDATABLOCK> pDisplayIDTypeXBlock_X;
+
+  // The counts under their record names; each is its list's size (at most 255).
+  uint8_t VideoBlockNb_UB() const { return static_cast<uint8_t>(pVideoBlock_X.size()); }
+  uint8_t AudioBlockNb_UB() const { return static_cast<uint8_t>(pAudioBlock_X.size()); }
+  uint8_t SpeakerAllocBlockNb_UB() const { return static_cast<uint8_t>(pSpeakerAllocBlock_X.size()); }
+  uint8_t VendorSpecBlockNb_UB() const { return static_cast<uint8_t>(pVendorSpecBlock_X.size()); }
+  uint8_t YCbCr420VideoBlockNb_UB() const { return static_cast<uint8_t>(pYCbCr420VideoBlock_X.size()); }
+  uint8_t VESADTCBlockNb_UB() const { return static_cast<uint8_t>(pVESADTCBlock_X.size()); }
+  uint8_t VideoCapBlockNb_UB() const { return static_cast<uint8_t>(pVideoCapBlock_X.size()); }
+  uint8_t VendorSpecVideoBlockNb_UB() const { return static_cast<uint8_t>(pVendorSpecVideoBlock_X.size()); }
+  uint8_t VESADDBlockNb_UB() const { return static_cast<uint8_t>(pVESADDBlock_X.size()); }
+  uint8_t ColorimetryBlockNb_UB() const { return static_cast<uint8_t>(pColorimetryBlock_X.size()); }
+  uint8_t VFPBlockNb_UB() const { return static_cast<uint8_t>(pVFPBlock_X.size()); }
+  uint8_t Y420CMBlockNb_UB() const { return static_cast<uint8_t>(pY420CMBlock_X.size()); }
+  uint8_t VendorSpecAudioBlockNb_UB() const { return static_cast<uint8_t>(pVendorSpecAudioBlock_X.size()); }
+  uint8_t HDMIAudioBlockNb_UB() const { return static_cast<uint8_t>(pHDMIAudioBlock_X.size()); }
+  uint8_t InfoFrameBlockNb_UB() const { return static_cast<uint8_t>(pInfoFrameBlock_X.size()); }
+  uint8_t HDRStaticMetadataBlockNb_UB() const { return static_cast<uint8_t>(pHDRStaticMetadataBlock_X.size()); }
+  uint8_t HDRDynamicMetadataBlockNb_UB() const { return static_cast<uint8_t>(pHDRDynamicMetadataBlock_X.size()); }
+  uint8_t RoomConfigBlockNb_UB() const { return static_cast<uint8_t>(pRoomConfigBlock_X.size()); }
+  uint8_t SpeakerLocationBlockNb_UB() const { return static_cast<uint8_t>(pSpeakerLocationBlock_X.size()); }
+  uint8_t UnknownBlockNb_UB() const { return static_cast<uint8_t>(pUnknownBlock_X.size()); }
+  uint8_t UnknownExtendedBlockNb_UB() const { return static_cast<uint8_t>(pUnknownExtendedBlock_X.size()); }
+  uint8_t DisplayIDTypeVIIBlockNb_UB() const { return static_cast<uint8_t>(pDisplayIDTypeVIIBlock_X.size()); }
+  uint8_t DisplayIDTypeVIIIBlockNb_UB() const { return static_cast<uint8_t>(pDisplayIDTypeVIIIBlock_X.size()); }
+  uint8_t DisplayIDTypeXBlockNb_UB() const { return static_cast<uint8_t>(pDisplayIDTypeXBlock_X.size()); }
 };
 
 // Same header fields, same detailed timings in use and the same elements in every list.
