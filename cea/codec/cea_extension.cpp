@@ -69,7 +69,7 @@ void DecodeDataBlocks(const uint8_t* Block, _CEAEXTENSION* r) {
   }
 }
 
-// Codes 15 to 18: the limits that the first family of editors answers to by number.
+// Codes 15 to 18, in this order, before any other size rule.
 uint8_t CheckListedLimits(const _CEAEXTENSION* r) {
   for (const _CEAVIDEOBLOCK& e : r->pVideoBlock_X)
     if (e.SVDNb_UB > kCEAVideoMaxSVD) return kCEATooManySVD;

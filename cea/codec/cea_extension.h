@@ -159,7 +159,7 @@ inline constexpr int16_t kCEANoExtendedTag = -1;
 struct CEAKindInfo {
   CEAKind Kind;
   const char* Name;
-  uint8_t TagCode_UB;      // for the unrecognised kinds: the tag code they are written with
+  uint8_t TagCode_UB;      // unrecognised kinds: 0 and 7 (each element keeps its own code)
   int16_t ExtendedTag_i;   // kCEANoExtendedTag unless TagCode_UB is 7
   bool Unrecognised_b;     // takes what no other row claims
   std::size_t (*Count)(const _CEAEXTENSION*);

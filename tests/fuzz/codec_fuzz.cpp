@@ -76,6 +76,9 @@ void RoundTripExtension(std::vector<uint8_t>& Image, uint8_t Index) {
   Require(VerifyChecksum(Image.data(), Size) == 0, "every checksum right after a rewrite");
   _CEAEXTENSION Second;
   Require(GetCEAExtension(Image.data(), Size, Index, &Second) == 1, "the rewritten block is found");
+  // A speaker location element without descriptors is left out of the block by design.
+  std::erase_if(First.pSpeakerLocationBlock_X,
+                [](const _CEASPEAKERLOCATIONDATABLOCK& e) { return e.SpeakerLocationDescNb_UB == 0; });
   Require(First == Second, "decode, encode, decode gives the same record");
   const std::vector<uint8_t> Once = Image;
   Require(SetCEAExtension(Image.data(), &Second, Size) == kCEAOk, "a rewritten block rewrites");
