@@ -104,7 +104,7 @@ using VendorSpecVideoOps =
             EncodeVendorSpecVideoBlock, DefaultVendorSpecVideoBlock, EmptySpaceVendorSpecVideoBlock,
             VendorSpecVideoBlockFits>;
 using VESADDOps = KindOps<_CEAVESADDBLOCK, &_CEAEXTENSION::pVESADDBlock_X, DecodeVESADDBlock, EncodeVESADDBlock,
-                          DefaultVESADDBlock, EmptySpaceVESADDBlock, Always>;
+                          DefaultVESADDBlock, EmptySpaceVESADDBlock, VESADDBlockFits>;
 using ColorimetryOps =
     KindOps<_CEACOLORIMETRYBLOCK, &_CEAEXTENSION::pColorimetryBlock_X, DecodeColorimetryBlock,
             EncodeColorimetryBlock, DefaultColorimetryBlock, EmptySpaceColorimetryBlock, Always>;
@@ -140,7 +140,8 @@ using InfoFrameOps = KindOps<_CEAINFOFRAMEBLOCK, &_CEAEXTENSION::pInfoFrameBlock
                              EncodeInfoFrameBlock, DefaultInfoFrameBlock, EmptySpaceInfoFrameBlock, InfoFrameBlockFits>;
 using DisplayIDTypeVIIOps =
     KindOps<_CEADISPLAYIDTYPEVIIDATABLOCK, &_CEAEXTENSION::pDisplayIDTypeVIIBlock_X, DecodeDisplayIDTypeVIIBlock,
-            EncodeDisplayIDTypeVIIBlock, DefaultDisplayIDTypeVIIBlock, EmptySpaceDisplayIDTypeVIIBlock, Always>;
+            EncodeDisplayIDTypeVIIBlock, DefaultDisplayIDTypeVIIBlock, EmptySpaceDisplayIDTypeVIIBlock,
+            DisplayIDTypeVIIBlockFits>;
 using DisplayIDTypeVIIIOps =
     KindOps<_CEADISPLAYIDTYPEVIIIDATABLOCK, &_CEAEXTENSION::pDisplayIDTypeVIIIBlock_X,
             DecodeDisplayIDTypeVIIIBlock, EncodeDisplayIDTypeVIIIBlock, DefaultDisplayIDTypeVIIIBlock,
