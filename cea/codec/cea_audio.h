@@ -49,3 +49,7 @@ void DecodeAudioBlock(std::span<const uint8_t> Block, _CEAAUDIOBLOCK* pElement_X
 void EncodeAudioBlock(const _CEAAUDIOBLOCK* pElement_X, std::vector<uint8_t>& Out);
 void DefaultAudioBlock(_CEAAUDIOBLOCK* pElement_X);
 uint8_t EmptySpaceAudioBlock(const _CEAAUDIOBLOCK* pElement_X);
+// Whether the encoder can write the element as it stands (code 16 refuses more SADs first).
+inline bool AudioBlockFits(const _CEAAUDIOBLOCK* pElement_X) {
+  return pElement_X->ShortAudioDescNb_UB <= kCEAAudioMaxSAD;
+}

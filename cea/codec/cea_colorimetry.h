@@ -41,8 +41,11 @@ void DecodeVideoCapBlock(std::span<const uint8_t> Block, _CEAVIDEOCAPBLOCK* pEle
 void EncodeVideoCapBlock(const _CEAVIDEOCAPBLOCK* pElement_X, std::vector<uint8_t>& Out);
 void DefaultVideoCapBlock(_CEAVIDEOCAPBLOCK* pElement_X);
 uint8_t EmptySpaceVideoCapBlock(const _CEAVIDEOCAPBLOCK* pElement_X);
+// Fixed layouts: every element fits.
+inline bool VideoCapBlockFits(const _CEAVIDEOCAPBLOCK*) { return true; }
 
 void DecodeColorimetryBlock(std::span<const uint8_t> Block, _CEACOLORIMETRYBLOCK* pElement_X);
 void EncodeColorimetryBlock(const _CEACOLORIMETRYBLOCK* pElement_X, std::vector<uint8_t>& Out);
 void DefaultColorimetryBlock(_CEACOLORIMETRYBLOCK* pElement_X);
 uint8_t EmptySpaceColorimetryBlock(const _CEACOLORIMETRYBLOCK* pElement_X);
+inline bool ColorimetryBlockFits(const _CEACOLORIMETRYBLOCK*) { return true; }

@@ -48,3 +48,7 @@ void DecodeHDMIAudioBlock(std::span<const uint8_t> Block, _CEAHDMIAUDIOBLOCK* pE
 void EncodeHDMIAudioBlock(const _CEAHDMIAUDIOBLOCK* pElement_X, std::vector<uint8_t>& Out);
 void DefaultHDMIAudioBlock(_CEAHDMIAUDIOBLOCK* pElement_X);
 uint8_t EmptySpaceHDMIAudioBlock(const _CEAHDMIAUDIOBLOCK* pElement_X);
+// Whether the encoder can write the element as it stands.
+inline bool HDMIAudioBlockFits(const _CEAHDMIAUDIOBLOCK* pElement_X) {
+  return pElement_X->HDMI3DAudioDescNb_UB <= kCEAHDMIAudioMaxDesc;
+}

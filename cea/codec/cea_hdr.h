@@ -39,8 +39,14 @@ void DecodeHDRStaticMetadataBlock(std::span<const uint8_t> Block, _CEAHDRSTATICM
 void EncodeHDRStaticMetadataBlock(const _CEAHDRSTATICMETADATABLOCK* pElement_X, std::vector<uint8_t>& Out);
 void DefaultHDRStaticMetadataBlock(_CEAHDRSTATICMETADATABLOCK* pElement_X);
 uint8_t EmptySpaceHDRStaticMetadataBlock(const _CEAHDRSTATICMETADATABLOCK* pElement_X);
+// Whether the encoder can write the element as it stands.
+inline bool HDRStaticMetadataBlockFits(const _CEAHDRSTATICMETADATABLOCK* pElement_X) {
+  return pElement_X->Length_UB <= kCEAHDRStaticMaxLength;
+}
 
 void DecodeHDRDynamicMetadataBlock(std::span<const uint8_t> Block, _CEAHDRDYNAMICMETADATABLOCK* pElement_X);
 void EncodeHDRDynamicMetadataBlock(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X, std::vector<uint8_t>& Out);
 void DefaultHDRDynamicMetadataBlock(_CEAHDRDYNAMICMETADATABLOCK* pElement_X);
 uint8_t EmptySpaceHDRDynamicMetadataBlock(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X);
+// At most five descriptors of four bytes: always within a header.
+inline bool HDRDynamicMetadataBlockFits(const _CEAHDRDYNAMICMETADATABLOCK*) { return true; }

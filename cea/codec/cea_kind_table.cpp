@@ -1,7 +1,5 @@
 #include "cea/codec/cea_extension.h"
 
-#include "cea/codec/cea_bytes.h"
-
 #include <array>
 #include <concepts>
 #include <cstring>
@@ -26,11 +24,6 @@ T ZeroFilled() {
   T Element;
   std::memset(&Element, 0, sizeof Element);
   return Element;
-}
-
-template <typename T>
-bool Always(const T*) {
-  return true;
 }
 
 // The generic half of a row: list access and the calls into the kind's family file.
@@ -74,31 +67,22 @@ constexpr CEAKindInfo Row(CEAKind Kind, const char* Name, uint8_t Tag, int16_t E
           &Ops::EmptySpaceAt, &Ops::AppendDefault, &Ops::Same};
 }
 
-// Capacity rules of the kinds whose counts could exceed their arrays.
-bool VideoFits(const _CEAVIDEOBLOCK* e) { return e->SVDNb_UB <= kCEAVideoMaxSVD; }
-bool YCbCr420VideoFits(const _CEAYCBCR420VIDEOBLOCK* e) { return e->SVDNb_UB <= kCEAYCbCr420VideoMaxSVD; }
-bool AudioFits(const _CEAAUDIOBLOCK* e) { return e->ShortAudioDescNb_UB <= kCEAAudioMaxSAD; }
-bool VFPFits(const _CEAVFPBLOCK* e) { return e->SVRNb_UB <= kCEAVFPMaxSVR; }
-bool Y420CMFits(const _CEAY420CMBLOCK* e) { return e->MapLength_UB <= kCEAY420CMMaxMapBytes; }
-bool HDRStaticFits(const _CEAHDRSTATICMETADATABLOCK* e) { return e->Length_UB <= kCEAHDRStaticMaxLength; }
-bool HDMIAudioFits(const _CEAHDMIAUDIOBLOCK* e) { return e->HDMI3DAudioDescNb_UB <= kCEAHDMIAudioMaxDesc; }
-bool UnknownFits(const _CEAUNKNOWNBLOCK* e) { return e->Length_UB <= kCEAMaxBlockLength && e->TagCode_UB <= 7; }
-bool UnknownExtendedFits(const _CEAUNKNOWNEXTENDEDBLOCK* e) { return e->Length_UB <= kCEAMaxExtendedPayload; }
-
 using VideoOps = KindOps<_CEAVIDEOBLOCK, &_CEAEXTENSION::pVideoBlock_X, DecodeVideoBlock, EncodeVideoBlock,
-                         DefaultVideoBlock, EmptySpaceVideoBlock, VideoFits>;
+                         DefaultVideoBlock, EmptySpaceVideoBlock, VideoBlockFits>;
 using AudioOps = KindOps<_CEAAUDIOBLOCK, &_CEAEXTENSION::pAudioBlock_X, DecodeAudioBlock, EncodeAudioBlock,
-                         DefaultAudioBlock, EmptySpaceAudioBlock, AudioFits>;
+                         DefaultAudioBlock, EmptySpaceAudioBlock, AudioBlockFits>;
 using SpeakerAllocOps =
     KindOps<_CEASPEAKERALLOCBLOCK, &_CEAEXTENSION::pSpeakerAllocBlock_X, DecodeSpeakerAllocBlock,
-            EncodeSpeakerAllocBlock, DefaultSpeakerAllocBlock, EmptySpaceSpeakerAllocBlock, Always>;
+            EncodeSpeakerAllocBlock, DefaultSpeakerAllocBlock, EmptySpaceSpeakerAllocBlock,
+            SpeakerAllocBlockFits>;
 using VendorSpecOps =
     KindOps<_CEAVENDORSPECBLOCK, &_CEAEXTENSION::pVendorSpecBlock_X, DecodeVendorSpecBlock, EncodeVendorSpecBlock,
             DefaultVendorSpecBlock, EmptySpaceVendorSpecBlock, VendorSpecBlockFits>;
 using VESADTCOps = KindOps<_CEAVESADTCBLOCK, &_CEAEXTENSION::pVESADTCBlock_X, DecodeVESADTCBlock,
                            EncodeVESADTCBlock, DefaultVESADTCBlock, EmptySpaceVESADTCBlock, VESADTCBlockFits>;
 using VideoCapOps = KindOps<_CEAVIDEOCAPBLOCK, &_CEAEXTENSION::pVideoCapBlock_X, DecodeVideoCapBlock,
-                            EncodeVideoCapBlock, DefaultVideoCapBlock, EmptySpaceVideoCapBlock, Always>;
+                            EncodeVideoCapBlock, DefaultVideoCapBlock, EmptySpaceVideoCapBlock,
+                            VideoCapBlockFits>;
 using VendorSpecVideoOps =
     KindOps<_CEAVENDORSPECVIDEOBLOCK, &_CEAEXTENSION::pVendorSpecVideoBlock_X, DecodeVendorSpecVideoBlock,
             EncodeVendorSpecVideoBlock, DefaultVendorSpecVideoBlock, EmptySpaceVendorSpecVideoBlock,
@@ -107,28 +91,31 @@ using VESADDOps = KindOps<_CEAVESADDBLOCK, &_CEAEXTENSION::pVESADDBlock_X, Decod
                           DefaultVESADDBlock, EmptySpaceVESADDBlock, VESADDBlockFits>;
 using ColorimetryOps =
     KindOps<_CEACOLORIMETRYBLOCK, &_CEAEXTENSION::pColorimetryBlock_X, DecodeColorimetryBlock,
-            EncodeColorimetryBlock, DefaultColorimetryBlock, EmptySpaceColorimetryBlock, Always>;
+            EncodeColorimetryBlock, DefaultColorimetryBlock, EmptySpaceColorimetryBlock,
+            ColorimetryBlockFits>;
 using VFPOps = KindOps<_CEAVFPBLOCK, &_CEAEXTENSION::pVFPBlock_X, DecodeVFPBlock, EncodeVFPBlock, DefaultVFPBlock,
-                       EmptySpaceVFPBlock, VFPFits>;
+                       EmptySpaceVFPBlock, VFPBlockFits>;
 using YCbCr420VideoOps =
     KindOps<_CEAYCBCR420VIDEOBLOCK, &_CEAEXTENSION::pYCbCr420VideoBlock_X, DecodeYCbCr420VideoBlock,
-            EncodeYCbCr420VideoBlock, DefaultYCbCr420VideoBlock, EmptySpaceYCbCr420VideoBlock, YCbCr420VideoFits>;
+            EncodeYCbCr420VideoBlock, DefaultYCbCr420VideoBlock, EmptySpaceYCbCr420VideoBlock,
+            YCbCr420VideoBlockFits>;
 using Y420CMOps = KindOps<_CEAY420CMBLOCK, &_CEAEXTENSION::pY420CMBlock_X, DecodeY420CMBlock, EncodeY420CMBlock,
-                          DefaultY420CMBlock, EmptySpaceY420CMBlock, Y420CMFits>;
+                          DefaultY420CMBlock, EmptySpaceY420CMBlock, Y420CMBlockFits>;
 using VendorSpecAudioOps =
     KindOps<_CEAVENDORSPECAUDIOBLOCK, &_CEAEXTENSION::pVendorSpecAudioBlock_X, DecodeVendorSpecAudioBlock,
             EncodeVendorSpecAudioBlock, DefaultVendorSpecAudioBlock, EmptySpaceVendorSpecAudioBlock,
             VendorSpecAudioBlockFits>;
 using HDMIAudioOps = KindOps<_CEAHDMIAUDIOBLOCK, &_CEAEXTENSION::pHDMIAudioBlock_X, DecodeHDMIAudioBlock,
-                             EncodeHDMIAudioBlock, DefaultHDMIAudioBlock, EmptySpaceHDMIAudioBlock, HDMIAudioFits>;
+                             EncodeHDMIAudioBlock, DefaultHDMIAudioBlock, EmptySpaceHDMIAudioBlock,
+                             HDMIAudioBlockFits>;
 using HDRStaticOps =
     KindOps<_CEAHDRSTATICMETADATABLOCK, &_CEAEXTENSION::pHDRStaticMetadataBlock_X, DecodeHDRStaticMetadataBlock,
             EncodeHDRStaticMetadataBlock, DefaultHDRStaticMetadataBlock, EmptySpaceHDRStaticMetadataBlock,
-            HDRStaticFits>;
+            HDRStaticMetadataBlockFits>;
 using HDRDynamicOps =
     KindOps<_CEAHDRDYNAMICMETADATABLOCK, &_CEAEXTENSION::pHDRDynamicMetadataBlock_X,
             DecodeHDRDynamicMetadataBlock, EncodeHDRDynamicMetadataBlock, DefaultHDRDynamicMetadataBlock,
-            EmptySpaceHDRDynamicMetadataBlock, Always>;
+            EmptySpaceHDRDynamicMetadataBlock, HDRDynamicMetadataBlockFits>;
 using RoomConfigOps =
     KindOps<_CEAROOMCONFIGDATABLOCK, &_CEAEXTENSION::pRoomConfigBlock_X, DecodeRoomConfigBlock,
             EncodeRoomConfigBlock, DefaultRoomConfigBlock, EmptySpaceRoomConfigBlock, RoomConfigBlockFits>;
@@ -151,11 +138,11 @@ using DisplayIDTypeXOps =
             EncodeDisplayIDTypeXBlock, DefaultDisplayIDTypeXBlock, EmptySpaceDisplayIDTypeXBlock,
             DisplayIDTypeXBlockFits>;
 using UnknownOps = KindOps<_CEAUNKNOWNBLOCK, &_CEAEXTENSION::pUnknownBlock_X, DecodeUnknownBlock,
-                           EncodeUnknownBlock, DefaultUnknownBlock, EmptySpaceUnknownBlock, UnknownFits>;
+                           EncodeUnknownBlock, DefaultUnknownBlock, EmptySpaceUnknownBlock, UnknownBlockFits>;
 using UnknownExtendedOps =
     KindOps<_CEAUNKNOWNEXTENDEDBLOCK, &_CEAEXTENSION::pUnknownExtendedBlock_X, DecodeUnknownExtendedBlock,
             EncodeUnknownExtendedBlock, DefaultUnknownExtendedBlock, EmptySpaceUnknownExtendedBlock,
-            UnknownExtendedFits>;
+            UnknownExtendedBlockFits>;
 
 constexpr int16_t kNoExt = kCEANoExtendedTag;
 

@@ -32,3 +32,5 @@ void DecodeSpeakerAllocBlock(std::span<const uint8_t> Block, _CEASPEAKERALLOCBLO
 void EncodeSpeakerAllocBlock(const _CEASPEAKERALLOCBLOCK* pElement_X, std::vector<uint8_t>& Out);
 void DefaultSpeakerAllocBlock(_CEASPEAKERALLOCBLOCK* pElement_X);
 uint8_t EmptySpaceSpeakerAllocBlock(const _CEASPEAKERALLOCBLOCK* pElement_X);
+// Fixed layout: every element fits.
+inline bool SpeakerAllocBlockFits(const _CEASPEAKERALLOCBLOCK*) { return true; }

@@ -25,8 +25,15 @@ void DecodeUnknownBlock(std::span<const uint8_t> Block, _CEAUNKNOWNBLOCK* pEleme
 void EncodeUnknownBlock(const _CEAUNKNOWNBLOCK* pElement_X, std::vector<uint8_t>& Out);
 void DefaultUnknownBlock(_CEAUNKNOWNBLOCK* pElement_X);
 uint8_t EmptySpaceUnknownBlock(const _CEAUNKNOWNBLOCK* pElement_X);
+// Whether the encoder can write the element as it stands.
+inline bool UnknownBlockFits(const _CEAUNKNOWNBLOCK* pElement_X) {
+  return pElement_X->Length_UB <= sizeof pElement_X->Payload_UB && pElement_X->TagCode_UB <= 7;
+}
 
 void DecodeUnknownExtendedBlock(std::span<const uint8_t> Block, _CEAUNKNOWNEXTENDEDBLOCK* pElement_X);
 void EncodeUnknownExtendedBlock(const _CEAUNKNOWNEXTENDEDBLOCK* pElement_X, std::vector<uint8_t>& Out);
 void DefaultUnknownExtendedBlock(_CEAUNKNOWNEXTENDEDBLOCK* pElement_X);
 uint8_t EmptySpaceUnknownExtendedBlock(const _CEAUNKNOWNEXTENDEDBLOCK* pElement_X);
+inline bool UnknownExtendedBlockFits(const _CEAUNKNOWNEXTENDEDBLOCK* pElement_X) {
+  return pElement_X->Length_UB <= sizeof pElement_X->Payload_UB;
+}

@@ -40,8 +40,13 @@ void DecodeVideoBlock(std::span<const uint8_t> Block, _CEAVIDEOBLOCK* pElement_X
 void EncodeVideoBlock(const _CEAVIDEOBLOCK* pElement_X, std::vector<uint8_t>& Out);
 void DefaultVideoBlock(_CEAVIDEOBLOCK* pElement_X);
 uint8_t EmptySpaceVideoBlock(const _CEAVIDEOBLOCK* pElement_X);
+// Whether the encoder can write the element as it stands (code 15 refuses more SVDs first).
+inline bool VideoBlockFits(const _CEAVIDEOBLOCK* pElement_X) { return pElement_X->SVDNb_UB <= kCEAVideoMaxSVD; }
 
 void DecodeYCbCr420VideoBlock(std::span<const uint8_t> Block, _CEAYCBCR420VIDEOBLOCK* pElement_X);
 void EncodeYCbCr420VideoBlock(const _CEAYCBCR420VIDEOBLOCK* pElement_X, std::vector<uint8_t>& Out);
 void DefaultYCbCr420VideoBlock(_CEAYCBCR420VIDEOBLOCK* pElement_X);
 uint8_t EmptySpaceYCbCr420VideoBlock(const _CEAYCBCR420VIDEOBLOCK* pElement_X);
+inline bool YCbCr420VideoBlockFits(const _CEAYCBCR420VIDEOBLOCK* pElement_X) {
+  return pElement_X->SVDNb_UB <= kCEAYCbCr420VideoMaxSVD;
+}

@@ -29,8 +29,13 @@ void DecodeVFPBlock(std::span<const uint8_t> Block, _CEAVFPBLOCK* pElement_X);
 void EncodeVFPBlock(const _CEAVFPBLOCK* pElement_X, std::vector<uint8_t>& Out);
 void DefaultVFPBlock(_CEAVFPBLOCK* pElement_X);
 uint8_t EmptySpaceVFPBlock(const _CEAVFPBLOCK* pElement_X);
+// Whether the encoder can write the element as it stands.
+inline bool VFPBlockFits(const _CEAVFPBLOCK* pElement_X) { return pElement_X->SVRNb_UB <= kCEAVFPMaxSVR; }
 
 void DecodeY420CMBlock(std::span<const uint8_t> Block, _CEAY420CMBLOCK* pElement_X);
 void EncodeY420CMBlock(const _CEAY420CMBLOCK* pElement_X, std::vector<uint8_t>& Out);
 void DefaultY420CMBlock(_CEAY420CMBLOCK* pElement_X);
 uint8_t EmptySpaceY420CMBlock(const _CEAY420CMBLOCK* pElement_X);
+inline bool Y420CMBlockFits(const _CEAY420CMBLOCK* pElement_X) {
+  return pElement_X->MapLength_UB <= kCEAY420CMMaxMapBytes;
+}
