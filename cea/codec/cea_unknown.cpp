@@ -10,7 +10,7 @@ void DecodeUnknownBlock(std::span<const uint8_t> Block, _CEAUNKNOWNBLOCK* pEleme
   const std::size_t Length = std::min<std::size_t>(CEAHeaderLength(Block), CEABytesAfter(Block, 1));
   pElement_X->TagCode_UB = CEAByteAt(Block, 0) >> 5;
   pElement_X->Length_UB = static_cast<uint8_t>(Length);
-  std::copy_n(Block.begin() + 1, Length, pElement_X->Payload_UB);
+  std::copy_n(Block.begin() + std::min<std::size_t>(1, Block.size()), Length, pElement_X->Payload_UB);
 }
 
 void EncodeUnknownBlock(const _CEAUNKNOWNBLOCK* pElement_X, std::vector<uint8_t>& Out) {

@@ -38,7 +38,7 @@ uint8_t EncodeSVD(const _CEASHORTVIDEODESCRIPTOR& SVD_X) {
 
 void DecodeVideoBlock(std::span<const uint8_t> Block, _CEAVIDEOBLOCK* pElement_X) {
   const std::size_t Length = std::min<std::size_t>(CEAHeaderLength(Block), CEABytesAfter(Block, 1));
-  DecodeSVDs(Block.subspan(1, Length), kCEAVideoMaxSVD, pElement_X);
+  DecodeSVDs(Block.subspan(std::min<std::size_t>(1, Block.size()), Length), kCEAVideoMaxSVD, pElement_X);
 }
 
 void EncodeVideoBlock(const _CEAVIDEOBLOCK* pElement_X, std::vector<uint8_t>& Out) {
