@@ -361,18 +361,13 @@ TEST(CEAExtensionFrame, SizeLimitIsExact) {
 }
 
 TEST(CEAExtensionFrame, EmptySpaceCountsWhatIsWritten) {
-  // Every kind's default element: its term equals the bytes the writer gives it, but for the
-  // speaker location element without descriptors, which writes nothing yet reserves room.
+  // Every kind's default element: its term equals the bytes the writer gives it.
   for (const CEAKindInfo& Kind : CEAKinds()) {
     SCOPED_TRACE(Kind.Name);
     _CEAEXTENSION Record = Fresh();
     ASSERT_TRUE(Kind.AppendDefault(&Record));
     std::vector<uint8_t> Bytes;
     Kind.Encode(&Record, 0, Bytes);
-    if (Kind.Kind == CEAKind::SpeakerLocation) {
-      EXPECT_TRUE(Bytes.empty());
-      continue;
-    }
     // The room configuration term counts its extended tag twice, as its table says.
     if (Kind.Kind == CEAKind::RoomConfig) {
       EXPECT_EQ(Kind.EmptySpace(&Record, 0), Bytes.size() + 1);

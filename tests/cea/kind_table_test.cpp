@@ -72,7 +72,7 @@ TEST(CEAKindTable, DefaultElementBytes) {
       {CEAKind::HDRDynamicMetadata, "E1 07"},
       // A room configuration block is written back whatever its speaker flag.
       {CEAKind::RoomConfig, "EB 13" + Zeros(10)},
-      {CEAKind::SpeakerLocation, ""},
+      {CEAKind::SpeakerLocation, "E1 14"},
       {CEAKind::DisplayIDTypeVII, "F6 22 02" + Zeros(20)},
       {CEAKind::DisplayIDTypeVIII, "E3 23 01 00"},
       {CEAKind::DisplayIDTypeX, "E8 2A 00" + Zeros(6)},
