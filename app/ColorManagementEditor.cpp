@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "NumberText.h"
+#include "PageLayout.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ ColorManagementEditor::ColorManagementEditor(InputValidation& validation, const 
                                              QWidget* parent)
     : DescriptorKindEditor(0xF9, QStringLiteral("Color Management Data - Polynomial Coefficients"),
                            QStringLiteral("groupBoxColorManagement"), validation, toolTip, parent) {
-  auto* grid = new QGridLayout(this);
-  grid->setVerticalSpacing(4);
+  auto* grid = PageLayout::Tight(new QGridLayout(this));
   for (int i = 0; i < 6; ++i) {
     mBoxes[i] = makeBox(QString::fromLatin1(kCoefficients[i].name), QStringLiteral("0"), 5, true,
                         QString::fromLatin1(kCoefficients[i].toolTip), &ColorManagementEditor::ColorManag_Validating);

@@ -11,6 +11,7 @@
 #include "KeyFilter.h"
 #include "MainForm.h"
 #include "NumberText.h"
+#include "PageLayout.h"
 #include "UserDialogs.h"
 
 namespace {
@@ -70,7 +71,7 @@ uint16_t* ChromaField(_CHROMAPOINT& point, int index) {
 ColorPage::ColorPage(MainForm* form, QWidget* parent) : BasePage(form, parent) {
   auto* chroma = new QGroupBox(QStringLiteral("Display x, y Chromaticity"), this);
   chroma->setObjectName(QStringLiteral("groupBoxChromaticity"));
-  auto* chromaGrid = new QGridLayout(chroma);
+  auto* chromaGrid = PageLayout::Tight(new QGridLayout(chroma));
   chromaGrid->setHorizontalSpacing(8);
   for (int i = 0; i < 8; ++i) {
     auto* box = new QLineEdit(QStringLiteral("0.000"), chroma);
@@ -91,8 +92,7 @@ ColorPage::ColorPage(MainForm* form, QWidget* parent) : BasePage(form, parent) {
 
   auto* established = new QGroupBox(QStringLiteral("Established Timing I && II"), this);
   established->setObjectName(QStringLiteral("groupBoxEstablished"));
-  auto* establishedGrid = new QGridLayout(established);
-  establishedGrid->setVerticalSpacing(2);
+  auto* establishedGrid = PageLayout::Tight(new QGridLayout(established));
   for (int i = 0; i < 17; ++i) {
     auto* box = new QCheckBox(QString::fromLatin1(kEstablishedBoxes[i].caption), established);
     box->setObjectName(QString::fromLatin1(kEstablishedBoxes[i].name));
@@ -103,6 +103,7 @@ ColorPage::ColorPage(MainForm* form, QWidget* parent) : BasePage(form, parent) {
   establishedGrid->setColumnStretch(2, 1);
 
   auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(chroma, 0, Qt::AlignTop);
   layout->addWidget(established, 1, Qt::AlignTop);
 }

@@ -15,6 +15,7 @@
 #include "GeneralPage.h"
 #include "KeyFilter.h"
 #include "NumberText.h"
+#include "PageLayout.h"
 #include "SharedToolTip.h"
 
 namespace {
@@ -45,22 +46,20 @@ constexpr PointNames kNames[2] = {
 ColorPointEditor::ColorPointEditor(InputValidation& validation, const SharedToolTip& toolTip, QWidget* parent)
     : DescriptorKindEditor(0xFB, QStringLiteral("Color Point Data"), QStringLiteral("groupBoxColorPoint"), validation,
                            toolTip, parent) {
-  auto* layout = new QHBoxLayout(this);
+  auto* layout = PageLayout::Tight(new QHBoxLayout(this));
   for (int p = 0; p < 2; ++p) {
     const PointNames& names = kNames[p];
     Point& point = mPoints[p];
     auto* group = new QGroupBox(QString::fromLatin1(names.title), this);
     group->setObjectName(QString::fromLatin1(names.group));
-    auto* column = new QVBoxLayout(group);
+    auto* column = PageLayout::Tight(new QVBoxLayout(group));
     point.enable = new QCheckBox(QStringLiteral("Enable"), group);
     point.enable->setObjectName(QString::fromLatin1(names.enable));
     mToolTip.SetToolTip(point.enable, QString::fromLatin1(names.enableTip));
     column->addWidget(point.enable);
     point.panel = new QWidget(group);
     point.panel->setEnabled(false);
-    auto* grid = new QGridLayout(point.panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(3);
+    auto* grid = PageLayout::Bare(new QGridLayout(point.panel));
     point.index = makeBox(QString::fromLatin1(names.index), QStringLiteral("0"), 3, true,
                           QStringLiteral("White Point Index Number"),
                           [p](const QString& text) { return CPIndex_Validating(p, text); });

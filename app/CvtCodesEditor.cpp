@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "NumberText.h"
+#include "PageLayout.h"
 #include "SharedToolTip.h"
 
 namespace {
@@ -29,9 +30,9 @@ const char* const kFlagCaptions[5] = {"50 Hz Standard Blanking", "60 Hz Standard
 CvtCodesEditor::CvtCodesEditor(InputValidation& validation, const SharedToolTip& toolTip, QWidget* parent)
     : DescriptorKindEditor(0xF8, QStringLiteral("CVT Timing Codes"), QStringLiteral("groupBoxCVTCodes"), validation,
                            toolTip, parent) {
-  auto* layout = new QHBoxLayout(this);
-  auto* chooser = new QVBoxLayout;
-  auto* codes = new QGridLayout;
+  auto* layout = PageLayout::Tight(new QHBoxLayout(this));
+  auto* chooser = PageLayout::Bare(new QVBoxLayout);
+  auto* codes = PageLayout::Bare(new QGridLayout);
   auto* selection = new QButtonGroup(this);
   for (int c = 0; c < 4; ++c) {
     const QString suffix = c == 0 ? QString() : QString::number(c);
@@ -43,21 +44,19 @@ CvtCodesEditor::CvtCodesEditor(InputValidation& validation, const SharedToolTip&
     Code& code = mCodes[c];
     code.group = new QGroupBox(QStringLiteral("CVT Code Descriptor - #%1 Priority").arg(c + 1), this);
     code.group->setObjectName(QStringLiteral("groupBoxCVTCodeDesc") + suffix);
-    auto* grid = new QGridLayout(code.group);
-    grid->setVerticalSpacing(3);
+    auto* grid = PageLayout::Tight(new QGridLayout(code.group));
     // As designed: only the first code's line box has the digit filter and a tooltip.
     code.lines = makeBox(QStringLiteral("textBoxVActLine") + suffix, QStringLiteral("2"), 4, c == 0,
                          c == 0 ? QStringLiteral("Addressable Lines") : QString(), &CvtCodesEditor::VActLine_Validating);
     code.lines->setFixedWidth(48);
-    auto* linesRow = new QHBoxLayout;
+    auto* linesRow = PageLayout::Bare(new QHBoxLayout);
     linesRow->addWidget(new QLabel(QStringLiteral("V. Active Line:"), code.group));
     linesRow->addWidget(code.lines);
     linesRow->addStretch(1);
     grid->addLayout(linesRow, 0, 0, 1, 3);
 
     auto* aspectBox = new QGroupBox(QStringLiteral("Aspect Ratio"), code.group);
-    auto* aspectLayout = new QVBoxLayout(aspectBox);
-    aspectLayout->setSpacing(1);
+    auto* aspectLayout = PageLayout::Tight(new QVBoxLayout(aspectBox));
     code.aspect = new QButtonGroup(code.group);
     for (int a = 0; a < 4; ++a) {
       auto* radio = new QRadioButton(QString::fromLatin1(kAspectCaptions[a]), aspectBox);
@@ -69,8 +68,7 @@ CvtCodesEditor::CvtCodesEditor(InputValidation& validation, const SharedToolTip&
     grid->addWidget(aspectBox, 1, 0);
 
     auto* rateBox = new QGroupBox(QStringLiteral("Preferred V. Rate"), code.group);
-    auto* rateLayout = new QVBoxLayout(rateBox);
-    rateLayout->setSpacing(1);
+    auto* rateLayout = PageLayout::Tight(new QVBoxLayout(rateBox));
     code.preferred = new QButtonGroup(code.group);
     for (int r = 0; r < 4; ++r) {
       auto* radio = new QRadioButton(QString::fromLatin1(kRateCaptions[r]), rateBox);
@@ -82,8 +80,7 @@ CvtCodesEditor::CvtCodesEditor(InputValidation& validation, const SharedToolTip&
     grid->addWidget(rateBox, 1, 1);
 
     auto* flagBox = new QGroupBox(QStringLiteral("Supported Vertical Rate && Blanking Style"), code.group);
-    auto* flagLayout = new QVBoxLayout(flagBox);
-    flagLayout->setSpacing(1);
+    auto* flagLayout = PageLayout::Tight(new QVBoxLayout(flagBox));
     for (int f = 0; f < 5; ++f) {
       code.rates[f] = new QCheckBox(QString::fromLatin1(kFlagCaptions[f]), flagBox);
       code.rates[f]->setObjectName(QString::fromLatin1(kFlagNames[f]) + suffix);

@@ -14,6 +14,7 @@
 #include "DetailedTimingEditor.h"
 #include "EstablishedTimings3Editor.h"
 #include "MainForm.h"
+#include "PageLayout.h"
 #include "RangeLimitsEditor.h"
 #include "TextDescriptorEditor.h"
 #include "UserDialogs.h"
@@ -55,8 +56,7 @@ DescriptorPage::DescriptorPage(MainForm* form, QWidget* parent) : BasePage(form,
   // Slot choice.
   auto* blockGroup = new QGroupBox(QStringLiteral("Block Descriptor"), this);
   blockGroup->setObjectName(QStringLiteral("groupBoxBlockdesc"));
-  auto* blockGrid = new QGridLayout(blockGroup);
-  blockGrid->setVerticalSpacing(2);
+  auto* blockGrid = PageLayout::Tight(new QGridLayout(blockGroup));
   mBlocks = new QButtonGroup(this);
   for (int n = 1; n <= 4; ++n) {
     auto* button = new QRadioButton(QStringLiteral("Block %1").arg(n), blockGroup);
@@ -70,8 +70,7 @@ DescriptorPage::DescriptorPage(MainForm* form, QWidget* parent) : BasePage(form,
   mBlockType = new QGroupBox(QStringLiteral("Block Descriptor Type"), this);
   mBlockType->setObjectName(QStringLiteral("groupBoxBlockType"));
   mBlockType->setEnabled(false);
-  auto* typeLayout = new QVBoxLayout(mBlockType);
-  typeLayout->setSpacing(2);
+  auto* typeLayout = PageLayout::Tight(new QVBoxLayout(mBlockType));
   mDetTiming = new QRadioButton(QStringLiteral("Detailed Timing"), mBlockType);
   mDetTiming->setObjectName(QStringLiteral("radioButtonDetTiming"));
   toolTip.SetToolTip(mDetTiming, QStringLiteral("Detailed Timing Descriptor Block"));
@@ -84,14 +83,16 @@ DescriptorPage::DescriptorPage(MainForm* form, QWidget* parent) : BasePage(form,
   mPanelDisplay = new QWidget(mBlockType);
   mPanelDisplay->setObjectName(QStringLiteral("panelDisplay"));
   mPanelDisplay->setEnabled(false);
-  auto* kindLayout = new QVBoxLayout(mPanelDisplay);
+  auto* kindLayout = PageLayout::Bare(new QVBoxLayout(mPanelDisplay));
   kindLayout->setContentsMargins(14, 0, 0, 0);
-  kindLayout->setSpacing(1);
+  kindLayout->setSpacing(0);
   mKinds = new QButtonGroup(this);
   for (int k = 0; k < kKindCount; ++k) {
     auto* button = new QRadioButton(QString::fromLatin1(kKinds[k].caption), mPanelDisplay);
     button->setObjectName(QString::fromLatin1(kKinds[k].name));
     toolTip.SetToolTip(button, QString::fromLatin1(kKinds[k].toolTip));
+    // Ten kinds under the slot and type choice must fit the page's height.
+    button->setFixedHeight(17);
     mKinds->addButton(button, k);
     kindLayout->addWidget(button);
   }
@@ -102,7 +103,7 @@ DescriptorPage::DescriptorPage(MainForm* form, QWidget* parent) : BasePage(form,
   // The two views.
   mTimingView = new QGroupBox(QStringLiteral("Block 1 -  Preferred Timing mode"), this);
   mTimingView->setObjectName(QStringLiteral("groupBoxBlockDetailedTiming"));
-  auto* timingLayout = new QVBoxLayout(mTimingView);
+  auto* timingLayout = PageLayout::Tight(new QVBoxLayout(mTimingView));
   mTimingEditor = new DetailedTimingEditor(validation, toolTip, mTimingView);
   timingLayout->addWidget(mTimingEditor);
   timingLayout->addStretch(1);
@@ -110,7 +111,7 @@ DescriptorPage::DescriptorPage(MainForm* form, QWidget* parent) : BasePage(form,
   mDisplayView = new QGroupBox(QStringLiteral("Block 1 -  Display Descriptor"), this);
   mDisplayView->setObjectName(QStringLiteral("groupBoxBlockDisplayDescr"));
   mDisplayView->hide();
-  auto* displayLayout = new QVBoxLayout(mDisplayView);
+  auto* displayLayout = PageLayout::Tight(new QVBoxLayout(mDisplayView));
   const TextDescriptorEditor::Spec texts[3] = {
       {0xFF, "Display Serial Number", "groupBoxSerialNumber", "Display Product Serial Number:",
        "textBoxSerialNumber1", "13 Characters Diplay Product Serial Number", &_DISPLAYDESCRIPTOR::SerialNumber_c},
@@ -138,10 +139,11 @@ DescriptorPage::DescriptorPage(MainForm* form, QWidget* parent) : BasePage(form,
   }
   displayLayout->addStretch(1);
 
-  auto* left = new QVBoxLayout;
+  auto* left = PageLayout::Bare(new QVBoxLayout);
   left->addWidget(blockGroup);
   left->addWidget(mBlockType, 1);
   auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
   layout->addLayout(left);
   layout->addWidget(mTimingView, 1);
   layout->addWidget(mDisplayView, 1);

@@ -1,4 +1,5 @@
 #include "DescriptorStdTimingsEditor.h"
+#include "PageLayout.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,8 +32,8 @@ DescriptorStdTimingsEditor::DescriptorStdTimingsEditor(InputValidation& validati
                                                        QWidget* parent)
     : DescriptorKindEditor(0xFA, QStringLiteral("Standard Timings"), QStringLiteral("groupBoxStandardTimings2"),
                            validation, toolTip, parent) {
-  auto* layout = new QVBoxLayout(this);
-  auto* chooser = new QHBoxLayout;
+  auto* layout = PageLayout::Tight(new QVBoxLayout(this));
+  auto* chooser = PageLayout::Bare(new QHBoxLayout);
   chooser->addWidget(new QLabel(QStringLiteral("View Timing:"), this));
   mShow911 = new QRadioButton(QStringLiteral(" 9-11"), this);
   mShow911->setObjectName(QStringLiteral("radioButtonSTD911"));
@@ -49,10 +50,8 @@ DescriptorStdTimingsEditor::DescriptorStdTimingsEditor(InputValidation& validati
   mPanel1214 = new QWidget(this);
   mPanel1214->setObjectName(QStringLiteral("panelSTD1214"));
   mPanel1214->hide();
-  auto* row911 = new QHBoxLayout(mPanel911);
-  auto* row1214 = new QHBoxLayout(mPanel1214);
-  row911->setContentsMargins(0, 0, 0, 0);
-  row1214->setContentsMargins(0, 0, 0, 0);
+  PageLayout::Bare(new QHBoxLayout(mPanel911));
+  PageLayout::Bare(new QHBoxLayout(mPanel1214));
   for (int i = 0; i < 6; ++i) {
     const int k = i + 9;
     const QString s = QString::fromLatin1(kNames[i].suffix);

@@ -15,6 +15,7 @@
 #include "InputValidation.h"
 #include "KeyFilter.h"
 #include "NumberText.h"
+#include "PageLayout.h"
 #include "SharedToolTip.h"
 
 namespace {
@@ -105,8 +106,7 @@ DetailedTimingEditor::DetailedTimingEditor(InputValidation& validation, const Sh
     : QWidget(parent), mToolTip(toolTip) {
   auto* timingGroup = new QGroupBox(QStringLiteral("Timing"), this);
   timingGroup->setObjectName(QStringLiteral("groupBoxTiming"));
-  auto* grid = new QGridLayout(timingGroup);
-  grid->setVerticalSpacing(3);
+  auto* grid = PageLayout::Tight(new QGridLayout(timingGroup));
   grid->setHorizontalSpacing(6);
   for (int f = 0; f < FieldCount; ++f) {
     const FieldSpec& spec = kFields[f];
@@ -146,8 +146,7 @@ DetailedTimingEditor::DetailedTimingEditor(InputValidation& validation, const Sh
 
   auto* stereoGroup = new QGroupBox(QStringLiteral("Stereo Viewing Support"), this);
   stereoGroup->setObjectName(QStringLiteral("groupBoxStereo"));
-  auto* stereoLayout = new QGridLayout(stereoGroup);
-  stereoLayout->setVerticalSpacing(2);
+  auto* stereoLayout = PageLayout::Tight(new QGridLayout(stereoGroup));
   mStereo = new QButtonGroup(this);
   for (int code = 0; code < 7; ++code) {
     auto* button = new QRadioButton(QString::fromLatin1(kStereo[code].caption), stereoGroup);
@@ -163,8 +162,7 @@ DetailedTimingEditor::DetailedTimingEditor(InputValidation& validation, const Sh
 
   auto* syncGroup = new QGroupBox(QStringLiteral("Sync Signal Definition"), this);
   syncGroup->setObjectName(QStringLiteral("groupBoxSync"));
-  auto* syncLayout = new QGridLayout(syncGroup);
-  syncLayout->setVerticalSpacing(2);
+  auto* syncLayout = PageLayout::Tight(new QGridLayout(syncGroup));
   mSync = new QButtonGroup(this);
   for (int code = 0; code < 4; ++code) {
     auto* button = new QRadioButton(QString::fromLatin1(kSync[code].caption), syncGroup);
@@ -190,12 +188,11 @@ DetailedTimingEditor::DetailedTimingEditor(InputValidation& validation, const Sh
   connect(mSyncOption1, &QCheckBox::toggled, this, &DetailedTimingEditor::edited);
   connect(mSyncOption2, &QCheckBox::toggled, this, &DetailedTimingEditor::edited);
 
-  auto* side = new QVBoxLayout;
+  auto* side = PageLayout::Bare(new QVBoxLayout);
   side->addWidget(stereoGroup);
   side->addWidget(syncGroup);
   side->addStretch(1);
   auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(timingGroup);
   layout->addLayout(side);
 }

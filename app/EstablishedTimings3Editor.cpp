@@ -1,4 +1,5 @@
 #include "EstablishedTimings3Editor.h"
+#include "PageLayout.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -33,9 +34,7 @@ EstablishedTimings3Editor::EstablishedTimings3Editor(InputValidation& validation
                                                      QWidget* parent)
     : DescriptorKindEditor(0xF7, QStringLiteral("Established Timings III"), QStringLiteral("groupBoxEstablTIII"),
                            validation, toolTip, parent) {
-  auto* grid = new QGridLayout(this);
-  grid->setVerticalSpacing(0);
-  grid->setContentsMargins(8, 4, 8, 4);
+  auto* grid = PageLayout::Tight(new QGridLayout(this));
   for (int i = 0; i < 44; ++i) {
     const Timing& t = kTimings[i];
     const QString rb = t.reducedBlanking ? QStringLiteral("RB") : QString();

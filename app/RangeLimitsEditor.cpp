@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "NumberText.h"
+#include "PageLayout.h"
 #include "SharedToolTip.h"
 
 namespace {
@@ -132,8 +133,7 @@ RangeLimitsEditor::RangeLimitsEditor(std::function<uint8_t()> revision, InputVal
   // Range limits.
   auto* limits = new QGroupBox(QStringLiteral("Range Limits"), this);
   limits->setObjectName(QStringLiteral("groupBoxRangeLimits"));
-  auto* limitsGrid = new QGridLayout(limits);
-  limitsGrid->setVerticalSpacing(3);
+  auto* limitsGrid = PageLayout::Tight(new QGridLayout(limits));
   for (int r = 0; r < 4; ++r) {
     const Rate rate = static_cast<Rate>(r);
     const Rate partner = static_cast<Rate>(r ^ 1);
@@ -162,8 +162,7 @@ RangeLimitsEditor::RangeLimitsEditor(std::function<uint8_t()> revision, InputVal
   mGTF = new QGroupBox(QStringLiteral("GTF Secondary Curve"), this);
   mGTF->setObjectName(QStringLiteral("groupBoxSecondaryGTF"));
   mGTF->setEnabled(false);
-  auto* gtfGrid = new QGridLayout(mGTF);
-  gtfGrid->setVerticalSpacing(3);
+  auto* gtfGrid = PageLayout::Tight(new QGridLayout(mGTF));
   auto gtfBox = [&](const char* name, int maxLength, const char* tip) {
     QLineEdit* box =
         makeBox(QString::fromLatin1(name), QStringLiteral("0"), maxLength, true, QString::fromLatin1(tip), fieldCheck(name));
@@ -191,16 +190,14 @@ RangeLimitsEditor::RangeLimitsEditor(std::function<uint8_t()> revision, InputVal
   mCVT = new QGroupBox(QStringLiteral("CVT Support"), this);
   mCVT->setObjectName(QStringLiteral("groupBoxCVT"));
   mCVT->setEnabled(false);
-  auto* cvtGrid = new QGridLayout(mCVT);
-  cvtGrid->setVerticalSpacing(3);
+  auto* cvtGrid = PageLayout::Tight(new QGridLayout(mCVT));
   mVersion = makeBox(QStringLiteral("textBoxCVTVersion1"), QStringLiteral("1"), 2, true,
                      QStringLiteral("CVT Standard Version"), fieldCheck("textBoxCVTVersion1"));
   mRevisionBox = makeBox(QStringLiteral("textBoxCVTVersion2"), QStringLiteral("0"), 2, true,
                          QStringLiteral("CVt Standard Revision"), fieldCheck("textBoxCVTVersion2"));
   mVersion->setFixedWidth(28);
   mRevisionBox->setFixedWidth(28);
-  auto* version = new QHBoxLayout;
-  version->setSpacing(2);
+  auto* version = PageLayout::Bare(new QHBoxLayout);
   version->addWidget(mVersion);
   version->addWidget(new QLabel(QStringLiteral("."), mCVT));
   version->addWidget(mRevisionBox);
@@ -215,7 +212,7 @@ RangeLimitsEditor::RangeLimitsEditor(std::function<uint8_t()> revision, InputVal
   mNewClk = new QLabel(mCVT);
   mNewClk->setObjectName(QStringLiteral("labelNewClk"));
   mNewClk->setMinimumWidth(60);
-  auto* precision = new QHBoxLayout;
+  auto* precision = PageLayout::Bare(new QHBoxLayout);
   precision->addWidget(mClkPrec);
   precision->addWidget(mNewClk);
   precision->addStretch(1);
@@ -233,9 +230,7 @@ RangeLimitsEditor::RangeLimitsEditor(std::function<uint8_t()> revision, InputVal
   cvtGrid->addWidget(mPrefRefresh, 1, 3);
 
   cvtGrid->addWidget(new QLabel(QStringLiteral("Supported / Preferred Aspect Ratio"), mCVT), 2, 0, 1, 4);
-  auto* aspects = new QGridLayout;
-  aspects->setHorizontalSpacing(2);
-  aspects->setVerticalSpacing(2);
+  auto* aspects = PageLayout::Bare(new QGridLayout);
   mPreferredAspect = new QButtonGroup(this);
   for (int code = 0; code < 5; ++code) {
     mAspect[code] = new QCheckBox(mCVT);
@@ -249,8 +244,7 @@ RangeLimitsEditor::RangeLimitsEditor(std::function<uint8_t()> revision, InputVal
     aspects->addWidget(radio, code / 3, (code % 3) * 2 + 1);
     connect(mAspect[code], &QCheckBox::toggled, this, &RangeLimitsEditor::emitEdited);
   }
-  aspects->setColumnMinimumWidth(1, 70);
-  aspects->setColumnMinimumWidth(3, 70);
+  aspects->setColumnStretch(6, 1);
   mPreferredAspect->button(0)->setChecked(true);
   connect(mPreferredAspect, &QButtonGroup::idToggled, this, [this](int, bool checked) {
     if (checked) emitEdited();
@@ -270,8 +264,7 @@ RangeLimitsEditor::RangeLimitsEditor(std::function<uint8_t()> revision, InputVal
   mHStretch = makeCheck("checkBoxHStretch", "H. Stretch", "horizontal Stetch is Supported");
   mVShrink = makeCheck("checkBoxVShrink", "V. Shrink", "Vertical Shrink is Supported");
   mVStretch = makeCheck("checkBoxVStretch", "V. Stretch", "Vertical Stretch is Supported");
-  auto* flags = new QGridLayout;
-  flags->setVerticalSpacing(2);
+  auto* flags = PageLayout::Bare(new QGridLayout);
   flags->addWidget(mStdBlank, 0, 0, 1, 2);
   flags->addWidget(mRedBlank, 0, 2, 1, 2);
   flags->addWidget(mHShrink, 1, 0);
@@ -283,12 +276,11 @@ RangeLimitsEditor::RangeLimitsEditor(std::function<uint8_t()> revision, InputVal
   connect(mTimingSupport, &QComboBox::currentIndexChanged, this,
           &RangeLimitsEditor::comboBoxVideoTimingSup_SelectedIndexChanged);
 
-  auto* right = new QVBoxLayout;
+  auto* right = PageLayout::Bare(new QVBoxLayout);
   right->addWidget(mCVT);
   right->addWidget(mGTF);
   right->addStretch(1);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(6, 4, 6, 6);
+  auto* layout = PageLayout::Tight(new QHBoxLayout(this));
   layout->addWidget(limits);
   layout->addLayout(right, 1);
 }

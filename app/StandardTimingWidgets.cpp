@@ -12,14 +12,14 @@
 #include "InputValidation.h"
 #include "KeyFilter.h"
 #include "NumberText.h"
+#include "PageLayout.h"
 #include "SharedToolTip.h"
 
 namespace {
 
 const char* const kAspectCaptions[4] = {"16:10", "4:3", "5:4", "16:9"};
-// Where each code's button sits in the 2 x 2 grid: 16:9 16:10 / 5:4 4:3.
-constexpr int kAspectRow[4] = {0, 1, 1, 0};
-constexpr int kAspectColumn[4] = {1, 1, 0, 0};
+// Where each code's button sits in the row: 16:9, 16:10, 5:4, 4:3.
+constexpr int kAspectColumn[4] = {1, 3, 2, 0};
 
 }  // namespace
 
@@ -28,9 +28,7 @@ void StandardTimingWidgets::build(QGroupBox* owner, const Names& names, InputVal
                                   std::function<void()> onEnable) {
   group = owner;
   group->setObjectName(names.group);
-  auto* layout = new QVBoxLayout(group);
-  layout->setContentsMargins(6, 4, 6, 6);
-  layout->setSpacing(2);
+  auto* layout = PageLayout::Tight(new QVBoxLayout(group));
 
   enable = new QCheckBox(QStringLiteral("Enable"), group);
   enable->setObjectName(names.enable);
@@ -40,17 +38,15 @@ void StandardTimingWidgets::build(QGroupBox* owner, const Names& names, InputVal
   panel = new QWidget(group);
   panel->setObjectName(names.panel);
   panel->setEnabled(false);
-  auto* grid = new QGridLayout(panel);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setVerticalSpacing(3);
+  auto* grid = PageLayout::Bare(new QGridLayout(panel));
   hActive = new QLineEdit(QStringLiteral("256"), panel);
   hActive->setObjectName(names.hActive);
   hActive->setMaxLength(4);
-  hActive->setFixedWidth(48);
+  hActive->setFixedWidth(44);
   refresh = new QLineEdit(QStringLiteral("60"), panel);
   refresh->setObjectName(names.refresh);
   refresh->setMaxLength(3);
-  refresh->setFixedWidth(48);
+  refresh->setFixedWidth(44);
   if (names.digitFilter) {
     installKeyFilter(hActive, KeyFilterKind::Digit);
     installKeyFilter(refresh, KeyFilterKind::Digit);
@@ -66,15 +62,16 @@ void StandardTimingWidgets::build(QGroupBox* owner, const Names& names, InputVal
   grid->addWidget(refresh, 1, 1);
 
   auto* aspectBox = new QGroupBox(QStringLiteral("Aspect Ratio"), panel);
-  auto* aspectGrid = new QGridLayout(aspectBox);
-  aspectGrid->setContentsMargins(6, 2, 6, 4);
-  aspectGrid->setVerticalSpacing(2);
+  auto* aspectGrid = PageLayout::Tight(new QGridLayout(aspectBox));
+  // Four buttons in one row only just fit a quarter of the page.
+  aspectGrid->setContentsMargins(4, 1, 2, 3);
+  aspectGrid->setHorizontalSpacing(0);
   aspect = new QButtonGroup(group);
   for (int code = 0; code < 4; ++code) {
     auto* button = new QRadioButton(QString::fromLatin1(kAspectCaptions[code]), aspectBox);
     button->setObjectName(names.aspect[static_cast<size_t>(code)]);
     aspect->addButton(button, code);
-    aspectGrid->addWidget(button, kAspectRow[code], kAspectColumn[code]);
+    aspectGrid->addWidget(button, 0, kAspectColumn[code]);
   }
   aspect->button(AspectRatio16x10)->setChecked(true);
   grid->addWidget(aspectBox, 2, 0, 1, 2);

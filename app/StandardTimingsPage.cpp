@@ -8,7 +8,8 @@
 
 StandardTimingsPage::StandardTimingsPage(MainForm* form, QWidget* parent) : BasePage(form, parent) {
   auto* grid = new QGridLayout(this);
-  grid->setSpacing(6);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setSpacing(4);
   for (int i = 0; i < kStandardTimingCount; ++i) {
     const int n = i + 1;
     // Timing 1's widgets carry no number; timing n's carry n - 1.

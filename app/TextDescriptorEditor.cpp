@@ -1,4 +1,5 @@
 #include "TextDescriptorEditor.h"
+#include "PageLayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +17,7 @@ TextDescriptorEditor::TextDescriptorEditor(const Spec& spec, InputValidation& va
   mBox = makeBox(QString::fromLatin1(spec.boxName), QString(), kTextLength, false, QString::fromLatin1(spec.toolTip),
                  {});
   mBox->setFixedWidth(150);
-  auto* layout = new QHBoxLayout(this);
+  auto* layout = PageLayout::Tight(new QHBoxLayout(this));
   layout->addWidget(new QLabel(QString::fromLatin1(spec.label), this));
   layout->addWidget(mBox);
   layout->addStretch(1);
