@@ -230,8 +230,13 @@ void DescriptorPage::Display_Validated() {
   _DISPLAYDESCRIPTOR& descriptor = *form.mpDisplayDescriptor_X;
   descriptor.DescriptorTag_UB = kKinds[kind].tag;
   if (mEditors[kind] != nullptr) mEditors[kind]->collect(descriptor);
-  const uint8_t code =
-      SetDisplayDescriptor(form.mpTable, &descriptor, static_cast<uint8_t>(selectedBlock()), form.mTableSize_UL);
+  const auto n = static_cast<uint8_t>(selectedBlock());
+  // Range limits whose support the list cannot name keep their support bytes as loaded.
+  const bool keepSupport = mEditors[kind] == mRangeLimits && mRangeLimits->keepsStoredSupport() &&
+                           RangeLimitsEditor::SlotHoldsRangeLimits(form.mpTable, n);
+  const uint8_t code = keepSupport
+                           ? RangeLimitsEditor::WriteKeepingSupport(form.mpTable, descriptor, n, form.mTableSize_UL)
+                           : SetDisplayDescriptor(form.mpTable, &descriptor, n, form.mTableSize_UL);
   if (code != 0) {
     UserDialogs::show(this, QStringLiteral("Error"), QStringLiteral("Detailed Timing Error: %1").arg(code),
                       QMessageBox::Critical);

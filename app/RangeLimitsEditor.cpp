@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "NumberText.h"
+#include "edid/edid_block.h"
+#include "edid/edid_detailed.h"
 #include "PageLayout.h"
 #include "SharedToolTip.h"
 
@@ -335,6 +337,31 @@ int RangeLimitsEditor::SupportOfItem(int item, uint8_t Revision_UB) {
   const int count = Revision_UB == 4 ? int(std::size(kSupports14)) : int(std::size(kSupports13));
   if (item < 0 || item >= count) return -1;
   return Revision_UB == 4 ? kSupports14[item] : kSupports13[item];
+}
+
+bool RangeLimitsEditor::keepsStoredSupport() const { return mTimingSupport->currentIndex() < 0; }
+
+bool RangeLimitsEditor::SlotHoldsRangeLimits(const uint8_t* pDataTable_UB, uint8_t BlockNumber_UB) {
+  if (BlockNumber_UB < 2 || BlockNumber_UB > 4) return false;
+  const uint8_t* d = pDataTable_UB + DescriptorSlotOffset(BlockNumber_UB);
+  return d[0] == 0 && d[1] == 0 && d[2] == 0 && d[3] == 0xFD;
+}
+
+uint8_t RangeLimitsEditor::WriteKeepingSupport(uint8_t* pDataTable_UB, const _DISPLAYDESCRIPTOR& descriptor,
+                                               uint8_t BlockNumber_UB, uint32_t TableSize_UL) {
+  // d10 to d17: the support byte and the bytes whose meaning it decides.
+  constexpr uint32_t kFirst = 10;
+  constexpr uint32_t kCount = kDescriptorSize - kFirst;
+  uint8_t* slot = pDataTable_UB + DescriptorSlotOffset(BlockNumber_UB);
+  uint8_t kept[kCount];
+  std::copy(slot + kFirst, slot + kDescriptorSize, kept);
+  _DISPLAYDESCRIPTOR writable = descriptor;
+  writable.TimingSupport = TimingSupportRangeLimitsOnly;
+  const uint8_t code = SetDisplayDescriptor(pDataTable_UB, &writable, BlockNumber_UB, TableSize_UL);
+  if (code != 0) return code;
+  std::copy(kept, kept + kCount, slot + kFirst);
+  SetChecksum(pDataTable_UB, TableSize_UL);
+  return 0;
 }
 
 void RangeLimitsEditor::applyRevisionRules(uint8_t Revision_UB) {

@@ -34,6 +34,16 @@ public:
   // The timing support an item stands for, -1 for no item.
   static int SupportOfItem(int item, uint8_t Revision_UB);
 
+  // True while the list shows no item: the stored support is one the list does not name.
+  bool keepsStoredSupport() const;
+  // Writes the descriptor into slot n, which holds range limits now, keeping the slot's timing
+  // support byte and the GTF or CVT bytes after it as they stand, whatever the record says:
+  // a reserved support code cannot go through SetDisplayDescriptor, which refuses it.
+  static uint8_t WriteKeepingSupport(uint8_t* pDataTable_UB, const _DISPLAYDESCRIPTOR& descriptor,
+                                     uint8_t BlockNumber_UB, uint32_t TableSize_UL);
+  // Whether slot n holds a range-limits descriptor.
+  static bool SlotHoldsRangeLimits(const uint8_t* pDataTable_UB, uint8_t BlockNumber_UB);
+
 private:
   void comboBoxVideoTimingSup_SelectedIndexChanged(int item);
   void showRates(const _DISPLAYDESCRIPTOR& d);
