@@ -22,8 +22,10 @@ struct PageWindow {
   ScriptedDialogs dialogs;
   MainForm form;
 
+  // The image must load without a question: a test on no image at all would prove nothing.
   explicit PageWindow(std::vector<uint8_t> bytes) {
-    QVERIFY(form.RunLoadRoad(Road::Open, std::move(bytes), QStringLiteral("test"), QStringLiteral("test.bin")));
+    if (!form.RunLoadRoad(Road::Open, std::move(bytes), QStringLiteral("test"), QStringLiteral("test.bin")))
+      qFatal("the test image did not load");
   }
 
   static std::vector<uint8_t> Template(uint8_t revision = 4) {
