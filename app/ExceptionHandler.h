@@ -14,9 +14,3 @@ void RunGuarded(const std::function<void()>& command);
 
 // The text shown for an exception caught by RunGuarded or by the application's backstop.
 QString ExceptionText(const std::exception_ptr& error);
-
-// A slot that runs `command` through RunGuarded, for connect().
-template <typename F>
-auto Guarded(F command) {
-  return [command = std::move(command)](auto&&...) { RunGuarded(command); };
-}

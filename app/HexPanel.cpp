@@ -45,6 +45,8 @@ QString HexPanel::toolTip(uint32_t index) const { return HexText::tooltip(index,
 QRect HexPanel::cellRect(uint32_t index) const { return HexGeometry::cellRect(index); }
 
 QPoint HexPanel::toContent(QPoint viewportPoint) const {
+  // The label row stays on top; nothing under it can be pointed at.
+  if (viewportPoint.y() < HexGeometry::kCellTop) return QPoint(-1, -1);
   return viewportPoint + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
 }
 
@@ -56,15 +58,6 @@ void HexPanel::paintEvent(QPaintEvent* event) {
   const QPalette& pal = palette();
   const QColor labelColor = pal.color(QPalette::Dark);
   const int textHeight = fontMetrics().height();
-
-  painter.setPen(labelColor);
-  painter.drawText(QRect(0, 0, HexGeometry::kCellLeft, textHeight), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0x"));
-  for (int c = 0; c < HexGeometry::kColumns; ++c) {
-    const QPoint at = HexGeometry::columnLabelPos(c);
-    // Centred over its cell column.
-    const QRect box(HexGeometry::cellRect(static_cast<uint32_t>(c)).left(), at.y(), HexGeometry::kCellWidth, textHeight);
-    painter.drawText(box, Qt::AlignCenter, HexGeometry::columnLabel(c));
-  }
 
   uint32_t first = 0;
   uint32_t last = 0;
@@ -92,6 +85,19 @@ void HexPanel::paintEvent(QPaintEvent* event) {
   if (mHovered >= 0 && static_cast<uint32_t>(mHovered) < count()) {
     painter.setPen(QPen(pal.color(QPalette::Highlight), 1));
     painter.drawRect(HexGeometry::cellRect(static_cast<uint32_t>(mHovered)).adjusted(0, 0, -1, -1));
+  }
+
+  // The corner and column labels stay in sight when the rows scroll under them.
+  painter.resetTransform();
+  painter.translate(-offset.x(), 0);
+  painter.fillRect(QRect(offset.x(), 0, viewport()->width(), HexGeometry::kCellTop), pal.color(QPalette::Window));
+  painter.setPen(labelColor);
+  painter.drawText(QRect(0, 0, HexGeometry::kCellLeft, textHeight), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0x"));
+  for (int c = 0; c < HexGeometry::kColumns; ++c) {
+    const QPoint at = HexGeometry::columnLabelPos(c);
+    // Centred over its cell column.
+    const QRect box(HexGeometry::cellRect(static_cast<uint32_t>(c)).left(), at.y(), HexGeometry::kCellWidth, textHeight);
+    painter.drawText(box, Qt::AlignCenter, HexGeometry::columnLabel(c));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "ExceptionHandler.h"
 #include "UserDialogs.h"
 
 InputValidation::InputValidation(QObject* parent) : QObject(parent) {}
@@ -60,11 +61,13 @@ bool InputValidation::eventFilter(QObject* watched, QEvent* event) {
     const bool elsewhere = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
                            reason == Qt::MenuBarFocusReason;
     if (!elsewhere) {
+      // Runs inside the event loop's dispatch: nothing thrown by a commit may leave here.
       if (auto* box = qobject_cast<QLineEdit*>(watched); box != nullptr && mEntries.contains(box)) {
-        if (validate(box) && mPending == box) mPending = nullptr;
+        RunGuarded([this, box] {
+          if (validate(box) && mPending == box) mPending = nullptr;
+        });
       } else if (const auto leave = mLeaves.constFind(watched); leave != mLeaves.constEnd()) {
-        const Commit onLeave = *leave;
-        onLeave();
+        RunGuarded(*leave);
       }
     }
   }

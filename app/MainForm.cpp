@@ -22,6 +22,7 @@
 
 #include "AppImages.h"
 #include "BasePage.h"
+#include "CustomToolStripColor.h"
 #include "ExceptionHandler.h"
 #include "GeneralPage.h"
 #include "HelpFile.h"
@@ -30,16 +31,11 @@
 #include "TimingPages.h"
 #include "UserDialogs.h"
 
-namespace {
-
-QIcon StyleIcon(QStyle::StandardPixmap which) { return QApplication::style()->standardIcon(which); }
-
-}  // namespace
-
 MainForm::MainForm(QWidget* parent) : QMainWindow(parent), mValidation(this) {
-  SharedToolTip::installDelays();
   BuildControls();
   mLoading = false;
+  // One style for the whole program: the tool-strip colours, under the tooltip delays.
+  SharedToolTip::installDelays(new CustomToolStripColor);
   InitializePersonalComponent();
   // The board SDK of the maker does not exist on this platform: no board command is offered.
   mQuillarcPresent = false;
@@ -99,6 +95,7 @@ void MainForm::BuildControls() {
   mpStatusConversion->setObjectName(QStringLiteral("toolStripStatusLabelConversion"));
   mpStatusVersion = new QLabel(status);
   mpStatusVersion->setObjectName(QStringLiteral("toolStripStatusLabelVersion"));
+  mpStatusVersion->setContentsMargins(0, 0, 6, 0);
   status->addWidget(mpStatusConversion, 1);
   status->addPermanentWidget(mpStatusVersion);
 }
@@ -137,7 +134,6 @@ void MainForm::BuildActions() {
   exportToolStripMenuItem->setToolTip(QStringLiteral("Export EDID To Phoenix File"));
   exitToolStripMenuItem1 = MakeAction("exitToolStripMenuItem1", QStringLiteral("Exit"));
   hexaEditorToolStripMenuItem = MakeAction("hexaEditorToolStripMenuItem", QStringLiteral("Hexa Editor"));
-  hexaEditorToolStripMenuItem->setIcon(StyleIcon(QStyle::SP_FileDialogContentsView));
   hexaViewerToolStripMenuItem = MakeAction("hexaViewerToolStripMenuItem", QStringLiteral("Hexa Viewer"));
   hexaViewerToolStripMenuItem->setCheckable(true);
   hexaViewerToolStripMenuItem->setShortcut(QKeySequence(Qt::Key_F11));
@@ -153,7 +149,6 @@ void MainForm::BuildActions() {
   toolStripMenuItem14->setChecked(true);
   helpToolStripMenuItem1 = MakeAction("helpToolStripMenuItem1", QStringLiteral("Contents"));
   helpToolStripMenuItem1->setShortcut(QKeySequence(Qt::Key_F1));
-  helpToolStripMenuItem1->setIcon(StyleIcon(QStyle::SP_DialogHelpButton));
   aboutBrenvoyEDIDToolStripMenuItem = MakeAction("aboutBrenvoyEDIDToolStripMenuItem", QStringLiteral("About Brenvoy Kestrune"));
 
   // Enabled state of the window without a document.

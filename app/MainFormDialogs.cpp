@@ -1,11 +1,13 @@
 // The commands of the main window that run one of the small dialogs: New with the version
 // chooser, the Phoenix import and export, the hex editor and the about box.
+#include "MainForm.h"
+
 #include <QRadioButton>
 
 #include "About.h"
 #include "EDIDVersion.h"
 #include "HexPanel.h"
-#include "MainForm.h"
+#include "HexaEditor.h"
 #include "PhoenixText.h"
 #include "UserDialogs.h"
 
@@ -56,4 +58,7 @@ void MainForm::About() {
   UserDialogs::instance().exec(&box);
 }
 
-void MainForm::hexaEditorToolStripMenuItem_Click() {}
+void MainForm::hexaEditorToolStripMenuItem_Click() {
+  HexaEditor editor(mpTable, mTableSize_UL, [this](const QString& text) { NewFromHexEditor(text); }, this);
+  UserDialogs::instance().exec(&editor);
+}

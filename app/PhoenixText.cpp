@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include "UserDialogs.h"
+#include "edid/edid_file.h"
 
 namespace {
 
@@ -53,18 +53,20 @@ void ShowImportError(QWidget* parent, const QString& error) {
   UserDialogs::show(parent, "File Error", "Poenix import error: " + error, QMessageBox::Warning);
 }
 
-// Writes through a temporary file in the target's folder and renames it over the target
-// only when every byte went out, so a failed export leaves an existing file as it was.
+// The codec's writer goes through a temporary file in the target's folder and renames it
+// over the target only when every byte went out, so a failed export leaves an existing
+// file as it was. Empty on success, else the reason.
 QString WriteWholeFile(const QString& path, const QByteArray& data) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(data) != data.size()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return reason;
+  const QByteArray name = QFile::encodeName(path);
+  switch (WriteFileSafely(name.constData(), reinterpret_cast<const uint8_t*>(data.constData()),
+                          uint32_t(data.size()))) {
+    case 0:
+      return QString();
+    case 1:
+      return "The file " + path + " cannot be created or opened for writing.";
+    default:
+      return "Writing the file " + path + " failed.";
   }
-  if (!file.commit()) return file.errorString();
-  return QString();
 }
 
 }  // namespace

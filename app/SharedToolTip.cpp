@@ -8,8 +8,12 @@ void SharedToolTip::SetToolTip(QWidget* widget, const QString& text) const {
   widget->setToolTipDuration(kShownMs);
 }
 
-void SharedToolTip::installDelays() {
-  if (qobject_cast<ToolTipDelayStyle*>(QApplication::style()) == nullptr) QApplication::setStyle(new ToolTipDelayStyle);
+void SharedToolTip::installDelays(QStyle* base) {
+  if (qobject_cast<ToolTipDelayStyle*>(QApplication::style()) != nullptr) {
+    delete base;
+    return;
+  }
+  QApplication::setStyle(new ToolTipDelayStyle(base));
 }
 
 int ToolTipDelayStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -14,8 +14,8 @@ public:
   static constexpr int kShownMs = 5000;
 
   void SetToolTip(QWidget* widget, const QString& text) const;
-  // Installs ToolTipDelayStyle on the application once.
-  static void installDelays();
+  // Installs ToolTipDelayStyle over `base` (taken) as the application's style, once.
+  static void installDelays(QStyle* base = nullptr);
 };
 
 // Qt has no per-tooltip delays; the style supplies them to the whole application.

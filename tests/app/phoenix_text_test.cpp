@@ -261,8 +261,8 @@ private slots:
     QCOMPARE(dialogs.shown.size(), 2);
     QCOMPARE(dialogs.shown[1].caption, QString("Exception"));
     QCOMPARE(dialogs.shown[1].icon, QMessageBox::Critical);
-    QVERIFY2(dialogs.shown[1].text.startsWith("Exception : ") && dialogs.shown[1].text.size() > 12,
-             qPrintable(dialogs.shown[1].text));
+    QCOMPARE(dialogs.shown[1].text,
+             "Exception : The file " + blocker + "/out.dat cannot be created or opened for writing.");
     QCOMPARE(ReadFile(blocker), QByteArray("old"));
     QVERIFY(!QFile::exists(blocker + "/out.dat"));
   }
