@@ -276,6 +276,20 @@ private slots:
     QCOMPARE(w.slot(2)[10], uint8_t(0));
   }
 
+  // A reserved preferred aspect ratio (5 to 7) selects no button and is written back as it was.
+  void reservedCvtAspectKept() {
+    SlotWindow w(Descriptor(0xFD, {50, 76, 30, 89, 27, 0x04, 0x11, 0x00, 0xF0, 0xF8, 0xB8, 0xF0, 0x3C}));
+    QCOMPARE(w.find<QComboBox>("comboBoxVideoTimingSup")->currentIndex(), 3);
+    for (const char* ratio : {"radioButton43AR", "radioButton169AR", "radioButton1610AR", "radioButton54AR",
+                              "radioButton159AR"})
+      QVERIFY(!w.isChecked(ratio));
+    const auto before = w.image();
+    QVERIFY(w.enter("textBoxCVTPrefVResfresh", "75"));
+    QCOMPARE(ChangedBytes(before, w.image()), std::set<int>{72 + 17});
+    w.setChecked("radioButton1610AR", true);
+    QCOMPARE(w.slot(2)[15], uint8_t(2 << 5 | 0x18));
+  }
+
   // Real range limits show what edid-decode decodes, and a commit that changes nothing keeps them.
   void rangeLimitsFromCorpus_data() {
     QTest::addColumn<QString>("file");
