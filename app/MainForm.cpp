@@ -240,7 +240,8 @@ void MainForm::BuildToolStrip() {
   mpToolStrip->addAction(toolStripButtonReadEDIDFromORVELDvi);
   mpToolStrip->addAction(toolStripButtonLoadEDIDToORVELDvi);
   mpToolStrip->addSeparator();
-  toolStripLabelEDIDExtensions = new QLabel(QStringLiteral(" E-EDID Extensions: "), mpToolStrip);
+  toolStripLabelEDIDExtensions = new QLabel(QStringLiteral("E-EDID Extensions:"), mpToolStrip);
+  toolStripLabelEDIDExtensions->setContentsMargins(4, 0, 4, 0);
   toolStripLabelEDIDExtensions->setObjectName(QStringLiteral("toolStripLabelEDIDExtensions"));
   toolStripLabelEDIDExtensions->setEnabled(false);
   mpToolStrip->addWidget(toolStripLabelEDIDExtensions);
