@@ -12,7 +12,6 @@
 #include "MainForm.h"
 #include "NumberText.h"
 #include "PageLayout.h"
-#include "UserDialogs.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QList>
-
 #include "BasePage.h"
 
 class QButtonGroup;
