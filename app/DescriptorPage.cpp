@@ -246,6 +246,7 @@ void DescriptorPage::Display_Validated() {
 }
 
 void DescriptorPage::RefreshDetailedTiming() {
+  if (mMainForm_O->mpTable == nullptr) return;
   DisableEvent();
   const int n = selectedBlock();
   if (n != 1 && GetBlockType(mMainForm_O->mpTable, static_cast<uint8_t>(n)) == 1) {
