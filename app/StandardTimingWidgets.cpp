@@ -29,6 +29,7 @@ void StandardTimingWidgets::build(QGroupBox* owner, const Names& names, InputVal
   group = owner;
   group->setObjectName(names.group);
   auto* layout = PageLayout::Tight(new QVBoxLayout(group));
+  layout->setContentsMargins(4, 2, 4, 4);
 
   enable = new QCheckBox(QStringLiteral("Enable"), group);
   enable->setObjectName(names.enable);
