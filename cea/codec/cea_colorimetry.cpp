@@ -1,0 +1,71 @@
+#include "cea/codec/cea_colorimetry.h"
+
+#include "cea/codec/cea_bytes.h"
+
+namespace {
+
+int32_t Bit(uint8_t Byte_UB, int Bit_i) { return (Byte_UB >> Bit_i) & 1; }
+uint8_t Flag(int32_t Flag_B, int Bit_i) { return static_cast<uint8_t>((Flag_B & 1) << Bit_i); }
+
+// Payload byte n (1-based) follows the header and the extended tag; one beyond the
+// block's length field is absent and reads as 0.
+uint8_t PayloadByte(std::span<const uint8_t> Block, std::size_t n) {
+  return n + 1 <= CEAHeaderLength(Block) ? CEAByteAt(Block, n + 1) : 0;
+}
+
+}  // namespace
+
+void DecodeVideoCapBlock(std::span<const uint8_t> Block, _CEAVIDEOCAPBLOCK* pElement_X) {
+  const uint8_t Payload = PayloadByte(Block, 1);
+  pElement_X->QY_UB = (Payload >> 7) & 1;
+  pElement_X->QS_UB = (Payload >> 6) & 1;
+  pElement_X->S_PT_UB = (Payload >> 4) & 3;
+  pElement_X->S_IT_UB = (Payload >> 2) & 3;
+  pElement_X->S_CE_UB = Payload & 3;
+}
+
+void EncodeVideoCapBlock(const _CEAVIDEOCAPBLOCK* pElement_X, std::vector<uint8_t>& Out) {
+  Out.push_back(CEAHeader(7, 2));
+  Out.push_back(kCEAExtTagVideoCap);
+  Out.push_back(static_cast<uint8_t>((pElement_X->QY_UB & 1) << 7 | (pElement_X->QS_UB & 1) << 6 |
+                                     (pElement_X->S_PT_UB & 3) << 4 | (pElement_X->S_IT_UB & 3) << 2 |
+                                     (pElement_X->S_CE_UB & 3)));
+}
+
+void DefaultVideoCapBlock(_CEAVIDEOCAPBLOCK* pElement_X) { *pElement_X = {}; }
+
+uint8_t EmptySpaceVideoCapBlock(const _CEAVIDEOCAPBLOCK*) { return 3; }
+
+void DecodeColorimetryBlock(std::span<const uint8_t> Block, _CEACOLORIMETRYBLOCK* pElement_X) {
+  const uint8_t B2 = PayloadByte(Block, 1);
+  const uint8_t B3 = PayloadByte(Block, 2);
+  _CEACOLORIMETRYBLOCK& e = *pElement_X;
+  e.xvYCC601_B = Bit(B2, 0);
+  e.xvYCC709_B = Bit(B2, 1);
+  e.sYCC601_B = Bit(B2, 2);
+  e.opYCC601_B = Bit(B2, 3);
+  e.opRGB_B = Bit(B2, 4);
+  e.BT2020cYCC_B = Bit(B2, 5);
+  e.BT2020YCC_B = Bit(B2, 6);
+  e.BT2020RGB_B = Bit(B2, 7);
+  e.MD0_B = Bit(B3, 0);
+  e.MD1_B = Bit(B3, 1);
+  e.MD2_B = Bit(B3, 2);
+  e.MD3_B = Bit(B3, 3);
+  e.ICtCp_B = Bit(B3, 6);
+  e.ST2113RGB_B = Bit(B3, 7);
+}
+
+void EncodeColorimetryBlock(const _CEACOLORIMETRYBLOCK* pElement_X, std::vector<uint8_t>& Out) {
+  const _CEACOLORIMETRYBLOCK& e = *pElement_X;
+  Out.push_back(CEAHeader(7, 3));
+  Out.push_back(kCEAExtTagColorimetry);
+  Out.push_back(Flag(e.xvYCC601_B, 0) | Flag(e.xvYCC709_B, 1) | Flag(e.sYCC601_B, 2) | Flag(e.opYCC601_B, 3) |
+                Flag(e.opRGB_B, 4) | Flag(e.BT2020cYCC_B, 5) | Flag(e.BT2020YCC_B, 6) | Flag(e.BT2020RGB_B, 7));
+  Out.push_back(Flag(e.MD0_B, 0) | Flag(e.MD1_B, 1) | Flag(e.MD2_B, 2) | Flag(e.MD3_B, 3) | Flag(e.ICtCp_B, 6) |
+                Flag(e.ST2113RGB_B, 7));
+}
+
+void DefaultColorimetryBlock(_CEACOLORIMETRYBLOCK* pElement_X) { *pElement_X = {}; }
+
+uint8_t EmptySpaceColorimetryBlock(const _CEACOLORIMETRYBLOCK*) { return 4; }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// Video capability data block (tag code 7, extended tag 0) and colorimetry data block
+// (tag code 7, extended tag 5): fixed one- and two-byte payloads.
+
+inline constexpr uint8_t kCEAExtTagVideoCap = 0;
+inline constexpr uint8_t kCEAExtTagColorimetry = 5;
+
+struct _CEAVIDEOCAPBLOCK {
+  uint8_t QY_UB;    // bit 7
+  uint8_t QS_UB;    // bit 6
+  uint8_t S_PT_UB;  // bits 5..4
+  uint8_t S_IT_UB;  // bits 3..2
+  uint8_t S_CE_UB;  // bits 1..0
+  bool operator==(const _CEAVIDEOCAPBLOCK&) const = default;
+};
+
+struct _CEACOLORIMETRYBLOCK {
+  int32_t xvYCC601_B;   // byte 2 bit 0
+  int32_t xvYCC709_B;   // byte 2 bit 1
+  int32_t sYCC601_B;    // byte 2 bit 2
+  int32_t opYCC601_B;   // byte 2 bit 3
+  int32_t opRGB_B;      // byte 2 bit 4
+  int32_t BT2020cYCC_B; // byte 2 bit 5
+  int32_t BT2020YCC_B;  // byte 2 bit 6
+  int32_t BT2020RGB_B;  // byte 2 bit 7
+  int32_t MD0_B;        // byte 3 bit 0
+  int32_t MD1_B;        // byte 3 bit 1
+  int32_t MD2_B;        // byte 3 bit 2
+  int32_t MD3_B;        // byte 3 bit 3
+  int32_t ICtCp_B;      // byte 3 bit 6
+  int32_t ST2113RGB_B;  // byte 3 bit 7
+  bool operator==(const _CEACOLORIMETRYBLOCK&) const = default;
+};
+
+void DecodeVideoCapBlock(std::span<const uint8_t> Block, _CEAVIDEOCAPBLOCK* pElement_X);
+void EncodeVideoCapBlock(const _CEAVIDEOCAPBLOCK* pElement_X, std::vector<uint8_t>& Out);
+void DefaultVideoCapBlock(_CEAVIDEOCAPBLOCK* pElement_X);
+uint8_t EmptySpaceVideoCapBlock(const _CEAVIDEOCAPBLOCK* pElement_X);
+// Fixed layouts: every element fits.
+inline bool VideoCapBlockFits(const _CEAVIDEOCAPBLOCK*) { return true; }
+
+void DecodeColorimetryBlock(std::span<const uint8_t> Block, _CEACOLORIMETRYBLOCK* pElement_X);
+void EncodeColorimetryBlock(const _CEACOLORIMETRYBLOCK* pElement_X, std::vector<uint8_t>& Out);
+void DefaultColorimetryBlock(_CEACOLORIMETRYBLOCK* pElement_X);
+uint8_t EmptySpaceColorimetryBlock(const _CEACOLORIMETRYBLOCK* pElement_X);
+inline bool ColorimetryBlockFits(const _CEACOLORIMETRYBLOCK*) { return true; }

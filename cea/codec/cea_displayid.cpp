@@ -1,0 +1,166 @@
+#include "cea/codec/cea_displayid.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "cea/codec/cea_kind_bytes.h"
+
+namespace {
+
+// CTA-861 writes 2 (the descriptor revision) in the byte after the type VII extended tag.
+constexpr uint8_t kTypeVIIRevision = 0x02;
+// Type VIII flags byte: bits 2..0 carry 1 when written.
+constexpr uint8_t kTypeVIIIRevision = 0x01;
+constexpr uint8_t kTypeVIIIYCbCr420Bit = 0x20;
+constexpr uint8_t kTypeVIIITwoByteBit = 0x08;
+// Type X flags byte: bits 6..4 give the descriptor size less 6; older files carry 6 or 7 itself.
+constexpr uint8_t kTypeXSizeShift = 4;
+constexpr uint8_t kTypeXSize7Code = 0x10;
+// Sync polarity rides on bit 7 of each 15-bit front porch.
+constexpr uint16_t kFrontPorchMask = 0x7FFF;
+
+uint8_t Bit(int32_t Flag, int Shift) { return static_cast<uint8_t>((Flag != 0 ? 1 : 0) << Shift); }
+
+// The data block as far as it really goes (header included).
+std::span<const uint8_t> Bounded(std::span<const uint8_t> Block) {
+  return Block.first(Block.empty() ? 0 : 1 + cea_kind::BodySize(Block));
+}
+
+}  // namespace
+
+void DecodeDisplayIDTypeVIIBlock(std::span<const uint8_t> Block, _CEADISPLAYIDTYPEVIIDATABLOCK* pElement_X) {
+  const std::span<const uint8_t> B = Bounded(Block);
+  auto At = [&](size_t Offset) { return cea_kind::ByteAt(B, Offset); };
+  _CEADISPLAYIDTYPEVIIDATABLOCK& E = *pElement_X;
+  E.PixelClock_UL = At(3) | (At(4) << 8) | (static_cast<uint32_t>(At(5)) << 16);
+  E.YCbCr420_B = At(6) >> 7;
+  E.Stereo3D_UB = (At(6) >> 5) & 0x03;
+  E.Interlaced_B = (At(6) >> 4) & 1;
+  E.AspectCode_UB = At(6) & 0x0F;
+  E.HActive_UW = cea_kind::LE16(B, 7);
+  E.HBlank_UW = cea_kind::LE16(B, 9);
+  E.HFrontPorch_UW = cea_kind::LE16(B, 11) & kFrontPorchMask;
+  E.HSyncPolarity_B = At(12) >> 7;
+  E.HSyncWidth_UW = cea_kind::LE16(B, 13);
+  E.VActive_UW = cea_kind::LE16(B, 15);
+  E.VBlank_UW = cea_kind::LE16(B, 17);
+  E.VFrontPorch_UW = cea_kind::LE16(B, 19) & kFrontPorchMask;
+  E.VSyncPolarity_B = At(20) >> 7;
+  E.VSyncWidth_UW = cea_kind::LE16(B, 21);
+}
+
+void EncodeDisplayIDTypeVIIBlock(const _CEADISPLAYIDTYPEVIIDATABLOCK* pElement_X, std::vector<uint8_t>& Out) {
+  const _CEADISPLAYIDTYPEVIIDATABLOCK& E = *pElement_X;
+  Out.push_back(cea_kind::ExtendedHeader(kDisplayIDTypeVIIBlockSize - 1));
+  Out.push_back(kDisplayIDTypeVIIExtTag);
+  Out.push_back(kTypeVIIRevision);
+  Out.push_back(static_cast<uint8_t>(E.PixelClock_UL & 0xFF));
+  Out.push_back(static_cast<uint8_t>((E.PixelClock_UL >> 8) & 0xFF));
+  Out.push_back(static_cast<uint8_t>((E.PixelClock_UL >> 16) & 0xFF));
+  Out.push_back(static_cast<uint8_t>(Bit(E.YCbCr420_B, 7) | ((E.Stereo3D_UB & 0x03) << 5) | Bit(E.Interlaced_B, 4) |
+                                     (E.AspectCode_UB & 0x0F)));
+  cea_kind::AppendLE16(Out, E.HActive_UW);
+  cea_kind::AppendLE16(Out, E.HBlank_UW);
+  cea_kind::AppendLE16(Out, static_cast<uint16_t>((E.HFrontPorch_UW & kFrontPorchMask) | (Bit(E.HSyncPolarity_B, 7) << 8)));
+  cea_kind::AppendLE16(Out, E.HSyncWidth_UW);
+  cea_kind::AppendLE16(Out, E.VActive_UW);
+  cea_kind::AppendLE16(Out, E.VBlank_UW);
+  cea_kind::AppendLE16(Out, static_cast<uint16_t>((E.VFrontPorch_UW & kFrontPorchMask) | (Bit(E.VSyncPolarity_B, 7) << 8)));
+  cea_kind::AppendLE16(Out, E.VSyncWidth_UW);
+}
+
+void DefaultDisplayIDTypeVIIBlock(_CEADISPLAYIDTYPEVIIDATABLOCK* pElement_X) {
+  *pElement_X = _CEADISPLAYIDTYPEVIIDATABLOCK{};
+}
+
+uint8_t EmptySpaceDisplayIDTypeVIIBlock(const _CEADISPLAYIDTYPEVIIDATABLOCK*) { return kDisplayIDTypeVIIBlockSize; }
+
+void DecodeDisplayIDTypeVIIIBlock(std::span<const uint8_t> Block, _CEADISPLAYIDTYPEVIIIDATABLOCK* pElement_X) {
+  const std::span<const uint8_t> Body = cea_kind::Body(Block);
+  if (Body.size() < 2) {
+    return;  // no flags byte
+  }
+  pElement_X->YCbCr420_B = (Body[1] & kTypeVIIIYCbCr420Bit) != 0 ? 1 : 0;
+  pElement_X->TwoByteCodes_B = (Body[1] & kTypeVIIITwoByteBit) != 0 ? 1 : 0;
+  const size_t Bytes = std::min<size_t>(Body.size() - 2, kDisplayIDTypeVIIIMaxCodeBytes);
+  const size_t CodeSize = pElement_X->TwoByteCodes_B != 0 ? 2 : 1;
+  pElement_X->CodeNb_UB = static_cast<uint8_t>(Bytes / CodeSize);
+  // Only whole codes are kept: an odd byte after two-byte codes is never written, and keeping it
+  // would make a reload of the written block differ from this element.
+  std::memcpy(pElement_X->Code_UB, Body.data() + 2, pElement_X->CodeNb_UB * CodeSize);
+}
+
+void EncodeDisplayIDTypeVIIIBlock(const _CEADISPLAYIDTYPEVIIIDATABLOCK* pElement_X, std::vector<uint8_t>& Out) {
+  const unsigned Bytes = std::min<unsigned>(DisplayIDTypeVIIICodeBytes(pElement_X), kDisplayIDTypeVIIIMaxCodeBytes);
+  Out.push_back(cea_kind::ExtendedHeader(2u + Bytes));
+  Out.push_back(kDisplayIDTypeVIIIExtTag);
+  Out.push_back(static_cast<uint8_t>((pElement_X->YCbCr420_B != 0 ? kTypeVIIIYCbCr420Bit : 0) |
+                                     (pElement_X->TwoByteCodes_B != 0 ? kTypeVIIITwoByteBit : 0) | kTypeVIIIRevision));
+  Out.insert(Out.end(), pElement_X->Code_UB, pElement_X->Code_UB + Bytes);
+}
+
+void DefaultDisplayIDTypeVIIIBlock(_CEADISPLAYIDTYPEVIIIDATABLOCK* pElement_X) {
+  *pElement_X = _CEADISPLAYIDTYPEVIIIDATABLOCK{};
+  pElement_X->CodeNb_UB = 1;  // one one-byte code of value 0
+}
+
+uint8_t EmptySpaceDisplayIDTypeVIIIBlock(const _CEADISPLAYIDTYPEVIIIDATABLOCK* pElement_X) {
+  return cea_kind::SaturatedTerm(3u + DisplayIDTypeVIIICodeBytes(pElement_X));
+}
+
+void DecodeDisplayIDTypeXBlock(std::span<const uint8_t> Block, _CEADISPLAYIDTYPEXDATABLOCK* pElement_X) {
+  const std::span<const uint8_t> Body = cea_kind::Body(Block);
+  const uint8_t SizeCode = Body.size() >= 2 ? (Body[1] >> kTypeXSizeShift) & 0x07 : 0;
+  const uint8_t Size = (SizeCode == 1 || SizeCode == 7) ? kDisplayIDTypeXDescSize7 : kDisplayIDTypeXDescSize6;
+  pElement_X->DescSize_UB = Size;
+  if (Body.size() < 2) {
+    return;
+  }
+  const std::span<const uint8_t> Descs = Body.subspan(2);
+  uint8_t Count = 0;
+  for (size_t Pos = 0; Pos + Size <= Descs.size() && Count < kDisplayIDTypeXMaxDesc; Pos += Size) {
+    const uint8_t* D = Descs.data() + Pos;
+    _CEADISPLAYIDTYPEXDESCRIPTOR& Desc = pElement_X->Desc_X[Count++];
+    Desc.YCbCr420_B = D[0] >> 7;
+    Desc.Stereo3D_UB = (D[0] >> 5) & 0x03;
+    Desc.CVTOption_B = (D[0] >> 4) & 1;
+    Desc.Formula_UB = D[0] & 0x07;
+    Desc.HActive_UW = static_cast<uint16_t>(D[1] | (D[2] << 8));
+    Desc.VActive_UW = static_cast<uint16_t>(D[3] | (D[4] << 8));
+    Desc.RefreshRate_UW = D[5];
+    if (Size == kDisplayIDTypeXDescSize7) {
+      Desc.RefreshRate_UW = static_cast<uint16_t>(Desc.RefreshRate_UW | ((D[6] & 0x03) << 8));
+    }
+  }
+  pElement_X->DescNb_UB = Count;
+}
+
+void EncodeDisplayIDTypeXBlock(const _CEADISPLAYIDTYPEXDATABLOCK* pElement_X, std::vector<uint8_t>& Out) {
+  const uint8_t Size = DisplayIDTypeXDescSize(pElement_X);
+  const uint8_t Count = std::min(pElement_X->DescNb_UB, kDisplayIDTypeXMaxDesc);
+  Out.push_back(cea_kind::ExtendedHeader(2u + Size * Count));
+  Out.push_back(kDisplayIDTypeXExtTag);
+  // Written as the size less 6, the form other tools read.
+  Out.push_back(Size == kDisplayIDTypeXDescSize7 ? kTypeXSize7Code : 0x00);
+  for (uint8_t i = 0; i < Count; ++i) {
+    const _CEADISPLAYIDTYPEXDESCRIPTOR& Desc = pElement_X->Desc_X[i];
+    Out.push_back(static_cast<uint8_t>(Bit(Desc.YCbCr420_B, 7) | ((Desc.Stereo3D_UB & 0x03) << 5) |
+                                       Bit(Desc.CVTOption_B, 4) | (Desc.Formula_UB & 0x07)));
+    cea_kind::AppendLE16(Out, Desc.HActive_UW);
+    cea_kind::AppendLE16(Out, Desc.VActive_UW);
+    Out.push_back(static_cast<uint8_t>(Desc.RefreshRate_UW & 0xFF));
+    if (Size == kDisplayIDTypeXDescSize7) {
+      Out.push_back(static_cast<uint8_t>((Desc.RefreshRate_UW >> 8) & 0x03));
+    }
+  }
+}
+
+void DefaultDisplayIDTypeXBlock(_CEADISPLAYIDTYPEXDATABLOCK* pElement_X) {
+  *pElement_X = _CEADISPLAYIDTYPEXDATABLOCK{};
+  pElement_X->DescNb_UB = 1;
+  pElement_X->DescSize_UB = kDisplayIDTypeXDescSize6;
+}
+
+uint8_t EmptySpaceDisplayIDTypeXBlock(const _CEADISPLAYIDTYPEXDATABLOCK* pElement_X) {
+  return cea_kind::SaturatedTerm(3u + DisplayIDTypeXDescSize(pElement_X) * pElement_X->DescNb_UB);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// DisplayID video timing data blocks carried in a CTA extension: type VII (extended tag 34, one
+// detailed timing), type VIII (extended tag 35, timing codes) and type X (extended tag 42,
+// formula-based timings). Every value is the block's raw code (counts and sizes minus 1).
+
+inline constexpr uint8_t kDisplayIDTypeVIIExtTag = 0x22;
+inline constexpr uint8_t kDisplayIDTypeVIIIExtTag = 0x23;
+inline constexpr uint8_t kDisplayIDTypeXExtTag = 0x2A;
+
+// Header, extended tag, revision byte and the 20-byte type VII descriptor.
+inline constexpr uint8_t kDisplayIDTypeVIIBlockSize = 23;
+// 5-bit header length less the extended tag and the flags byte leaves 29; the record holds 28.
+inline constexpr uint8_t kDisplayIDTypeVIIIMaxCodeBytes = 28;
+// Four 7-byte descriptors (28 bytes) fill the block's 29 bytes after the flags byte.
+inline constexpr uint8_t kDisplayIDTypeXMaxDesc = 4;
+inline constexpr uint8_t kDisplayIDTypeXDescSize6 = 6;
+inline constexpr uint8_t kDisplayIDTypeXDescSize7 = 7;
+
+struct _CEADISPLAYIDTYPEVIIDATABLOCK {
+  uint32_t PixelClock_UL;    // kHz - 1, 24 bits
+  uint16_t HActive_UW;
+  uint16_t HBlank_UW;
+  uint16_t HFrontPorch_UW;   // 15 bits
+  uint16_t HSyncWidth_UW;
+  uint16_t VActive_UW;
+  uint16_t VBlank_UW;
+  uint16_t VFrontPorch_UW;   // 15 bits
+  uint16_t VSyncWidth_UW;
+  uint8_t AspectCode_UB;     // 4 bits
+  int32_t Interlaced_B;
+  uint8_t Stereo3D_UB;       // 0 mono, 1 stereo, 2 mono or stereo (2 bits)
+  int32_t YCbCr420_B;
+  int32_t HSyncPolarity_B;   // 1 positive
+  int32_t VSyncPolarity_B;   // 1 positive
+};
+
+struct _CEADISPLAYIDTYPEVIIIDATABLOCK {
+  int32_t TwoByteCodes_B;
+  int32_t YCbCr420_B;
+  uint8_t CodeNb_UB;         // at most 28 one-byte or 14 two-byte codes
+  uint8_t Code_UB[kDisplayIDTypeVIIIMaxCodeBytes];
+};
+
+struct _CEADISPLAYIDTYPEXDESCRIPTOR {
+  int32_t YCbCr420_B;
+  uint8_t Stereo3D_UB;       // 2 bits
+  int32_t CVTOption_B;
+  uint8_t Formula_UB;        // 0..3 (3 bits read)
+  uint16_t HActive_UW;
+  uint16_t VActive_UW;
+  uint16_t RefreshRate_UW;   // Hz - 1; 8 bits in 6-byte, 10 bits in 7-byte descriptors
+};
+
+struct _CEADISPLAYIDTYPEXDATABLOCK {
+  uint8_t DescNb_UB;         // 0..4
+  uint8_t DescSize_UB;       // 6 or 7
+  _CEADISPLAYIDTYPEXDESCRIPTOR Desc_X[kDisplayIDTypeXMaxDesc];
+};
+
+void DecodeDisplayIDTypeVIIBlock(std::span<const uint8_t> Block, _CEADISPLAYIDTYPEVIIDATABLOCK* pElement_X);
+void EncodeDisplayIDTypeVIIBlock(const _CEADISPLAYIDTYPEVIIDATABLOCK* pElement_X, std::vector<uint8_t>& Out);
+void DefaultDisplayIDTypeVIIBlock(_CEADISPLAYIDTYPEVIIDATABLOCK* pElement_X);
+uint8_t EmptySpaceDisplayIDTypeVIIBlock(const _CEADISPLAYIDTYPEVIIDATABLOCK* pElement_X);
+
+void DecodeDisplayIDTypeVIIIBlock(std::span<const uint8_t> Block, _CEADISPLAYIDTYPEVIIIDATABLOCK* pElement_X);
+void EncodeDisplayIDTypeVIIIBlock(const _CEADISPLAYIDTYPEVIIIDATABLOCK* pElement_X, std::vector<uint8_t>& Out);
+void DefaultDisplayIDTypeVIIIBlock(_CEADISPLAYIDTYPEVIIIDATABLOCK* pElement_X);
+uint8_t EmptySpaceDisplayIDTypeVIIIBlock(const _CEADISPLAYIDTYPEVIIIDATABLOCK* pElement_X);
+
+void DecodeDisplayIDTypeXBlock(std::span<const uint8_t> Block, _CEADISPLAYIDTYPEXDATABLOCK* pElement_X);
+void EncodeDisplayIDTypeXBlock(const _CEADISPLAYIDTYPEXDATABLOCK* pElement_X, std::vector<uint8_t>& Out);
+void DefaultDisplayIDTypeXBlock(_CEADISPLAYIDTYPEXDATABLOCK* pElement_X);
+uint8_t EmptySpaceDisplayIDTypeXBlock(const _CEADISPLAYIDTYPEXDATABLOCK* pElement_X);
+
+// Code bytes the element's codes take.
+inline unsigned DisplayIDTypeVIIICodeBytes(const _CEADISPLAYIDTYPEVIIIDATABLOCK* pElement_X) {
+  return pElement_X->CodeNb_UB * (pElement_X->TwoByteCodes_B != 0 ? 2u : 1u);
+}
+// Every descriptor of a type X block takes 7 bytes when its size says 7, else 6.
+inline uint8_t DisplayIDTypeXDescSize(const _CEADISPLAYIDTYPEXDATABLOCK* pElement_X) {
+  return pElement_X->DescSize_UB == kDisplayIDTypeXDescSize7 ? kDisplayIDTypeXDescSize7 : kDisplayIDTypeXDescSize6;
+}
+
+// Whether the encoder can write the element exactly as it stands (type VII always can: fixed layout).
+inline bool DisplayIDTypeVIIBlockFits(const _CEADISPLAYIDTYPEVIIDATABLOCK*) { return true; }
+inline bool DisplayIDTypeVIIIBlockFits(const _CEADISPLAYIDTYPEVIIIDATABLOCK* pElement_X) {
+  return DisplayIDTypeVIIICodeBytes(pElement_X) <= kDisplayIDTypeVIIIMaxCodeBytes;
+}
+inline bool DisplayIDTypeXBlockFits(const _CEADISPLAYIDTYPEXDATABLOCK* pElement_X) {
+  return pElement_X->DescNb_UB <= kDisplayIDTypeXMaxDesc;
+}

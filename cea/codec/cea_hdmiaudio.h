@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// HDMI audio data block (tag code 7, extended tag 18): multi-stream capability, up to six
+// HDMI 3D audio descriptors and, with them, one 3D speaker allocation descriptor.
+
+inline constexpr uint8_t kCEAExtTagHDMIAudio = 18;
+// Three count bits could say 7; six descriptors and the speaker descriptor fill the block.
+inline constexpr uint8_t kCEAHDMIAudioMaxDesc = 6;
+
+enum _CEAHDMI3DSPEACKERALLOCTYPE : int32_t {
+  CEA_HDMI3D_SPEAKER_10_2 = 0,
+  CEA_HDMI3D_SPEAKER_22_2 = 1,
+  CEA_HDMI3D_SPEAKER_30_2 = 2,
+};
+
+struct _CEAHDMI3DAUDIODESCRIPTOR {
+  uint8_t AudioFormatCode_UB;  // 1 L-PCM, 9 One Bit Audio
+  uint8_t MaxChannelNb_UB;     // 1..32
+  int32_t Freq192kHz_B;
+  int32_t Freq176kHz_B;
+  int32_t Freq96kHz_B;
+  int32_t Freq88kHz_B;
+  int32_t Freq48kHz_B;
+  int32_t Freq44kHz_B;
+  int32_t Freq32kHz_B;
+  int32_t Size24Bit_B;
+  int32_t Size20Bit_B;
+  int32_t Size16Bit_B;
+  uint8_t FormatDependent_UB;  // fourth byte when the format is not L-PCM
+  bool operator==(const _CEAHDMI3DAUDIODESCRIPTOR&) const = default;
+};
+
+struct _CEAHDMIAUDIOBLOCK {
+  uint8_t MaxStreamCount_UB;  // Max_Stream_Count - 1, 0..3
+  int32_t NonMixed_B;
+  uint8_t HDMI3DAudioDescNb_UB;
+  _CEAHDMI3DAUDIODESCRIPTOR HDMI3DAudioDesc_X[kCEAHDMIAudioMaxDesc];
+  _CEAHDMI3DSPEACKERALLOCTYPE SpeakerAllocType;
+  uint8_t SpeakerAlloc_UB[3];
+  bool operator==(const _CEAHDMIAUDIOBLOCK&) const = default;
+};
+
+void DecodeHDMIAudioBlock(std::span<const uint8_t> Block, _CEAHDMIAUDIOBLOCK* pElement_X);
+void EncodeHDMIAudioBlock(const _CEAHDMIAUDIOBLOCK* pElement_X, std::vector<uint8_t>& Out);
+void DefaultHDMIAudioBlock(_CEAHDMIAUDIOBLOCK* pElement_X);
+uint8_t EmptySpaceHDMIAudioBlock(const _CEAHDMIAUDIOBLOCK* pElement_X);
+// Whether the encoder can write the element as it stands.
+inline bool HDMIAudioBlockFits(const _CEAHDMIAUDIOBLOCK* pElement_X) {
+  return pElement_X->HDMI3DAudioDescNb_UB <= kCEAHDMIAudioMaxDesc;
+}

@@ -1,0 +1,109 @@
+#include "cea/codec/cea_hdr.h"
+
+#include "cea/codec/cea_bytes.h"
+
+#include <algorithm>
+
+namespace {
+
+int32_t Bit(uint8_t Byte_UB, int Bit_i) { return (Byte_UB >> Bit_i) & 1; }
+
+// Bytes present after the extended tag: what the length field claims and the span holds.
+std::size_t ExtendedPayloadSize(std::span<const uint8_t> Block) {
+  const uint8_t Length = CEAHeaderLength(Block);
+  return std::min<std::size_t>(Length > 0 ? Length - 1u : 0u, CEABytesAfter(Block, 2));
+}
+
+// A descriptor's length byte counts the type (2 bytes) and at most one support-flags
+// byte that the element can hold.
+uint8_t WrittenDescLength(uint8_t DescLength_UB) {
+  return std::clamp<uint8_t>(DescLength_UB, 2, 3);
+}
+
+}  // namespace
+
+void DecodeHDRStaticMetadataBlock(std::span<const uint8_t> Block, _CEAHDRSTATICMETADATABLOCK* pElement_X) {
+  const std::size_t Payload = ExtendedPayloadSize(Block);
+  const uint8_t Eotf = Payload >= 1 ? Block[2] : 0;
+  const uint8_t Descriptor = Payload >= 2 ? Block[3] : 0;
+  pElement_X->SDR_B = Bit(Eotf, 0);
+  pElement_X->HDR_B = Bit(Eotf, 1);
+  pElement_X->PQST2084_B = Bit(Eotf, 2);
+  pElement_X->HLGBT2100_B = Bit(Eotf, 3);
+  pElement_X->SMType1_B = Bit(Descriptor, 0);
+  // Keep only the luminance bytes that are there; the two fixed bytes are always written.
+  const std::size_t Luminance = Payload > 2 ? std::min<std::size_t>(Payload - 2, 3) : 0;
+  uint8_t* const Targets[3] = {&pElement_X->MaxLuminance_UB, &pElement_X->MaxFrameAvgLuminance_UB,
+                               &pElement_X->MinLuminance_UB};
+  for (std::size_t i = 0; i < Luminance; ++i) *Targets[i] = Block[4 + i];
+  pElement_X->Length_UB = static_cast<uint8_t>(kCEAHDRStaticMinLength + Luminance);
+}
+
+void EncodeHDRStaticMetadataBlock(const _CEAHDRSTATICMETADATABLOCK* pElement_X, std::vector<uint8_t>& Out) {
+  const _CEAHDRSTATICMETADATABLOCK& e = *pElement_X;
+  const uint8_t Length = std::clamp(e.Length_UB, kCEAHDRStaticMinLength, kCEAHDRStaticMaxLength);
+  Out.push_back(CEAHeader(7, Length));
+  Out.push_back(kCEAExtTagHDRStatic);
+  Out.push_back(static_cast<uint8_t>((e.SDR_B != 0) | (e.HDR_B != 0) << 1 | (e.PQST2084_B != 0) << 2 |
+                                     (e.HLGBT2100_B != 0) << 3));
+  Out.push_back(e.SMType1_B != 0 ? 1 : 0);
+  if (Length > 3) Out.push_back(e.MaxLuminance_UB);
+  if (Length > 4) Out.push_back(e.MaxFrameAvgLuminance_UB);
+  if (Length > 5) Out.push_back(e.MinLuminance_UB);
+}
+
+void DefaultHDRStaticMetadataBlock(_CEAHDRSTATICMETADATABLOCK* pElement_X) {
+  *pElement_X = {};
+  pElement_X->Length_UB = kCEAHDRStaticMinLength;
+}
+
+uint8_t EmptySpaceHDRStaticMetadataBlock(const _CEAHDRSTATICMETADATABLOCK* pElement_X) {
+  return static_cast<uint8_t>(std::min(1 + pElement_X->Length_UB, 255));
+}
+
+void DecodeHDRDynamicMetadataBlock(std::span<const uint8_t> Block, _CEAHDRDYNAMICMETADATABLOCK* pElement_X) {
+  std::size_t Remaining = ExtendedPayloadSize(Block);
+  std::size_t Pos = 2;
+  uint8_t Taken = 0;
+  for (std::size_t i = 0; i < kCEAHDRDynamicMaxDesc && Remaining >= 3; ++i) {
+    const uint8_t k = Block[Pos];
+    // A descriptor too short for its type, or running past the block, ends the list.
+    if (k < 2 || std::size_t{k} + 1 > Remaining) break;
+    pElement_X->DescLength_UB[i] = WrittenDescLength(k);
+    pElement_X->MetadataType_UW[i] = static_cast<uint16_t>(Block[Pos + 1] | Block[Pos + 2] << 8);
+    if (k >= 3) pElement_X->SupportFlags_UB[i] = Block[Pos + 3];
+    Taken = static_cast<uint8_t>(Taken + 1 + pElement_X->DescLength_UB[i]);
+    Remaining -= std::size_t{k} + 1;
+    Pos += std::size_t{k} + 1;
+  }
+  pElement_X->Length_UB = static_cast<uint8_t>(1 + Taken);
+}
+
+void EncodeHDRDynamicMetadataBlock(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X, std::vector<uint8_t>& Out) {
+  const _CEAHDRDYNAMICMETADATABLOCK& e = *pElement_X;
+  const std::size_t Header = Out.size();
+  Out.push_back(0);
+  Out.push_back(kCEAExtTagHDRDynamic);
+  // Descriptors are written while at least three bytes of the length field remain.
+  unsigned Counted = 2;
+  for (std::size_t i = 0; i < kCEAHDRDynamicMaxDesc && e.Length_UB > Counted + 1; ++i) {
+    const uint8_t k = WrittenDescLength(e.DescLength_UB[i]);
+    Out.push_back(k);
+    Out.push_back(static_cast<uint8_t>(e.MetadataType_UW[i] & 0xFF));
+    Out.push_back(static_cast<uint8_t>(e.MetadataType_UW[i] >> 8));
+    if (k == 3) Out.push_back(e.SupportFlags_UB[i]);
+    Counted += k + 1u;
+  }
+  // The header tells what was written, so the next block never loses its first byte.
+  Out[Header] = CEAHeader(7, Out.size() - Header - 1);
+}
+
+void DefaultHDRDynamicMetadataBlock(_CEAHDRDYNAMICMETADATABLOCK* pElement_X) {
+  *pElement_X = {};
+  pElement_X->Length_UB = 1;
+  pElement_X->SupportFlags_UB[0] = 1;
+}
+
+uint8_t EmptySpaceHDRDynamicMetadataBlock(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X) {
+  return static_cast<uint8_t>(std::min(1 + pElement_X->Length_UB, 255));
+}

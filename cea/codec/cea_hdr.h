@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// HDR static metadata data block (tag code 7, extended tag 6) and HDR dynamic metadata
+// data block (tag code 7, extended tag 7).
+
+inline constexpr uint8_t kCEAExtTagHDRStatic = 6;
+inline constexpr uint8_t kCEAExtTagHDRDynamic = 7;
+// Extended tag, EOTF byte and descriptor byte, then up to three luminance bytes.
+inline constexpr uint8_t kCEAHDRStaticMinLength = 3;
+inline constexpr uint8_t kCEAHDRStaticMaxLength = 6;
+inline constexpr uint8_t kCEAHDRDynamicMaxDesc = 5;
+
+struct _CEAHDRSTATICMETADATABLOCK {
+  uint8_t Length_UB;  // the length field, 3..6
+  int32_t SDR_B;
+  int32_t HDR_B;
+  int32_t PQST2084_B;
+  int32_t HLGBT2100_B;
+  int32_t SMType1_B;
+  uint8_t MaxLuminance_UB;          // present when Length_UB >= 4
+  uint8_t MaxFrameAvgLuminance_UB;  // present when Length_UB >= 5
+  uint8_t MinLuminance_UB;          // present when Length_UB = 6
+  bool operator==(const _CEAHDRSTATICMETADATABLOCK&) const = default;
+};
+
+struct _CEAHDRDYNAMICMETADATABLOCK {
+  uint8_t Length_UB;  // the length field: 1 + the bytes of all descriptors
+  uint8_t DescLength_UB[kCEAHDRDynamicMaxDesc];  // bytes after the descriptor's length byte: 2 or 3
+  uint16_t MetadataType_UW[kCEAHDRDynamicMaxDesc];
+  uint8_t SupportFlags_UB[kCEAHDRDynamicMaxDesc];  // used when DescLength_UB is 3
+  bool operator==(const _CEAHDRDYNAMICMETADATABLOCK&) const = default;
+};
+
+void DecodeHDRStaticMetadataBlock(std::span<const uint8_t> Block, _CEAHDRSTATICMETADATABLOCK* pElement_X);
+void EncodeHDRStaticMetadataBlock(const _CEAHDRSTATICMETADATABLOCK* pElement_X, std::vector<uint8_t>& Out);
+void DefaultHDRStaticMetadataBlock(_CEAHDRSTATICMETADATABLOCK* pElement_X);
+uint8_t EmptySpaceHDRStaticMetadataBlock(const _CEAHDRSTATICMETADATABLOCK* pElement_X);
+// Whether the encoder can write the element as it stands.
+inline bool HDRStaticMetadataBlockFits(const _CEAHDRSTATICMETADATABLOCK* pElement_X) {
+  return pElement_X->Length_UB <= kCEAHDRStaticMaxLength;
+}
+
+void DecodeHDRDynamicMetadataBlock(std::span<const uint8_t> Block, _CEAHDRDYNAMICMETADATABLOCK* pElement_X);
+void EncodeHDRDynamicMetadataBlock(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X, std::vector<uint8_t>& Out);
+void DefaultHDRDynamicMetadataBlock(_CEAHDRDYNAMICMETADATABLOCK* pElement_X);
+uint8_t EmptySpaceHDRDynamicMetadataBlock(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X);
+// At most five descriptors of four bytes: always within a header.
+inline bool HDRDynamicMetadataBlockFits(const _CEAHDRDYNAMICMETADATABLOCK*) { return true; }

@@ -1,0 +1,89 @@
+#include "cea/codec/cea_room_config.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "cea/codec/cea_kind_bytes.h"
+
+void DecodeRoomConfigBlock(std::span<const uint8_t> Block, _CEAROOMCONFIGDATABLOCK* pElement_X) {
+  const std::span<const uint8_t> Body = cea_kind::Body(Block);
+  // The layout has exactly 11 bytes; a longer block keeps its first 11.
+  const size_t Kept = std::min<size_t>(Body.size(), kRoomConfigDataSize);
+  pElement_X->Length_UB = static_cast<uint8_t>(Kept);
+  std::memcpy(pElement_X->Data_UB, Body.data(), Kept);
+}
+
+void EncodeRoomConfigBlock(const _CEAROOMCONFIGDATABLOCK* pElement_X, std::vector<uint8_t>& Out) {
+  // Written whatever its Speaker flag says, so a block carrying only display data survives; the
+  // extended tag is always 19, so a zeroed record cannot turn into another kind on reload.
+  const uint8_t Length = std::clamp<uint8_t>(pElement_X->Length_UB, 1, kRoomConfigDataSize);
+  Out.push_back(cea_kind::ExtendedHeader(Length));
+  Out.push_back(kRoomConfigExtTag);
+  Out.insert(Out.end(), pElement_X->Data_UB + 1, pElement_X->Data_UB + Length);
+}
+
+void DefaultRoomConfigBlock(_CEAROOMCONFIGDATABLOCK* pElement_X) {
+  *pElement_X = _CEAROOMCONFIGDATABLOCK{};
+  pElement_X->Length_UB = kRoomConfigDataSize;
+  pElement_X->Data_UB[0] = kRoomConfigExtTag;  // as a reload of the written block holds it
+}
+
+uint8_t EmptySpaceRoomConfigBlock(const _CEAROOMCONFIGDATABLOCK* pElement_X) {
+  return cea_kind::SaturatedTerm(2u + pElement_X->Length_UB);
+}
+
+void DecodeSpeakerLocationBlock(std::span<const uint8_t> Block, _CEASPEAKERLOCATIONDATABLOCK* pElement_X) {
+  const std::span<const uint8_t> Body = cea_kind::Body(Block);
+  if (Body.empty()) {
+    return;
+  }
+  const std::span<const uint8_t> Descs = Body.subspan(1);
+  size_t Pos = 0;
+  uint8_t Count = 0;
+  while (Pos < Descs.size() && Count < kSpeakerLocationMaxDesc) {
+    const bool WithXYZ = (Descs[Pos] & kSpeakerLocationCoordinatesBit) != 0;
+    const size_t Size = WithXYZ ? kSpeakerLocationDescSizeXYZ : kSpeakerLocationDescSize;
+    if (Pos + Size > Descs.size()) {
+      break;  // a last descriptor cut off by the block's end is not a descriptor
+    }
+    _CEASPEAKERLOCATIONDESCRIPTOR& Desc = pElement_X->SpeakerLocationDesc_X[Count];
+    Desc.Coordinates_B = WithXYZ ? 1 : 0;
+    std::memcpy(Desc.Data_UB, Descs.data() + Pos, Size);
+    Pos += Size;
+    ++Count;
+  }
+  pElement_X->SpeakerLocationDescNb_UB = Count;
+}
+
+void EncodeSpeakerLocationBlock(const _CEASPEAKERLOCATIONDATABLOCK* pElement_X, std::vector<uint8_t>& Out) {
+  const unsigned Count = std::min<unsigned>(pElement_X->SpeakerLocationDescNb_UB, kSpeakerLocationMaxDesc);
+  // The header is built from the descriptors that fit its 5-bit length, never from the count alone.
+  unsigned Written = 0;
+  unsigned Bytes = 0;
+  while (Written < Count &&
+         Bytes + SpeakerLocationDescBytes(pElement_X->SpeakerLocationDesc_X[Written]) <= kSpeakerLocationMaxDescBytes) {
+    Bytes += SpeakerLocationDescBytes(pElement_X->SpeakerLocationDesc_X[Written]);
+    ++Written;
+  }
+  if (Written == 0) {
+    return;  // an element without descriptors has no place in the block
+  }
+  Out.push_back(cea_kind::ExtendedHeader(1u + Bytes));
+  Out.push_back(kSpeakerLocationExtTag);
+  for (unsigned i = 0; i < Written; ++i) {
+    const _CEASPEAKERLOCATIONDESCRIPTOR& Desc = pElement_X->SpeakerLocationDesc_X[i];
+    // Bit 6 must agree with the size written, or the next reader would split the bytes elsewhere.
+    const uint8_t First = static_cast<uint8_t>((Desc.Data_UB[0] & ~kSpeakerLocationCoordinatesBit) |
+                                               (Desc.Coordinates_B != 0 ? kSpeakerLocationCoordinatesBit : 0));
+    Out.push_back(First);
+    Out.insert(Out.end(), Desc.Data_UB + 1, Desc.Data_UB + SpeakerLocationDescBytes(Desc));
+  }
+}
+
+void DefaultSpeakerLocationBlock(_CEASPEAKERLOCATIONDATABLOCK* pElement_X) {
+  *pElement_X = _CEASPEAKERLOCATIONDATABLOCK{};
+}
+
+uint8_t EmptySpaceSpeakerLocationBlock(const _CEASPEAKERLOCATIONDATABLOCK* pElement_X) {
+  return cea_kind::SaturatedTerm(2u + SpeakerLocationDescBytes(pElement_X));
+}

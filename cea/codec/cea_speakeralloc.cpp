@@ -1,0 +1,48 @@
+#include "cea/codec/cea_speakeralloc.h"
+
+#include "cea/codec/cea_bytes.h"
+
+namespace {
+
+int32_t Bit(uint8_t Byte_UB, int Bit_i) { return (Byte_UB >> Bit_i) & 1; }
+uint8_t Flag(int32_t Flag_B, int Bit_i) { return static_cast<uint8_t>((Flag_B & 1) << Bit_i); }
+
+}  // namespace
+
+void DecodeSpeakerAllocBlock(std::span<const uint8_t> Block, _CEASPEAKERALLOCBLOCK* pElement_X) {
+  // A block shorter than three payload bytes leaves the missing flags clear.
+  const uint8_t B1 = CEAByteAt(Block, 1), B2 = CEAByteAt(Block, 2), B3 = CEAByteAt(Block, 3);
+  _CEASPEAKERALLOCBLOCK& e = *pElement_X;
+  e.FLwFRw_B = Bit(B1, 7);
+  e.FLcFRc_B = Bit(B1, 5);
+  e.BC_B = Bit(B1, 4);
+  e.BLBR_B = Bit(B1, 3);
+  e.FC_B = Bit(B1, 2);
+  e.LFE1_B = Bit(B1, 1);
+  e.FLFR_B = Bit(B1, 0);
+  e.TpFLTpFR_B = Bit(B2, 0);
+  e.TpC_B = Bit(B2, 1);
+  e.TpFC_B = Bit(B2, 2);
+  e.LSRS_B = Bit(B2, 3);
+  e.LFE2_B = Bit(B2, 4);
+  e.TpBC_B = Bit(B2, 5);
+  e.SiLSiR_B = Bit(B2, 6);
+  e.TpSiLTpSiR_B = Bit(B2, 7);
+  e.TpBLTpBR_B = Bit(B3, 0);
+  e.BtFC_B = Bit(B3, 1);
+  e.BtFLBtFR_B = Bit(B3, 2);
+}
+
+void EncodeSpeakerAllocBlock(const _CEASPEAKERALLOCBLOCK* pElement_X, std::vector<uint8_t>& Out) {
+  const _CEASPEAKERALLOCBLOCK& e = *pElement_X;
+  Out.push_back(CEAHeader(4, 3));
+  Out.push_back(Flag(e.FLwFRw_B, 7) | Flag(e.FLcFRc_B, 5) | Flag(e.BC_B, 4) | Flag(e.BLBR_B, 3) | Flag(e.FC_B, 2) |
+                Flag(e.LFE1_B, 1) | Flag(e.FLFR_B, 0));
+  Out.push_back(Flag(e.TpSiLTpSiR_B, 7) | Flag(e.SiLSiR_B, 6) | Flag(e.TpBC_B, 5) | Flag(e.LFE2_B, 4) |
+                Flag(e.LSRS_B, 3) | Flag(e.TpFC_B, 2) | Flag(e.TpC_B, 1) | Flag(e.TpFLTpFR_B, 0));
+  Out.push_back(Flag(e.BtFLBtFR_B, 2) | Flag(e.BtFC_B, 1) | Flag(e.TpBLTpBR_B, 0));
+}
+
+void DefaultSpeakerAllocBlock(_CEASPEAKERALLOCBLOCK* pElement_X) { *pElement_X = {}; }
+
+uint8_t EmptySpaceSpeakerAllocBlock(const _CEASPEAKERALLOCBLOCK*) { return 4; }

@@ -1,0 +1,127 @@
+#include "cea/codec/cea_vesa_display_device.h"
+
+#include "cea/codec/cea_kind_bytes.h"
+
+namespace {
+
+constexpr uint8_t kAudioDelayPositive = 0x80;
+constexpr uint8_t kAudioDelayMagnitude = 0x7F;
+
+// Primary k (0 = primary 4) of offsets 22..29: high eight bits at 24 + 2k (x) and 25 + 2k (y), the
+// two low bits of the six codes packed two by two from bit 7 of offset 22 down to bit 4 of 23.
+struct PrimaryBits {
+  uint8_t LowOffset;
+  uint8_t LowShift;
+};
+constexpr PrimaryBits kPrimaryLow[6] = {{22, 6}, {22, 4}, {22, 2}, {22, 0}, {23, 6}, {23, 4}};
+
+uint16_t* PrimaryCode(_CEAVESADDBLOCK* p, int i) {
+  uint16_t* Codes[6] = {&p->Primary4X_UW, &p->Primary4Y_UW, &p->Primary5X_UW,
+                        &p->Primary5Y_UW, &p->Primary6X_UW, &p->Primary6Y_UW};
+  return Codes[i];
+}
+
+uint16_t PrimaryCode(const _CEAVESADDBLOCK* p, int i) {
+  const uint16_t Codes[6] = {p->Primary4X_UW, p->Primary4Y_UW, p->Primary5X_UW,
+                             p->Primary5Y_UW, p->Primary6X_UW, p->Primary6Y_UW};
+  return Codes[i];
+}
+
+uint8_t Bit(int32_t Flag, int Shift) { return static_cast<uint8_t>((Flag != 0 ? 1 : 0) << Shift); }
+
+}  // namespace
+
+void DecodeVESADDBlock(std::span<const uint8_t> Block, _CEAVESADDBLOCK* pElement_X) {
+  // Offsets count from the header; bytes the block does not hold read as 0.
+  const std::span<const uint8_t> B = Block.first(Block.empty() ? 0 : 1 + cea_kind::BodySize(Block));
+  auto At = [&](size_t Offset) { return cea_kind::ByteAt(B, Offset); };
+  _CEAVESADDBLOCK& E = *pElement_X;
+  E.InterfaceType = static_cast<_CEAVESADDINTERFACETYPE>(At(2) >> 4);
+  E.LaneNb_UB = At(2) & 0x0F;
+  E.StdVersion_UB = At(3) >> 4;
+  E.StdRelease_UB = At(3) & 0x0F;
+  E.ContentProtection = static_cast<_CEAVESADDCONTENTPROTECTION>(At(4));
+  E.MinClock_UB = At(5) >> 2;
+  E.MaxClock_UW = static_cast<uint16_t>(((At(5) & 0x03) << 8) | At(6));
+  E.HPixelNb_UW = cea_kind::LE16(B, 7);
+  E.VPixelNb_UW = cea_kind::LE16(B, 9);
+  E.AspectRatio_UB = At(11);
+  E.Orientation = static_cast<_CEAVESADDORIENTATION>(At(12) >> 6);
+  E.RotationCap = static_cast<_CEAVESADDROTATIONCAP>((At(12) >> 4) & 0x03);
+  E.ZeroPixelLocation = static_cast<_CEAVESADDZEROPXLLOCATION>((At(12) >> 2) & 0x03);
+  E.ScanDirection = static_cast<_CEAVESADDSCANDIRECTION>(At(12) & 0x03);
+  E.SubpixelLayout_UB = At(13);
+  E.HPitch_UB = At(14);
+  E.VPitch_UB = At(15);
+  E.Dithering = static_cast<_CEAVESADDDITHERING>(At(16) >> 6);
+  E.DirectDrive_B = (At(16) >> 5) & 1;
+  E.OverdriveNotRecom_B = (At(16) >> 4) & 1;
+  E.Deinterlacing_B = (At(16) >> 3) & 1;
+  E.AudioOnVideoInterface_B = (At(17) >> 7) & 1;
+  E.SeparateAudioInputs_B = (At(17) >> 6) & 1;
+  E.AudioInputOverride_B = (At(17) >> 5) & 1;
+  const int32_t Magnitude = (At(18) & kAudioDelayMagnitude) * 2;
+  E.AudioDelay_i = (At(18) & kAudioDelayPositive) != 0 ? Magnitude : -Magnitude;
+  E.FrameRateConversion = static_cast<_CEAVESADDFRAMERATECONVERSIONMODE>(At(19) >> 6);
+  E.FrameRateRange_UB = At(19) & 0x3F;
+  E.NativeRate_UB = At(20);
+  E.InterfaceColorDepth_UB = At(21) >> 4;
+  E.DeviceColorDepth_UB = At(21) & 0x0F;
+  E.AddPrimaryNb_UB = At(23) & 0x03;
+  // Primaries beyond the count stay 0.
+  for (int i = 0; i < 2 * E.AddPrimaryNb_UB; ++i) {
+    const uint8_t Low = (At(kPrimaryLow[i].LowOffset) >> kPrimaryLow[i].LowShift) & 0x03;
+    *PrimaryCode(&E, i) = static_cast<uint16_t>((At(24 + i) << 2) | Low);
+  }
+  E.WhiteToBlack_B = At(30) >> 7;
+  E.ResponseTime_UB = At(30) & 0x7F;
+  E.HOverscan_UB = At(31) >> 4;
+  E.VOverscan_UB = At(31) & 0x0F;
+}
+
+void EncodeVESADDBlock(const _CEAVESADDBLOCK* pElement_X, std::vector<uint8_t>& Out) {
+  const _CEAVESADDBLOCK& E = *pElement_X;
+  uint8_t B[kVESADDBlockSize] = {};
+  B[0] = cea_kind::ExtendedHeader(kVESADDBlockSize - 1);
+  B[1] = kVESADDExtTag;
+  B[2] = static_cast<uint8_t>(((E.InterfaceType & 0x0F) << 4) | (E.LaneNb_UB & 0x0F));
+  B[3] = static_cast<uint8_t>(((E.StdVersion_UB & 0x0F) << 4) | (E.StdRelease_UB & 0x0F));
+  B[4] = static_cast<uint8_t>(E.ContentProtection & 0xFF);
+  B[5] = static_cast<uint8_t>(((E.MinClock_UB & 0x3F) << 2) | ((E.MaxClock_UW >> 8) & 0x03));
+  B[6] = static_cast<uint8_t>(E.MaxClock_UW & 0xFF);
+  B[7] = static_cast<uint8_t>(E.HPixelNb_UW & 0xFF);
+  B[8] = static_cast<uint8_t>(E.HPixelNb_UW >> 8);
+  B[9] = static_cast<uint8_t>(E.VPixelNb_UW & 0xFF);
+  B[10] = static_cast<uint8_t>(E.VPixelNb_UW >> 8);
+  B[11] = E.AspectRatio_UB;
+  B[12] = static_cast<uint8_t>(((E.Orientation & 0x03) << 6) | ((E.RotationCap & 0x03) << 4) |
+                               ((E.ZeroPixelLocation & 0x03) << 2) | (E.ScanDirection & 0x03));
+  B[13] = E.SubpixelLayout_UB;
+  B[14] = E.HPitch_UB;
+  B[15] = E.VPitch_UB;
+  B[16] = static_cast<uint8_t>(((E.Dithering & 0x03) << 6) | Bit(E.DirectDrive_B, 5) |
+                               Bit(E.OverdriveNotRecom_B, 4) | Bit(E.Deinterlacing_B, 3));
+  B[17] = static_cast<uint8_t>(Bit(E.AudioOnVideoInterface_B, 7) | Bit(E.SeparateAudioInputs_B, 6) |
+                               Bit(E.AudioInputOverride_B, 5));
+  // Sign and magnitude in 2 ms steps; 64-bit so that no 32-bit value can overflow on negation.
+  const int64_t Delay = E.AudioDelay_i;
+  B[18] = Delay > 0 ? static_cast<uint8_t>(kAudioDelayPositive | ((Delay / 2) & kAudioDelayMagnitude))
+                    : static_cast<uint8_t>((-Delay / 2) & kAudioDelayMagnitude);
+  B[19] = static_cast<uint8_t>(((E.FrameRateConversion & 0x03) << 6) | (E.FrameRateRange_UB & 0x3F));
+  B[20] = E.NativeRate_UB;
+  B[21] = static_cast<uint8_t>(((E.InterfaceColorDepth_UB & 0x0F) << 4) | (E.DeviceColorDepth_UB & 0x0F));
+  const uint8_t Count = E.AddPrimaryNb_UB & 0x03;
+  for (int i = 0; i < 2 * Count; ++i) {
+    const uint16_t Code = PrimaryCode(&E, i) & 0x3FF;
+    B[kPrimaryLow[i].LowOffset] |= static_cast<uint8_t>((Code & 0x03) << kPrimaryLow[i].LowShift);
+    B[24 + i] = static_cast<uint8_t>(Code >> 2);
+  }
+  B[23] |= Count;
+  B[30] = static_cast<uint8_t>(Bit(E.WhiteToBlack_B, 7) | (E.ResponseTime_UB & 0x7F));
+  B[31] = static_cast<uint8_t>(((E.HOverscan_UB & 0x0F) << 4) | (E.VOverscan_UB & 0x0F));
+  Out.insert(Out.end(), B, B + kVESADDBlockSize);
+}
+
+void DefaultVESADDBlock(_CEAVESADDBLOCK* pElement_X) { *pElement_X = _CEAVESADDBLOCK{}; }
+
+uint8_t EmptySpaceVESADDBlock(const _CEAVESADDBLOCK*) { return kVESADDBlockSize; }

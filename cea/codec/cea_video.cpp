@@ -1,0 +1,83 @@
+#include "cea/codec/cea_video.h"
+
+#include "cea/codec/cea_bytes.h"
+
+#include <algorithm>
+
+namespace {
+
+// Bytes 1..64 and 129..192 are VICs 1..64, bit 7 being the native flag.
+bool CarriesNativeFlag(uint8_t Byte_UB) {
+  const uint8_t Vic = Byte_UB & 0x7F;
+  return Vic >= 1 && Vic <= 64;
+}
+
+template <typename Element>
+void DecodeSVDs(std::span<const uint8_t> Svds, std::size_t Capacity, Element* pElement_X) {
+  const std::size_t Count = std::min(Svds.size(), Capacity);
+  pElement_X->SVDNb_UB = static_cast<uint8_t>(Count);
+  for (std::size_t i = 0; i < Count; ++i) pElement_X->SVD_X[i] = DecodeSVD(Svds[i]);
+}
+
+template <typename Element>
+void EncodeSVDs(const Element* pElement_X, std::size_t Count, std::vector<uint8_t>& Out) {
+  for (std::size_t i = 0; i < Count; ++i) Out.push_back(EncodeSVD(pElement_X->SVD_X[i]));
+}
+
+}  // namespace
+
+_CEASHORTVIDEODESCRIPTOR DecodeSVD(uint8_t Byte_UB) {
+  if (CarriesNativeFlag(Byte_UB)) return {Byte_UB >> 7, static_cast<uint8_t>(Byte_UB & 0x7F)};
+  return {0, Byte_UB};
+}
+
+uint8_t EncodeSVD(const _CEASHORTVIDEODESCRIPTOR& SVD_X) {
+  if (SVD_X.VIC_UB > 64) return SVD_X.VIC_UB;
+  return static_cast<uint8_t>((SVD_X.Native_B != 0 ? 0x80 : 0) | SVD_X.VIC_UB);
+}
+
+void DecodeVideoBlock(std::span<const uint8_t> Block, _CEAVIDEOBLOCK* pElement_X) {
+  const std::size_t Length = std::min<std::size_t>(CEAHeaderLength(Block), CEABytesAfter(Block, 1));
+  DecodeSVDs(Block.subspan(std::min<std::size_t>(1, Block.size()), Length), kCEAVideoMaxSVD, pElement_X);
+}
+
+void EncodeVideoBlock(const _CEAVIDEOBLOCK* pElement_X, std::vector<uint8_t>& Out) {
+  const std::size_t Count = std::min<std::size_t>(pElement_X->SVDNb_UB, kCEAVideoMaxSVD);
+  Out.push_back(CEAHeader(2, Count));
+  EncodeSVDs(pElement_X, Count, Out);
+}
+
+void DefaultVideoBlock(_CEAVIDEOBLOCK* pElement_X) {
+  *pElement_X = {};
+  pElement_X->SVDNb_UB = 1;
+  pElement_X->SVD_X[0] = {0, 1};
+}
+
+uint8_t EmptySpaceVideoBlock(const _CEAVIDEOBLOCK* pElement_X) {
+  return static_cast<uint8_t>(std::min(1 + pElement_X->SVDNb_UB, 255));
+}
+
+void DecodeYCbCr420VideoBlock(std::span<const uint8_t> Block, _CEAYCBCR420VIDEOBLOCK* pElement_X) {
+  const uint8_t Length = CEAHeaderLength(Block);
+  // The length field counts the extended tag; a field of 0 leaves no SVD at all.
+  const std::size_t Count = std::min<std::size_t>(Length > 0 ? Length - 1 : 0, CEABytesAfter(Block, 2));
+  DecodeSVDs(Block.subspan(std::min<std::size_t>(2, Block.size()), Count), kCEAYCbCr420VideoMaxSVD,
+             pElement_X);
+}
+
+void EncodeYCbCr420VideoBlock(const _CEAYCBCR420VIDEOBLOCK* pElement_X, std::vector<uint8_t>& Out) {
+  const std::size_t Count = std::min<std::size_t>(pElement_X->SVDNb_UB, kCEAYCbCr420VideoMaxSVD);
+  Out.push_back(CEAHeader(7, Count + 1));
+  Out.push_back(kCEAExtTagYCbCr420Video);
+  EncodeSVDs(pElement_X, Count, Out);
+}
+
+void DefaultYCbCr420VideoBlock(_CEAYCBCR420VIDEOBLOCK* pElement_X) {
+  *pElement_X = {};
+  pElement_X->SVDNb_UB = 1;
+  pElement_X->SVD_X[0] = {0, 1};
+}
+
+uint8_t EmptySpaceYCbCr420VideoBlock(const _CEAYCBCR420VIDEOBLOCK* pElement_X) {
+  return static_cast<uint8_t>(std::min(2 + pElement_X->SVDNb_UB, 255));
+}

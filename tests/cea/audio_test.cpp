@@ -1,0 +1,78 @@
+#include "cea/codec/cea_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kind_test_support.h"
+
+namespace {
+
+TEST(AudioBlock, DefaultElement) {
+  EXPECT_EQ((DefaultBytes<_CEAAUDIOBLOCK>(DefaultAudioBlock, EncodeAudioBlock)), "23 08 00 00");
+}
+
+TEST(AudioBlock, DescriptorKinds) {
+  struct Case {
+    const char* Name;
+    std::string In;
+    std::string Out;
+    uint8_t Channels;
+  };
+  const Case Cases[] = {
+      {"L-PCM, sizes", "23 09 7F 07", "23 09 7F 07", 2},
+      {"AC-3, bit rate", "23 15 07 50", "23 15 07 50", 6},
+      {"Enhanced AC-3, format value", "23 57 06 03", "23 57 06 03", 8},
+      {"WMA Pro, profile", "23 71 02 03", "23 71 02 03", 2},
+      {"HE AAC, both frame lengths", "23 7A 7F 26", "23 7A 7F 26", 3},
+      {"AAC LC + MPEG Surround", "23 79 06 57", "23 79 06 57", 2},
+      {"DRA", "23 78 04 38", "23 78 04 38", 1},
+      {"MPEG-H 3D Audio", "23 7B 06 5B", "23 7B 06 5B", 1},
+      {"AC-4 keeps its four rates", "23 7F 7F 61", "23 78 56 61", 1},
+      {"L-PCM 3D, 32 channels", "23 FF 80 68", "23 FF 80 68", 32},
+      {"L-PCM 3D, 1 channel", "23 78 00 68", "23 78 00 68", 1},
+      {"reserved extension keeps channels and rates", "23 7B 07 F7", "23 7B 07 F0", 4},
+      {"reserved bits dropped", "23 89 FF FF", "23 09 7F 07", 2},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    _CEAAUDIOBLOCK Decoded{};
+    EXPECT_EQ(RoundTrip(C.In, DecodeAudioBlock, EncodeAudioBlock, &Decoded), C.Out);
+    ASSERT_EQ(Decoded.ShortAudioDescNb_UB, 1);
+    EXPECT_EQ(Decoded.ShortAudioDesc_X[0].MaxChannelNb_UB, C.Channels);
+  }
+}
+
+TEST(AudioBlock, DescriptorCount) {
+  struct Case {
+    const char* Name;
+    std::string In;
+    std::string Out;
+    uint8_t Count;
+  };
+  std::string Ten = "3F";
+  for (int i = 0; i < 10; ++i) Ten += " 09 07 07";
+  const Case Cases[] = {
+      {"31 bytes hold ten descriptors", Ten + " 00", Ten.replace(0, 2, "3E"), 10},
+      {"two bytes hold none", "22 09 07", "20", 0},
+      {"length beyond the block keeps whole descriptors", "2F 09 07 07 09 07", "23 09 07 07", 1},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    _CEAAUDIOBLOCK Decoded{};
+    EXPECT_EQ(RoundTrip(C.In, DecodeAudioBlock, EncodeAudioBlock, &Decoded), C.Out);
+    EXPECT_EQ(Decoded.ShortAudioDescNb_UB, C.Count);
+    EXPECT_EQ(EmptySpaceAudioBlock(&Decoded), 1 + 3 * C.Count);
+  }
+}
+
+TEST(AudioBlock, ZeroChannelsDoNotWrapToEight) {
+  _CEAAUDIOBLOCK E{};
+  E.ShortAudioDescNb_UB = 1;
+  E.ShortAudioDesc_X[0].AudioFormatCode_UB = 1;
+  std::vector<uint8_t> Out;
+  EncodeAudioBlock(&E, Out);
+  EXPECT_EQ(HexText(Out), "23 08 00 00");
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "cea/codec/cea_colorimetry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kind_test_support.h"
+
+namespace {
+
+TEST(VideoCapAndColorimetryBlocks, DefaultElements) {
+  EXPECT_EQ((DefaultBytes<_CEAVIDEOCAPBLOCK>(DefaultVideoCapBlock, EncodeVideoCapBlock)), "E2 00 00");
+  EXPECT_EQ((DefaultBytes<_CEACOLORIMETRYBLOCK>(DefaultColorimetryBlock, EncodeColorimetryBlock)), "E3 05 00 00");
+}
+
+TEST(VideoCapAndColorimetryBlocks, VideoCapability) {
+  _CEAVIDEOCAPBLOCK Decoded{};
+  EXPECT_EQ(RoundTrip("E2 00 E7", DecodeVideoCapBlock, EncodeVideoCapBlock, &Decoded), "E2 00 E7");
+  EXPECT_EQ((_CEAVIDEOCAPBLOCK{1, 1, 2, 1, 3}), Decoded);
+  // Extra payload is not part of the layout; a block without its payload byte reads 0.
+  EXPECT_EQ(RoundTrip<_CEAVIDEOCAPBLOCK>("E3 00 C0 C0", DecodeVideoCapBlock, EncodeVideoCapBlock), "E2 00 C0");
+  EXPECT_EQ(RoundTrip<_CEAVIDEOCAPBLOCK>("E1 00", DecodeVideoCapBlock, EncodeVideoCapBlock), "E2 00 00");
+  // Fields wider than their bits are masked.
+  const _CEAVIDEOCAPBLOCK Wide{3, 2, 7, 4, 5};
+  std::vector<uint8_t> Out;
+  EncodeVideoCapBlock(&Wide, Out);
+  EXPECT_EQ(HexText(Out), "E2 00 B1");
+}
+
+TEST(VideoCapAndColorimetryBlocks, Colorimetry) {
+  _CEACOLORIMETRYBLOCK Decoded{};
+  EXPECT_EQ(RoundTrip("E3 05 FF FF", DecodeColorimetryBlock, EncodeColorimetryBlock, &Decoded), "E3 05 FF CF");
+  EXPECT_EQ(Decoded.xvYCC601_B + Decoded.BT2020RGB_B + Decoded.MD3_B + Decoded.ICtCp_B + Decoded.ST2113RGB_B, 5);
+  EXPECT_EQ(RoundTrip<_CEACOLORIMETRYBLOCK>("E3 05 81 40", DecodeColorimetryBlock, EncodeColorimetryBlock),
+            "E3 05 81 40");
+  // Cut short: the missing metadata byte reads 0.
+  EXPECT_EQ(RoundTrip<_CEACOLORIMETRYBLOCK>("E2 05 21", DecodeColorimetryBlock, EncodeColorimetryBlock),
+            "E3 05 21 00");
+}
+
+}  // namespace

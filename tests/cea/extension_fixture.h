@@ -1,0 +1,52 @@
+#pragma once
+
+#include "cea/codec/cea_extension.h"
+#include "edid/edid_block.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "kind_test_support.h"
+
+// An image of a base block and extension blocks; each extension is given as its first bytes
+// (hex), the rest of the block zero, every checksum right.
+inline std::vector<uint8_t> ImageWith(const std::vector<std::string>& Extensions, int ListedExtensions = -1) {
+  std::vector<uint8_t> Image(128 * (1 + Extensions.size()), 0);
+  const uint8_t Header[8] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
+  std::copy(Header, Header + 8, Image.begin());
+  Image[126] = static_cast<uint8_t>(ListedExtensions >= 0 ? ListedExtensions : Extensions.size());
+  for (std::size_t i = 0; i < Extensions.size(); ++i) {
+    const std::vector<uint8_t> Bytes = HexBytes(Extensions[i]);
+    std::copy(Bytes.begin(), Bytes.end(), Image.begin() + 128 * (i + 1));
+  }
+  SetChecksum(Image.data(), static_cast<uint32_t>(Image.size()));
+  return Image;
+}
+
+// Bytes 0 .. Count - 1 of extension block Block as hex.
+inline std::string BlockHex(const std::vector<uint8_t>& Image, std::size_t Block, std::size_t Count) {
+  return HexText(std::vector<uint8_t>(Image.begin() + 128 * Block, Image.begin() + 128 * Block + Count));
+}
+
+// A CTA revision 3 header followed by Body, with byte 2 pointing just past Body.
+inline std::string Revision3(const std::string& Body, const std::string& Flags = "00") {
+  const std::size_t Bytes = HexBytes(Body).size();
+  char d[3];
+  std::snprintf(d, sizeof d, "%02X", static_cast<unsigned>(4 + Bytes));
+  return "02 03 " + std::string(d) + " " + Flags + " " + Body;
+}
+
+inline _CEAEXTENSION Decoded(const std::vector<uint8_t>& Image, uint8_t Index = 0) {
+  _CEAEXTENSION Record;
+  GetCEAExtension(Image.data(), static_cast<uint32_t>(Image.size()), Index, &Record);
+  return Record;
+}
+
+// Decodes extension Index, writes it back and returns the rewritten image (or the code).
+inline uint8_t Rewrite(std::vector<uint8_t>& Image, uint8_t Index = 0) {
+  const _CEAEXTENSION Record = Decoded(Image, Index);
+  return SetCEAExtension(Image.data(), &Record, static_cast<uint32_t>(Image.size()));
+}

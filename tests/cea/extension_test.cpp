@@ -1,0 +1,378 @@
+#include "cea/codec/cea_extension.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "extension_fixture.h"
+
+namespace {
+
+const std::string kDTD = "01 1D 00 72 51 D0 1E 20 6E 28 55 00 C4 8E 21 00 00 1E";
+
+std::string Repeat(const std::string& Bytes, int n) {
+  std::string Text;
+  for (int i = 0; i < n; ++i) Text += (Text.empty() ? "" : " ") + Bytes;
+  return Text;
+}
+
+// A fresh revision 3 record for block 1 of a two-block image.
+_CEAEXTENSION Fresh(uint8_t Revision = 3) {
+  _CEAEXTENSION Record;
+  Record.BlockOffset_i = 128;
+  Record.Revision_UB = Revision;
+  return Record;
+}
+
+_DETAILEDTIMING SomeTiming() {
+  const std::vector<uint8_t> Bytes = HexBytes(kDTD);
+  _DETAILEDTIMING Timing{};
+  DecodeDetailedTiming18(Bytes.data(), &Timing);
+  return Timing;
+}
+
+TEST(CEAExtensionFrame, RewriteTable) {
+  struct Case {
+    const char* Name;
+    std::string In;
+    std::string Out;  // the block's leading bytes after decode and rewrite; the rest must be 0
+  };
+  const Case Cases[] = {
+      {"empty block", "02 03 04 00", "02 03 04 00"},
+      {"kinds regrouped in write order", "02 03 0A 00 23 09 07 07 41 10", "02 03 0A 00 41 10 23 09 07 07"},
+      {"unrecognised tag code kept", "02 03 0A 00 C5 11 22 33 44 55", "02 03 0A 00 C5 11 22 33 44 55"},
+      {"unrecognised extended tag kept after the known kinds", "02 03 0D 00 E3 79 01 02 E2 00 40 41 10",
+       "02 03 0D 00 41 10 E2 00 40 E3 79 01 02"},
+      {"tag 7 without extended tag is kept as E0", "02 03 07 00 E0 41 10", "02 03 07 00 41 10 E0"},
+      {"flags and native count; d = 0 becomes 4", "02 03 00 F3", "02 03 04 F3"},
+      {"revision 3 with a descriptor", Revision3("41 10") + " " + kDTD, Revision3("41 10") + " " + kDTD},
+      // The walk moves past the header's length: payload bytes are never taken for headers.
+      {"speaker allocation longer than its layout", "02 03 0C 00 85 01 00 00 41 42 41 10",
+       "02 03 0A 00 41 10 83 01 00 00"},
+      {"descriptor with a clock of 128.00 MHz", "02 03 04 00 00 32" + kDTD.substr(5),
+       "02 03 04 00 00 32" + kDTD.substr(5)},
+      {"revision 2 keeps flags and descriptors", "02 02 04 C5 " + kDTD + " " + kDTD,
+       "02 02 04 C5 " + kDTD + " " + kDTD},
+      {"revision 1 writes no flags", "02 01 04 FF " + kDTD, "02 01 04 00 " + kDTD},
+      {"revision 1 without descriptor", "02 01 00 00", "02 01 00 00"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    std::vector<uint8_t> Image = ImageWith({C.In});
+    ASSERT_EQ(Rewrite(Image), kCEAOk);
+    const std::size_t Count = HexBytes(C.Out).size();
+    EXPECT_EQ(BlockHex(Image, 1, Count), C.Out);
+    EXPECT_EQ(BlockHex(Image, 1, 127), C.Out + " " + Repeat("00", 127 - static_cast<int>(Count)));
+    EXPECT_EQ(VerifyChecksum(Image.data(), static_cast<uint32_t>(Image.size())), 0);
+  }
+}
+
+TEST(CEAExtensionFrame, EmptyRecordBytesAndSpace) {
+  std::vector<uint8_t> Image = ImageWith({"70"});
+  const _CEAEXTENSION Record = Fresh();
+  ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
+  EXPECT_EQ(BlockHex(Image, 1, 4), "02 03 04 00");
+  EXPECT_EQ(Image[255], 0xF7);
+  EXPECT_EQ(GetCEAEmptySpace(&Record), 121);
+  _CEAEXTENSION Six = Fresh();
+  Six.DTDNb_UB = 6;
+  EXPECT_EQ(GetCEAEmptySpace(&Six), 13);
+}
+
+TEST(CEAExtensionFrame, DecodedElements) {
+  const _CEAEXTENSION A = Decoded(ImageWith({"02 03 07 00 E0 41 10"}));
+  ASSERT_EQ(A.pUnknownBlock_X.size(), 1u);
+  EXPECT_EQ(A.pUnknownBlock_X[0].TagCode_UB, 7);
+  EXPECT_EQ(A.pUnknownBlock_X[0].Length_UB, 0);
+  ASSERT_EQ(A.pVideoBlock_X.size(), 1u);
+  EXPECT_EQ(A.pVideoBlock_X[0].SVD_X[0].VIC_UB, 0x10);
+
+  const _CEAEXTENSION B = Decoded(ImageWith({"02 03 0D 00 C5 11 22 33 44 55 E2 79 AA"}));
+  ASSERT_EQ(B.pUnknownBlock_X.size(), 1u);
+  EXPECT_EQ(B.pUnknownBlock_X[0].TagCode_UB, 6);
+  EXPECT_EQ(B.pUnknownBlock_X[0].Length_UB, 5);
+  ASSERT_EQ(B.pUnknownExtendedBlock_X.size(), 1u);
+  EXPECT_EQ(B.pUnknownExtendedBlock_X[0].ExtendedTag_UB, 121);
+  EXPECT_EQ(B.pUnknownExtendedBlock_X[0].Length_UB, 1);
+  EXPECT_EQ(GetCEAEmptySpace(&B), 121 - 6 - 3);
+
+  // Flags are read in revision 3 even without data blocks or descriptors.
+  const _CEAEXTENSION C = Decoded(ImageWith({"02 03 00 F3"}));
+  EXPECT_EQ(C.Underscan_B + C.BasicAudio_B + C.YCbCr444_B + C.YCbCr422_B, 4);
+  EXPECT_EQ(C.NativeDTDNb_UB, 3);
+}
+
+TEST(CEAExtensionFrame, DetailedTimingArea) {
+  struct Case {
+    const char* Name;
+    std::string Block;
+    int Expected;
+  };
+  const std::string SixAndMore = "02 02 04 00 " + Repeat(kDTD, 6) + " 11 11 11 11 11";
+  const Case Cases[] = {
+      {"six read, byte 112 never starts a seventh", SixAndMore, 6},
+      {"d = 0 reads none", "02 02 00 00 " + kDTD, 0},
+      {"revision 1, d = 1: at most six", "02 01 01 " + Repeat("11", 124), 6},
+      {"clock of 0 ends the area", "02 02 04 00 " + kDTD + " 00 00 " + kDTD.substr(6) + " " + kDTD, 1},
+      {"128.00 MHz is a clock, not the end", "02 03 04 00 00 32" + kDTD.substr(5), 1},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    EXPECT_EQ(Decoded(ImageWith({C.Block})).DTDNb_UB, C.Expected);
+  }
+  // Descriptors ending at byte 124 (the writer's limit), 125 and 126 are all read.
+  for (int d : {107, 108, 109}) {
+    SCOPED_TRACE(d);
+    std::vector<uint8_t> Image = ImageWith({"02 03 00 00"});
+    Image[128 + 2] = static_cast<uint8_t>(d);
+    const std::vector<uint8_t> Bytes = HexBytes(kDTD);
+    std::copy(Bytes.begin(), Bytes.end(), Image.begin() + 128 + d);
+    SetChecksum(Image.data(), 256);
+    EXPECT_EQ(Decoded(Image).DTDNb_UB, 1);
+  }
+}
+
+TEST(CEAExtensionFrame, WalkStaysInsideTheLastBlock) {
+  // Three 32-byte unrecognised blocks and a fourth that the block's end cuts after 26 bytes;
+  // the extension is the last block of the image, so an over-read shows under ASan.
+  const std::string Full = "1F " + Repeat("5A", 31);
+  std::vector<uint8_t> Image =
+      ImageWith({"02 03 7F 00 " + Full + " " + Full + " " + Full + " 1F " + Repeat("5A", 26)});
+  const _CEAEXTENSION Record = Decoded(Image);
+  ASSERT_EQ(Record.pUnknownBlock_X.size(), 4u);
+  EXPECT_EQ(Record.pUnknownBlock_X[3].Length_UB, 26);
+  EXPECT_EQ(Record.DTDNb_UB, 0);
+  // Its rewrite is over the 121 bytes the writer allows, so it is refused and nothing moves.
+  const std::vector<uint8_t> Before = Image;
+  EXPECT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEABlockFull);
+  EXPECT_EQ(Image, Before);
+
+  // Every kind placed at the very end of the last block: nothing past byte 126 is read, and
+  // the walk ends there.
+  for (const CEAKindInfo& Kind : CEAKinds()) {
+    SCOPED_TRACE(Kind.Name);
+    for (std::size_t p : {120u, 122u, 124u}) {
+      std::vector<uint8_t> Edge = ImageWith({"02 03 7F 00"});
+      std::size_t Fillers = 0;
+      for (std::size_t Pos = 4; Pos < p; ++Fillers) {
+        const std::size_t n = std::min<std::size_t>(32, p - Pos);
+        Edge[128 + Pos] = static_cast<uint8_t>(n - 1);  // tag code 0
+        Pos += n;
+      }
+      Edge[128 + p] = static_cast<uint8_t>(Kind.TagCode_UB << 5 | 0x1F);
+      Edge[128 + p + 1] = Kind.ExtendedTag_i >= 0 ? static_cast<uint8_t>(Kind.ExtendedTag_i) : 0xFF;
+      _CEAEXTENSION Cut;
+      ASSERT_EQ(GetCEAExtension(Edge.data(), 256, 0, &Cut), 1);
+      std::size_t Elements = 0;
+      for (const CEAKindInfo& Any : CEAKinds()) Elements += Any.Count(&Cut);
+      EXPECT_EQ(Elements, Fillers + 1);
+      EXPECT_EQ(Kind.Count(&Cut), Kind.Kind == CEAKind::Unknown ? Fillers + 1 : 1u);
+    }
+  }
+}
+
+TEST(CEAExtensionFrame, Counting) {
+  // Byte 126 claims three extensions; only the blocks inside the image count.
+  const std::vector<uint8_t> Short = ImageWith({"02 03 04 00", "02 03 04 00"}, 3);
+  uint8_t Count = 99;
+  GetCEAExtensionNb(Short.data(), static_cast<uint32_t>(Short.size()), &Count);
+  EXPECT_EQ(Count, 2);
+  _CEAEXTENSION Record;
+  EXPECT_EQ(GetCEAExtension(Short.data(), static_cast<uint32_t>(Short.size()), 2, &Record), 0);
+  EXPECT_EQ(Record.BlockOffset_i, 0);
+
+  const std::vector<uint8_t> Mapped = ImageWith({"F0 02 10", "02 03 04 00", "10 00"});
+  GetCEAExtensionNb(Mapped.data(), 512, &Count);
+  EXPECT_EQ(Count, 1);
+  EXPECT_EQ(GetCEAExtension(Mapped.data(), 512, 0, &Record), 1);
+  EXPECT_EQ(Record.BlockOffset_i, 256);
+  GetUnknownExtensionsNb(Mapped.data(), 512, &Count);
+  EXPECT_EQ(Count, 1);
+
+  // Byte 126 above the blocks present, and an index past the last CTA block: no read past 255.
+  const std::vector<uint8_t> Over = ImageWith({"02 03 04 00"}, 3);
+  EXPECT_EQ(GetCEAExtension(Over.data(), 256, 1, &Record), 0);
+  const std::vector<uint8_t> None = ImageWith({"02 03 04 00"}, 0);
+  EXPECT_EQ(GetCEAExtension(None.data(), 256, 0, &Record), 0);
+  GetCEAExtensionNb(None.data(), 256, nullptr);
+}
+
+TEST(CEAExtensionFrame, OtherRevisions) {
+  std::vector<uint8_t> Image = ImageWith({"02 04 04 F0 41 10 " + kDTD});
+  const _CEAEXTENSION Record = Decoded(Image);
+  EXPECT_EQ(Record.Revision_UB, 4);
+  EXPECT_EQ(Record.DTDNb_UB, 0);
+  EXPECT_EQ(Record.pVideoBlock_X.size(), 0u);
+  EXPECT_EQ(Record.Underscan_B, 0);
+  const std::vector<uint8_t> Before = Image;
+  EXPECT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEABadRevision);
+  EXPECT_EQ(Image, Before);
+
+  // Revision 1 and 2 records write no data block, whatever their lists hold.
+  _CEAEXTENSION Two = Fresh(2);
+  AppendCEADefaultElement(&Two, CEAKind::Video);
+  Two.DTDNb_UB = 1;
+  Two.DetailedTiming_X[0] = SomeTiming();
+  ASSERT_EQ(SetCEAExtension(Image.data(), &Two, 256), kCEAOk);
+  EXPECT_EQ(BlockHex(Image, 1, 22), "02 02 04 00 " + kDTD);
+}
+
+TEST(CEAExtensionFrame, ResultCodesAndPrecedence) {
+  struct Case {
+    const char* Name;
+    void (*Edit)(_CEAEXTENSION&);
+    uint8_t Code;
+  };
+  const Case Cases[] = {
+      {"revision 5", [](_CEAEXTENSION& r) { r.Revision_UB = 5; r.DTDNb_UB = 7; }, kCEABadRevision},
+      {"seven descriptors before 32 SVDs",
+       [](_CEAEXTENSION& r) {
+         r.DTDNb_UB = 7;
+         AppendCEADefaultElement(&r, CEAKind::Video);
+         r.pVideoBlock_X[0].SVDNb_UB = 32;
+       },
+       kCEATooManyDTD},
+      {"32 SVDs before a full block",
+       [](_CEAEXTENSION& r) {
+         for (int i = 0; i < 5; ++i) AppendCEADefaultElement(&r, CEAKind::VESADD);
+         AppendCEADefaultElement(&r, CEAKind::Video);
+         r.pVideoBlock_X[0].SVDNb_UB = 32;
+       },
+       kCEATooManySVD},
+      {"11 SADs",
+       [](_CEAEXTENSION& r) {
+         AppendCEADefaultElement(&r, CEAKind::Audio);
+         r.pAudioBlock_X[0].ShortAudioDescNb_UB = 11;
+       },
+       kCEATooManySAD},
+      {"vendor-specific length 32",
+       [](_CEAEXTENSION& r) {
+         AppendCEADefaultElement(&r, CEAKind::VendorSpec);
+         r.pVendorSpecBlock_X[0].Length_UB = 32;
+       },
+       kCEAVendorSpecTooLong},
+      {"31 YCbCr 4:2:0 SVDs",
+       [](_CEAEXTENSION& r) {
+         AppendCEADefaultElement(&r, CEAKind::YCbCr420Video);
+         r.pYCbCr420VideoBlock_X[0].SVDNb_UB = 31;
+       },
+       kCEATooManyYCbCr420SVD},
+      {"seven HDMI 3D audio descriptors",
+       [](_CEAEXTENSION& r) {
+         AppendCEADefaultElement(&r, CEAKind::HDMIAudio);
+         r.pHDMIAudioBlock_X[0].HDMI3DAudioDescNb_UB = 7;
+       },
+       kCEAElementOverCapacity},
+      {"unrecognised block of 32 bytes",
+       [](_CEAEXTENSION& r) {
+         AppendCEADefaultElement(&r, CEAKind::Unknown);
+         r.pUnknownBlock_X[0].Length_UB = 32;
+       },
+       kCEAElementOverCapacity},
+      {"over capacity before a full block",
+       [](_CEAEXTENSION& r) {
+         for (int i = 0; i < 5; ++i) AppendCEADefaultElement(&r, CEAKind::VESADD);
+         AppendCEADefaultElement(&r, CEAKind::HDRStaticMetadata);
+         r.pHDRStaticMetadataBlock_X[0].Length_UB = 7;
+       },
+       kCEAElementOverCapacity},
+      {"122 bytes",
+       [](_CEAEXTENSION& r) {
+         for (int i = 0; i < 3; ++i) AppendCEADefaultElement(&r, CEAKind::VESADD);
+         AppendCEADefaultElement(&r, CEAKind::Video);
+         r.pVideoBlock_X[0].SVDNb_UB = 25;
+       },
+       kCEABlockFull},
+      {"full block before a descriptor field",
+       [](_CEAEXTENSION& r) {
+         for (int i = 0; i < 4; ++i) AppendCEADefaultElement(&r, CEAKind::VESADD);
+         r.DTDNb_UB = 1;
+       },
+       kCEABlockFull},
+      {"pixel clock 0", [](_CEAEXTENSION& r) { r.DTDNb_UB = 1; }, 2},
+      {"second descriptor's vertical front porch 64",
+       [](_CEAEXTENSION& r) {
+         r.DTDNb_UB = 2;
+         r.DetailedTiming_X[0] = SomeTiming();
+         r.DetailedTiming_X[1] = SomeTiming();
+         r.DetailedTiming_X[1].VFrontPorch_UB = 64;
+         r.DetailedTiming_X[1].HImageSize_UW = 5000;
+       },
+       9},
+      {"block offset 0", [](_CEAEXTENSION& r) { r.BlockOffset_i = 0; }, kCEABadBlockOffset},
+      {"block offset inside a block", [](_CEAEXTENSION& r) { r.BlockOffset_i = 192; }, kCEABadBlockOffset},
+      {"block offset past the image", [](_CEAEXTENSION& r) { r.BlockOffset_i = 256; }, kCEABadBlockOffset},
+      {"negative block offset", [](_CEAEXTENSION& r) { r.BlockOffset_i = -128; }, kCEABadBlockOffset},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    std::vector<uint8_t> Image = ImageWith({"02 03 06 00 41 01"});
+    const std::vector<uint8_t> Before = Image;
+    _CEAEXTENSION Record = Fresh();
+    C.Edit(Record);
+    EXPECT_EQ(SetCEAExtension(Image.data(), &Record, 256), C.Code);
+    EXPECT_EQ(Image, Before);
+  }
+}
+
+TEST(CEAExtensionFrame, SizeLimitIsExact) {
+  // 3 x 32 + 7 = 103 bytes of data blocks and one descriptor: 121 bytes, last byte at 124.
+  _CEAEXTENSION Record = Fresh();
+  for (int i = 0; i < 3; ++i) AppendCEADefaultElement(&Record, CEAKind::VESADD);
+  AppendCEADefaultElement(&Record, CEAKind::Video);
+  Record.pVideoBlock_X[0].SVDNb_UB = 6;
+  Record.DTDNb_UB = 1;
+  Record.DetailedTiming_X[0] = SomeTiming();
+  EXPECT_EQ(GetCEAEmptySpace(&Record), 0);
+  std::vector<uint8_t> Image = ImageWith({"70"});
+  ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
+  EXPECT_EQ(Image[128 + 2], 107);
+  EXPECT_EQ(BlockHex(Image, 1, 125).substr(3 * 107), kDTD);
+  EXPECT_TRUE(Decoded(Image) == Record);
+
+  Record.pVideoBlock_X[0].SVDNb_UB = 7;
+  const std::vector<uint8_t> Before = Image;
+  EXPECT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEABlockFull);
+  EXPECT_EQ(Image, Before);
+}
+
+TEST(CEAExtensionFrame, EmptySpaceCountsWhatIsWritten) {
+  // Every kind's default element: its term equals the bytes the writer gives it, but for the
+  // speaker location element without descriptors, which writes nothing yet reserves room.
+  for (const CEAKindInfo& Kind : CEAKinds()) {
+    SCOPED_TRACE(Kind.Name);
+    _CEAEXTENSION Record = Fresh();
+    ASSERT_TRUE(Kind.AppendDefault(&Record));
+    std::vector<uint8_t> Bytes;
+    Kind.Encode(&Record, 0, Bytes);
+    if (Kind.Kind == CEAKind::SpeakerLocation) {
+      EXPECT_TRUE(Bytes.empty());
+      continue;
+    }
+    // The room configuration term counts its extended tag twice, as its table says.
+    if (Kind.Kind == CEAKind::RoomConfig) {
+      EXPECT_EQ(Kind.EmptySpace(&Record, 0), Bytes.size() + 1);
+      continue;
+    }
+    EXPECT_EQ(Kind.EmptySpace(&Record, 0), Bytes.size());
+    EXPECT_EQ(GetCEAEmptySpace(&Record), 121 - Bytes.size());
+  }
+}
+
+TEST(CEAExtensionFrame, RecordEquality) {
+  const std::vector<uint8_t> Image = ImageWith({Revision3("41 10 23 09 07 07 E2 00 40") + " " + kDTD});
+  const _CEAEXTENSION A = Decoded(Image);
+  _CEAEXTENSION B = Decoded(Image);
+  EXPECT_TRUE(A == B);
+  B.pVideoBlock_X[0].SVD_X[0].Native_B = 1;
+  EXPECT_FALSE(A == B);
+  B = A;
+  B.DetailedTiming_X[0].HBorder_UB = 1;
+  EXPECT_FALSE(A == B);
+  B = A;
+  B.DetailedTiming_X[3].HBorder_UB = 1;  // not in use
+  EXPECT_TRUE(A == B);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "cea/codec/cea_hdmiaudio.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kind_test_support.h"
+
+namespace {
+
+TEST(HDMIAudioBlock, DefaultElement) {
+  EXPECT_EQ((DefaultBytes<_CEAHDMIAUDIOBLOCK>(DefaultHDMIAudioBlock, EncodeHDMIAudioBlock)), "E3 12 00 00");
+}
+
+TEST(HDMIAudioBlock, Table) {
+  struct Case {
+    const char* Name;
+    std::string In;
+    std::string Out;
+    uint8_t Count;
+  };
+  std::string Seven = "FF 12 00 07";
+  for (int i = 0; i < 7; ++i) Seven += " 01 07 04 07";
+  std::string Six = "FF 12 00 06";
+  for (int i = 0; i < 6; ++i) Six += " 01 07 04 07";
+  Six += " 01 07 04 10";
+  const Case Cases[] = {
+      {"one L-PCM descriptor, 22.2", "EB 12 00 01 01 07 04 07 05 00 00 20",
+       "EB 12 00 01 01 07 04 07 05 00 00 20", 1},
+      {"multi-stream, no descriptor", "E3 12 07 00", "E3 12 07 00", 0},
+      {"One Bit Audio keeps its fourth byte; 32 channels", "EB 12 02 01 09 1F 7F 5A 01 02 03 30",
+       "EB 12 02 01 09 1F 7F 5A 01 02 03 30", 1},
+      {"reserved bits dropped", "EB 12 F8 F9 F1 E7 84 FF FF 00 E0 2F", "EB 12 00 01 01 07 04 07 FF 00 E0 20", 1},
+      {"unknown allocation type is written as 10.2", "EB 12 00 01 01 07 04 07 01 00 00 70",
+       "EB 12 00 01 01 07 04 07 01 00 00 10", 1},
+      // Seven announced, six held: the seventh stands where the speaker descriptor goes.
+      {"count of seven", Seven, Six, 6},
+      // Whole descriptors are kept; the speaker descriptor that is not there reads as zeros.
+      {"descriptors cut short by the block", "EF 12 00 02 01 07 04 07 01", "EB 12 00 01 01 07 04 07 00 00 00 10",
+       1},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    _CEAHDMIAUDIOBLOCK Decoded{};
+    EXPECT_EQ(RoundTrip(C.In, DecodeHDMIAudioBlock, EncodeHDMIAudioBlock, &Decoded), C.Out);
+    EXPECT_EQ(Decoded.HDMI3DAudioDescNb_UB, C.Count);
+    EXPECT_EQ(EmptySpaceHDMIAudioBlock(&Decoded), 4 + 4 * C.Count + (C.Count > 0 ? 4 : 0));
+  }
+}
+
+TEST(HDMIAudioBlock, ChannelCodeAndDescriptorCap) {
+  _CEAHDMIAUDIOBLOCK E{};
+  E.HDMI3DAudioDescNb_UB = 9;
+  for (auto& d : E.HDMI3DAudioDesc_X) d.AudioFormatCode_UB = 1;
+  std::vector<uint8_t> Out;
+  EncodeHDMIAudioBlock(&E, Out);
+  ASSERT_EQ(Out.size(), 32u);
+  EXPECT_EQ(Out[3], 6);
+  EXPECT_EQ(Out[5], 0);  // channels 0 taken as 1
+}
+
+}  // namespace

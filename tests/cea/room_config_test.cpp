@@ -1,0 +1,139 @@
+#include "cea/codec/cea_room_config.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kind_test_support.h"
+
+namespace {
+
+struct RoomCase {
+  const char* Name;
+  std::string In;
+  std::string Out;
+  uint8_t Length;
+};
+
+TEST(RoomConfigBlock, DefaultElementIsWrittenWithItsTag) {
+  // A fresh element is written at once (blocks are never left out), as tag 19 with zero payload.
+  EXPECT_EQ((DefaultBytes<_CEAROOMCONFIGDATABLOCK>(DefaultRoomConfigBlock, EncodeRoomConfigBlock)),
+            "EB 13 00 00 00 00 00 00 00 00 00 00");
+  _CEAROOMCONFIGDATABLOCK Fresh{};
+  DefaultRoomConfigBlock(&Fresh);
+  EXPECT_EQ(Fresh.Length_UB, 11);
+  EXPECT_EQ(Fresh.Data_UB[0], kRoomConfigExtTag);
+  EXPECT_EQ(EmptySpaceRoomConfigBlock(&Fresh), 13);
+}
+
+TEST(RoomConfigBlock, Table) {
+  const RoomCase Cases[] = {
+      {"speakers as loaded", "EB 13 45 0F 00 00 20 20 10 00 20 E0", "EB 13 45 0F 00 00 20 20 10 00 20 E0", 11},
+      // Speaker flag clear, display data only: still a block of the image.
+      {"display only", "EB 13 80 00 00 00 00 00 00 10 20 30", "EB 13 80 00 00 00 00 00 00 10 20 30", 11},
+      {"short block", "E3 13 45 0F", "E3 13 45 0F", 3},
+      {"length beyond the block", "EB 13 45 0F 00", "E4 13 45 0F 00", 4},
+      // The record holds the 11 bytes of the layout; later bytes of an over-long block are not kept.
+      {"longer than the layout", "EE 13 45 0F 00 00 20 20 10 00 20 E0 01 02 03",
+       "EB 13 45 0F 00 00 20 20 10 00 20 E0", 11},
+  };
+  for (const RoomCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    _CEAROOMCONFIGDATABLOCK Decoded{};
+    EXPECT_EQ(RoundTrip(Case.In, DecodeRoomConfigBlock, EncodeRoomConfigBlock, &Decoded), Case.Out);
+    EXPECT_EQ(Decoded.Length_UB, Case.Length);
+    EXPECT_TRUE(RoomConfigBlockFits(&Decoded));
+  }
+  // A record whose tag byte was never set is still written as a room configuration block.
+  _CEAROOMCONFIGDATABLOCK Zeroed{};
+  Zeroed.Length_UB = 11;
+  std::vector<uint8_t> Out;
+  EncodeRoomConfigBlock(&Zeroed, Out);
+  EXPECT_EQ(HexText(Out), "EB 13 00 00 00 00 00 00 00 00 00 00");
+}
+
+TEST(RoomConfigBlock, SpeakerFlagAndFieldsLandWhereTheLayoutSays) {
+  _CEAROOMCONFIGDATABLOCK Decoded{};
+  RoundTrip("EB 13 45 0F 00 00 20 20 10 00 20 E0", DecodeRoomConfigBlock, EncodeRoomConfigBlock, &Decoded);
+  EXPECT_NE(Decoded.Data_UB[1] & kRoomConfigSpeakerFlag, 0);
+  EXPECT_EQ(Decoded.Data_UB[1] & 0x1F, 5);
+  EXPECT_EQ(static_cast<int8_t>(Decoded.Data_UB[10]), -32);
+  Decoded.Length_UB = 12;
+  EXPECT_FALSE(RoomConfigBlockFits(&Decoded));
+}
+
+struct LocationCase {
+  const char* Name;
+  std::string In;
+  std::string Out;
+  uint8_t Count;
+};
+
+TEST(SpeakerLocationBlock, DefaultElementWritesNothing) {
+  EXPECT_EQ((DefaultBytes<_CEASPEAKERLOCATIONDATABLOCK>(DefaultSpeakerLocationBlock, EncodeSpeakerLocationBlock)), "");
+  _CEASPEAKERLOCATIONDATABLOCK Fresh{};
+  DefaultSpeakerLocationBlock(&Fresh);
+  EXPECT_EQ(EmptySpaceSpeakerLocationBlock(&Fresh), 2);
+  // "+" in the editor: one zeroed descriptor.
+  Fresh.SpeakerLocationDescNb_UB = 1;
+  std::vector<uint8_t> Out;
+  EncodeSpeakerLocationBlock(&Fresh, Out);
+  EXPECT_EQ(HexText(Out), "E3 14 00 00");
+}
+
+TEST(SpeakerLocationBlock, Table) {
+  std::string Fifteen = "FF 14";
+  for (int i = 0; i < 15; ++i) {
+    Fifteen += " 2" + std::to_string(i % 10) + " 0" + std::to_string(i % 10);
+  }
+  const LocationCase Cases[] = {
+      {"two descriptors as loaded", "E8 14 00 00 41 01 40 C0 20", "E8 14 00 00 41 01 40 C0 20", 2},
+      {"fifteen short descriptors fill the block", Fifteen, Fifteen, 15},
+      // A descriptor announcing coordinates that the block does not hold is dropped.
+      {"last descriptor runs past the length", "E4 14 00 00 41", "E3 14 00 00", 1},
+      {"length beyond the block", "FF 14 00 00 21 02", "E5 14 00 00 21 02", 2},
+      {"a lone byte is no descriptor", "E2 14 07", "", 0},
+  };
+  for (const LocationCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    _CEASPEAKERLOCATIONDATABLOCK Decoded{};
+    EXPECT_EQ(RoundTrip(Case.In, DecodeSpeakerLocationBlock, EncodeSpeakerLocationBlock, &Decoded), Case.Out);
+    EXPECT_EQ(Decoded.SpeakerLocationDescNb_UB, Case.Count);
+    EXPECT_TRUE(SpeakerLocationBlockFits(&Decoded));
+  }
+}
+
+TEST(SpeakerLocationBlock, DescriptorsAndTerm) {
+  _CEASPEAKERLOCATIONDATABLOCK Decoded{};
+  RoundTrip("E8 14 00 00 41 01 40 C0 20", DecodeSpeakerLocationBlock, EncodeSpeakerLocationBlock, &Decoded);
+  EXPECT_EQ(Decoded.SpeakerLocationDesc_X[0].Coordinates_B, 0);
+  EXPECT_EQ(Decoded.SpeakerLocationDesc_X[1].Coordinates_B, 1);
+  EXPECT_EQ(static_cast<int8_t>(Decoded.SpeakerLocationDesc_X[1].Data_UB[3]), -64);
+  EXPECT_EQ(EmptySpaceSpeakerLocationBlock(&Decoded), 9);
+}
+
+TEST(SpeakerLocationBlock, EncoderKeepsHeaderAndBytesInStep) {
+  _CEASPEAKERLOCATIONDATABLOCK Element{};
+  Element.SpeakerLocationDescNb_UB = 1;
+  Element.SpeakerLocationDesc_X[0].Coordinates_B = 1;  // flag set, bit 6 of the byte not yet
+  Element.SpeakerLocationDesc_X[0].Data_UB[0] = 0x21;
+  Element.SpeakerLocationDesc_X[0].Data_UB[2] = 0x10;
+  std::vector<uint8_t> Out;
+  EncodeSpeakerLocationBlock(&Element, Out);
+  EXPECT_EQ(HexText(Out), "E6 14 61 00 10 00 00");
+
+  // Seven descriptors with coordinates (35 bytes) cannot be written whole.
+  _CEASPEAKERLOCATIONDATABLOCK Over{};
+  Over.SpeakerLocationDescNb_UB = 7;
+  for (auto& Desc : Over.SpeakerLocationDesc_X) {
+    Desc.Coordinates_B = 1;
+  }
+  EXPECT_FALSE(SpeakerLocationBlockFits(&Over));
+  Out.clear();
+  EncodeSpeakerLocationBlock(&Over, Out);
+  ASSERT_FALSE(Out.empty());
+  EXPECT_EQ(Out[0], 0xE0 + Out.size() - 1);  // header still matches what follows
+  EXPECT_LE(Out.size(), 32u);
+}
+
+}  // namespace
