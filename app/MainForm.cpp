@@ -188,6 +188,7 @@ void MainForm::BuildActions() {
   command(toolStripMenuItem14, &MainForm::toolStripMenuItem14_Click);
   command(helpToolStripMenuItem1, &MainForm::Help);
   command(aboutBrenvoyEDIDToolStripMenuItem, &MainForm::About);
+  command(toolStripButtonCEA, &MainForm::toolStripButtonCEA_Click);
   for (QAction* a : {toolStripButtonHexaViewer, hexaViewerToolStripMenuItem}) {
     connect(a, &QAction::toggled, this, [this](bool on) { RunCommand([this, on] { HexaViewer_CheckedChanged(on); }); });
   }
@@ -291,6 +292,7 @@ void MainForm::BuildCentralArea() {
     mpTabControlGen->addTab(mPages[i], caption);
   }
   mpTabControlGen->hide();
+  InitializeExtensionTabs();
   top->addWidget(mpTabControlGen, 1);
   layout->addWidget(mpTopArea, 1);
 

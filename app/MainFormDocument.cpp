@@ -28,6 +28,7 @@ void MainForm::SetImage(std::vector<uint8_t> bytes) {
 }
 
 void MainForm::RestoreTable() {
+  DropCEAExtensions();
   SetImage({});
   mSavedTableSize_UL = 0;
 }
