@@ -124,7 +124,7 @@ private slots:
       // The loaded image (after the road's repairs and any inserted map) is the baseline.
       const Bytes loaded = Image(form);
       Content expected = ContentOf(RewrittenByCodec(loaded));
-      if (ContentOf(loaded).dataBlocks != expected.dataBlocks) normalised << name;
+      if (ContentOf(loaded).dataBlocks != expected.dataBlocks) normalised << name + Diff(expected.dataBlocks, ContentOf(loaded).dataBlocks);
       dialogs.shown.clear();
       bool added = false;
       for (int k = 0; k < count; ++k) {
