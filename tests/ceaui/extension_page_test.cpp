@@ -334,6 +334,15 @@ private slots:
     QCOMPARE(TabNames(f.tabs()), QStringList{QStringLiteral("DTTabPage")});
   }
 
+  void unrecognisedBlocksHaveNoTabAndSurviveARewrite() {
+    Fixture f(Block3({0x05, 0x11, 0x22, 0x33, 0x44, 0x55, 0x41, 0x01, 0xE2, 0x79, 0xAA}));
+    QCOMPARE(TabNames(f.tabs()), QStringList{QStringLiteral("VideoDataTabPage0")});
+    Find<QCheckBox>(f.page, "checkBoxCEAUnderscan")->click();
+    QVERIFY(f.dialogs.shown.isEmpty());
+    QCOMPARE(Bytes(f.form, kBlock, 15), (std::vector<uint8_t>{0x02, 0x03, 0x0F, 0x80, 0x41, 0x01, 0x05, 0x11, 0x22, 0x33,
+                                                            0x44, 0x55, 0xE2, 0x79, 0xAA}));
+  }
+
   void addWithoutSelectionDoesNothing() {
     Fixture f(Block3({}));
     const auto before = Image(f.form);
