@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QString>
+
+#include "BasePage.h"
+#include "InputCheck.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+// The first fixed tab, "General / Video Input Definition / Feature": bytes 8 to 24 of the
+// base block (identification, manufacture time, video input, screen size, gamma, features).
+class GeneralPage : public BasePage {
+  Q_OBJECT
+public:
+  explicit GeneralPage(MainForm* mainForm, QWidget* parent = nullptr);
+
+  void refreshFromImage() override;
+  void applyRevisionRules(uint8_t Revision_UB) override;
+
+  // The input checks, as pure functions of the box's text (other pages reuse Gamma_Validating).
+  static InputCheck textBoxSerialNumber_Validating(const QString& text);
+  static InputCheck textBoxYear_Validating(const QString& text);
+  static InputCheck textBoxWeek_Validating(const QString& text);
+  static InputCheck textBoxManuID_Validating(const QString& text);
+  static InputCheck textBoxProdID_Validating(const QString& text);
+  static InputCheck Gamma_Validating(const QString& text);
+  static InputCheck textBoxHSize_Validating(const QString& text);
+  static InputCheck textBoxVSize_Validating(const QString& text);
+  static InputCheck textBoxAspectRatio_Validating(const QString& text, bool landscape);
+
+  // Commit handlers: each writes its field into the image and refreshes the hex view; they
+  // do nothing while the window refills its pages.
+  void ManuID_Validated();
+  void ProdID_Validated();
+  void SerialNumber_Validated();
+  void TimeManufacture_Validated();
+  void VideoInput_Feature_Validated();
+  void Gamma_Validated();
+  void ScreenSize_Validated();
+
+private:
+  void BuildWidgets();
+  void ConnectHandlers();
+  QWidget* BuildIdentification();
+  QWidget* BuildVideoInput();
+  QWidget* BuildScreenSize();
+  QWidget* BuildFeatures();
+  QLineEdit* MakeBox(const char* name, int maxLength, const QString& toolTip);
+  QCheckBox* MakeCheck(const char* name, const QString& caption, const QString& toolTip);
+  QRadioButton* MakeRadio(const char* name, const QString& caption, const QString& toolTip);
+  QComboBox* MakeList(const char* name, const QStringList& items, const QString& toolTip);
+  bool Loading() const;
+  uint8_t Revision() const;
+  void Refreshed();
+
+  void radioButtonAnalog_CheckedChanged();
+  void checkBoxModel_CheckedChanged();
+  void radioButtonHVSize_CheckedChanged();
+  void radioButtonLandscape_CheckedChanged();
+
+  QLineEdit* textBoxManuID = nullptr;
+  QLineEdit* textBoxProdID = nullptr;
+  QLineEdit* textBoxSerialNumber = nullptr;
+  QLineEdit* textBoxYear = nullptr;
+  QLineEdit* textBoxWeek = nullptr;
+  QCheckBox* checkBoxModel = nullptr;
+
+  QRadioButton* radioButtonAnalog = nullptr;
+  QRadioButton* radioButtonDigital = nullptr;
+  QWidget* panelAnal = nullptr;
+  QComboBox* comboBoxSignalLevel = nullptr;
+  QCheckBox* checkBoxBlankSetup = nullptr;
+  QCheckBox* checkBoxSeparateSync = nullptr;
+  QCheckBox* checkBoxComposite = nullptr;
+  QCheckBox* checkBoxSyncGreen = nullptr;
+  QCheckBox* checkBoxSerration = nullptr;
+  QWidget* panelDigit = nullptr;
+  QLabel* labelbitDepth = nullptr;
+  QComboBox* comboBoxbitDepth = nullptr;
+  QLabel* labelInterface = nullptr;
+  QComboBox* comboBoxInterface = nullptr;
+  QCheckBox* checkBoxDFP = nullptr;
+
+  QRadioButton* radioButtonHVSize = nullptr;
+  QRadioButton* radioButtonARSize = nullptr;
+  QGroupBox* groupBoxHVSize = nullptr;
+  QLineEdit* textBoxHSize = nullptr;
+  QLineEdit* textBoxVSize = nullptr;
+  QGroupBox* groupBoxAR = nullptr;
+  QLineEdit* textBoxAspectRatio = nullptr;
+  QRadioButton* radioButtonLandscape = nullptr;
+  QRadioButton* radioButtonPortrait = nullptr;
+
+  QLineEdit* textBoxGamma = nullptr;
+
+  QCheckBox* checkBoxStandby = nullptr;
+  QCheckBox* checkBoxSuspend = nullptr;
+  QCheckBox* checkBoxActiveoff = nullptr;
+  QLabel* labelColorType = nullptr;
+  QComboBox* comboBoxColorType = nullptr;
+  QGroupBox* groupBoxEncFormat = nullptr;
+  QCheckBox* checkBoxRGB444 = nullptr;
+  QCheckBox* checkBoxYCRCB444 = nullptr;
+  QCheckBox* checkBoxYCRCB422 = nullptr;
+  QCheckBox* checkBoxSRGB = nullptr;
+  QCheckBox* checkBoxPTM = nullptr;
+  QCheckBox* checkBoxContFreq = nullptr;
+};

@@ -1,0 +1,61 @@
+#include "LoadRoad.h"
+
+RoadQuestions QuestionsFor(Road road) {
+  const QString checksumOpen = QStringLiteral("Checksum error.\nOpen anyway (checksum will be fix)?");
+  const QString extension = QStringLiteral("Extension number error.\nContinue (it will be fix)?");
+  switch (road) {
+    case Road::Open:
+    case Road::Board:
+      return {QStringLiteral("EDID Header error.\nOpen anyway (header will be fix)?"), checksumOpen, extension};
+    case Road::Registry:
+    case Road::Phoenix:
+      return {QStringLiteral("EDID Header error.\nOpen anyway (Header will be fix)?"), checksumOpen, extension};
+    case Road::HexEditor:
+      return {QStringLiteral("EDID Header error.\nContinue (header will be fix)?"),
+              QStringLiteral("Checksum error.\nContinue (checksum will be fix)?"), extension};
+  }
+  return {};
+}
+
+ImageSize CheckImageSize(uint64_t bytes) {
+  if (bytes == 0) return ImageSize::Empty;
+  if (bytes % 128 != 0) return ImageSize::NotWholeBlocks;
+  if (bytes > kMaxImageBytes) return ImageSize::TooLarge;
+  return ImageSize::Ok;
+}
+
+QString ImageSizeText(Road road, ImageSize problem) {
+  if (problem == ImageSize::TooLarge) return QStringLiteral("EDID size error (at most 256 blocks of 128 bytes).");
+  if (road == Road::Open) return QStringLiteral("File size error (should be a multiple of 128 bytes).");
+  return QStringLiteral("EDID size error (should be a multiple of 128 bytes).");
+}
+
+std::optional<std::vector<uint8_t>> ParseHexText(QStringView text) {
+  auto digit = [](QChar c) -> int {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    return -1;
+  };
+  auto blank = [](QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
+           c == QChar(0x2029) /* paragraph separator of rich text boxes */;
+  };
+  std::vector<uint8_t> bytes;
+  bytes.reserve(static_cast<size_t>(text.size() / 2));
+  qsizetype i = 0;
+  while (i < text.size()) {
+    if (blank(text[i])) {
+      ++i;
+      continue;
+    }
+    if (i + 1 >= text.size()) return std::nullopt;
+    const int high = digit(text[i]);
+    const int low = digit(text[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    bytes.push_back(static_cast<uint8_t>(high << 4 | low));
+    i += 2;
+  }
+  return bytes;
+}

@@ -1,0 +1,230 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "InputValidation.h"
+#include "LoadRoad.h"
+#include "SharedToolTip.h"
+#include "edid/edid.h"
+
+class BasePage;
+class GeneralPage;
+class HexPanel;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+
+// The program's one window. It owns the document: the image, the reference copy (the bytes of
+// the reference hex panel), the modified flag, the file name and one work record of each
+// base-block kind, and it runs every command that brings in, creates or saves an image.
+class MainForm : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit MainForm(QWidget* parent = nullptr);
+  ~MainForm() override;
+
+  // ---- The document (other pages and editors use these) ----
+  // The whole image, block k at byte 128 k; null and 0 while there is no document. Always
+  // replaced through SetImage, so that the pointer never outlives its buffer.
+  uint8_t* mpTable = nullptr;
+  uint32_t mTableSize_UL = 0;
+  // True while the pages are refilled from the image; commit handlers do nothing then.
+  bool mLoading = false;
+
+  // Work records, filled by the Get functions and encoded by the Set functions.
+  _EDIDSTRUCTURE* const mpEDIDStruct_X = &mRecords.EDIDStruct;
+  char* const mpIdManuName_c = mRecords.IdManuName;
+  char* const mpIdProductCode_c = mRecords.IdProductCode;
+  uint32_t* const mpSerialNumber = &mRecords.SerialNumber;
+  _MANUFACTURETIME* const mpManuTime_X = &mRecords.ManuTime;
+  _VIDEOINPUTDEF* const mpVideoInput_X = &mRecords.VideoInput;
+  float* const mpGamma_f = &mRecords.Gamma;
+  _SCREENSIZE* const mpScreenSize_X = &mRecords.ScreenSize;
+  _FEATURESUPPORT* const mpFeatureSupport_X = &mRecords.FeatureSupport;
+  _CHROMAPOINT* const mpChromaPoint_X = &mRecords.ChromaPoint;
+  _ESTABLISHEDTIMINGS* const mpEstablTimings_X = &mRecords.EstablTimings;
+  _STANDARDTIMING* const mpStandardTimings_X = mRecords.StandardTimings;
+  _DETAILEDTIMING* const mpDetailedTiming_X = &mRecords.DetailedTiming;
+  _DISPLAYDESCRIPTOR* const mpDisplayDescriptor_X = &mRecords.DisplayDescriptor;
+
+  // The tooltip shared by the hex panels, the pages and every editor.
+  SharedToolTip toolTipHexa;
+
+  // The template of a new image (version 1.4; New writes the chosen version).
+  static constexpr std::array<uint8_t, 128> mClearedTable = {
+      0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x04, 0x21, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+      0x01, 0x00, 0x01, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00,
+      0x01, 0x00, 0x01, 0x00, 0x01, 0x00, 0x64, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00,
+      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00,
+      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x4F};
+
+  // Replaces the image; the pages must be refilled or the hex view refreshed afterwards.
+  void SetImage(std::vector<uint8_t> bytes);
+
+  // ---- Hex view ----
+  // Shows the image's first n bytes (clamped to the image) in the modified panel, red where
+  // they differ from the reference or lie past it; a red byte marks the document modified.
+  void UpdateHexaViewer(uint32_t n);
+  void GenerateModifiedRawControls();
+  void GenerateOriginalRawControls();
+  void GenerateRawControls();
+  HexPanel* panelOriginalRaw() const { return mpPanelOriginalRaw; }
+  HexPanel* panelModifiedRaw() const { return mpPanelModifiedRaw; }
+
+  // ---- Pages ----
+  void RefreshControlsValue();
+  void V13();
+  void V14();
+  // The focus-leave checks of the pages' text boxes.
+  InputValidation& validation() { return mValidation; }
+  // Validates the input of the box that holds the focus; false when it was refused.
+  bool ValidatePendingInput();
+  GeneralPage* generalPage() const { return mpGeneralPage; }
+  const QList<BasePage*>& pages() const { return mPages; }
+
+  // ---- Commands ----
+  enum class SaveOutcome { Written, WriteFailed, InputRefused, Cancelled };
+  void New();
+  void LoadEDID();
+  // Save (SaveAs false, with a known file) or Save As.
+  SaveOutcome SaveEDID(bool SaveAs);
+  void Import();
+  void Export();
+  void RegistryLoad();
+  void ReadEDIDFromBrenvoy();
+  void LoadEDIDToBrenvoy();
+  void hexaEditorToolStripMenuItem_Click();
+  void toolStripMenuItem13_Click();
+  void toolStripMenuItem14_Click();
+  void Help();
+  void About();
+  void HexaViewer_CheckedChanged(bool on);
+  // The hex editor's road: the text is pairs of hexadecimal digits. False when the text or its
+  // size was refused, or a check question answered No.
+  bool NewFromHexEditor(const QString& text);
+  // The registry and board roads, for their dialogs: the bytes as the source delivered them.
+  bool LoadFromRegistry(const std::vector<uint8_t>& table, const QString& displaySelected);
+  bool LoadFromBoard(const std::vector<uint8_t>& table);
+  bool LoadFromPhoenix(const std::vector<uint8_t>& table, const QString& path);
+
+  // The one road every source of an image follows into the window: the checks with their
+  // questions, the repairs, the reference copy, the refill and the hex view.
+  bool RunLoadRoad(Road road, std::vector<uint8_t> bytes, const QString& title, std::optional<QString> fileName);
+  // "Would you like to save changes?": true when the command may go on.
+  bool AskSaveQuestion();
+  // Runs a command so that nothing it throws reaches the event loop.
+  void RunCommand(const std::function<void()>& command);
+
+  bool isModified() const { return mModif; }
+  uint32_t savedTableSize() const { return mSavedTableSize_UL; }
+  const QString& fileName() const { return FileNameGen; }
+  bool hexViewOn() const;
+
+  // The heights of the window with the hex view off, and on (resizable up to the maximum).
+  static constexpr int kWidth = 913;
+  static constexpr int kHeightHexOff = 429;
+  static constexpr int kHeightHexOn = 629;
+  static constexpr int kHeightHexOnMax = 782;
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  struct WorkRecords {
+    _EDIDSTRUCTURE EDIDStruct{};
+    char IdManuName[4]{};
+    char IdProductCode[5]{};
+    uint32_t SerialNumber = 0;
+    _MANUFACTURETIME ManuTime{};
+    _VIDEOINPUTDEF VideoInput{};
+    float Gamma = 0.0f;
+    _SCREENSIZE ScreenSize{};
+    _FEATURESUPPORT FeatureSupport{};
+    _CHROMAPOINT ChromaPoint{};
+    _ESTABLISHEDTIMINGS EstablTimings{};
+    _STANDARDTIMING StandardTimings[8]{};
+    _DETAILEDTIMING DetailedTiming{};
+    _DISPLAYDESCRIPTOR DisplayDescriptor{};
+  };
+
+  void BuildControls();
+  void BuildActions();
+  void BuildMenus();
+  void BuildToolStrip();
+  void BuildCentralArea();
+  void InitializePersonalComponent();
+  void SetDocumentState();
+  void SetSaveEnabled(bool enabled);
+  void SetVersionLabel();
+  void ApplyRevisionRules(uint8_t revision);
+  void RestoreTable();
+  void RefreshExtensions();
+  void MainForm_FormClosing(QCloseEvent* event);
+  bool SwitchVersion(uint8_t revision);
+  QAction* MakeAction(const char* objectName, const QString& text);
+
+  WorkRecords mRecords;
+  std::vector<uint8_t> mImage;
+  uint32_t mSavedTableSize_UL = 0;
+  bool mModif = false;
+  QString FileNameGen;
+  bool mQuillarcPresent = false;
+  bool mQuillarcRxDVIPresent = false;
+  InputValidation mValidation;
+
+  // Window parts.
+  QTabWidget* mpTabControlGen = nullptr;
+  QLabel* mpStartPicture = nullptr;
+  QGroupBox* mpGroupBoxOriginalRaw = nullptr;
+  QGroupBox* mpGroupBoxModifiedRaw = nullptr;
+  QWidget* mpHexRow = nullptr;
+  QWidget* mpTopArea = nullptr;
+  HexPanel* mpPanelOriginalRaw = nullptr;
+  HexPanel* mpPanelModifiedRaw = nullptr;
+  QLabel* mpStatusVersion = nullptr;
+  QLabel* mpStatusConversion = nullptr;
+  QToolBar* mpToolStrip = nullptr;
+  QMenu* mpToolsMenu = nullptr;
+  QMenu* mpVersionMenu = nullptr;
+  GeneralPage* mpGeneralPage = nullptr;
+  QList<BasePage*> mPages;
+
+  // Tool strip and menu entries, named as the tests find them.
+  QAction* toolStripButtonNew = nullptr;
+  QAction* toolStripButtonOpen = nullptr;
+  QAction* toolStripButtonSave = nullptr;
+  QAction* toolStripButtonHexaViewer = nullptr;
+  QAction* toolStripButtonRegistry = nullptr;
+  QAction* toolStripButtonReadEDIDFromORVELDvi = nullptr;
+  QAction* toolStripButtonLoadEDIDToORVELDvi = nullptr;
+  QLabel* toolStripLabelEDIDExtensions = nullptr;
+  QAction* toolStripButtonCEA = nullptr;
+  QAction* newToolStripMenuItem = nullptr;
+  QAction* openToolStripMenuItem = nullptr;
+  QAction* saveToolStripMenuItem = nullptr;
+  QAction* saveAsToolStripMenuItem = nullptr;
+  QAction* importToolStripMenuItem = nullptr;
+  QAction* exportToolStripMenuItem = nullptr;
+  QAction* exitToolStripMenuItem1 = nullptr;
+  QAction* hexaEditorToolStripMenuItem = nullptr;
+  QAction* hexaViewerToolStripMenuItem = nullptr;
+  QAction* extractEDIDFromRegistryToolStripMenuItem = nullptr;
+  QAction* toolStripMenuItem13 = nullptr;
+  QAction* toolStripMenuItem14 = nullptr;
+  QAction* helpToolStripMenuItem1 = nullptr;
+  QAction* aboutBrenvoyEDIDToolStripMenuItem = nullptr;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QList>
+
+class BasePage;
+class MainForm;
+
+// Tabs 2 to 4 of the main window, in tab order: "Color / Established Timings I & II",
+// "Standard Timings" and "Detailed Timings / Display Descriptors". The window sets the captions.
+QList<BasePage*> CreateTimingPages(MainForm* mainForm);

@@ -1,0 +1,10 @@
+#include "KestruneApplication.h"
+#include "MainForm.h"
+
+int main(int argc, char* argv[]) {
+  KestruneApplication application(argc, argv);
+  MainForm window;
+  window.show();
+  KestruneApplication::exec();
+  return 0;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <vector>
+
+#include "EDIDVersion.h"
+#include "HexPanel.h"
+#include "MainForm.h"
+#include "ScriptedDialogs.h"
+#include "edid/edid.h"
+
+// Helpers shared by the window tests: images, files and the window's state as bytes.
+namespace WindowTest {
+
+// The new-image template with the given revision and a good checksum.
+inline std::vector<uint8_t> BaseBlock(uint8_t revision = 4) {
+  std::vector<uint8_t> image(MainForm::mClearedTable.begin(), MainForm::mClearedTable.end());
+  image[19] = revision;
+  SetChecksum(image.data(), 128);
+  return image;
+}
+
+// A base block followed by `extensions` blocks of `tag`, every count and checksum right.
+inline std::vector<uint8_t> WithExtensions(std::vector<uint8_t> image, int extensions, uint8_t tag = 0x02) {
+  for (int i = 0; i < extensions; ++i) {
+    std::vector<uint8_t> block(128, 0);
+    block[0] = tag;
+    block[1] = 3;
+    block[2] = 4;
+    image.insert(image.end(), block.begin(), block.end());
+  }
+  image[126] = static_cast<uint8_t>(extensions);
+  SetChecksum(image.data(), static_cast<uint32_t>(image.size()));
+  return image;
+}
+
+inline QString WriteFile(const QTemporaryDir& dir, const QString& name, const std::vector<uint8_t>& bytes) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return QString();
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  return path;
+}
+
+inline std::vector<uint8_t> ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray data = file.readAll();
+  return std::vector<uint8_t>(data.begin(), data.end());
+}
+
+inline std::vector<uint8_t> Image(const MainForm& form) {
+  return form.mpTable == nullptr ? std::vector<uint8_t>{}
+                                 : std::vector<uint8_t>(form.mpTable, form.mpTable + form.mTableSize_UL);
+}
+
+// Offsets drawn in red in the modified panel.
+inline std::vector<uint32_t> RedBytes(const MainForm& form) {
+  std::vector<uint32_t> red;
+  const HexPanel* panel = form.panelModifiedRaw();
+  for (uint32_t i = 0; i < panel->count(); ++i) {
+    if (panel->isRed(i)) red.push_back(i);
+  }
+  return red;
+}
+
+inline std::vector<uint8_t> Reference(const MainForm& form) {
+  const HexPanel* panel = form.panelOriginalRaw();
+  return std::vector<uint8_t>(panel->bytes(), panel->bytes() + panel->count());
+}
+
+// Opens `path` through the Open command, answering the questions with `answers`.
+inline void Open(MainForm& form, ScriptedDialogs& dialogs, const QString& path,
+                 std::initializer_list<QMessageBox::StandardButton> answers = {}) {
+  dialogs.fileNames.push_back(path);
+  for (auto a : answers) dialogs.answers.push_back(a);
+  form.LoadEDID();
+}
+
+// Runs New, choosing version 1.3 or 1.4 in the version chooser.
+inline void New(MainForm& form, ScriptedDialogs& dialogs, bool v13,
+                std::initializer_list<QMessageBox::StandardButton> answers = {}) {
+  for (auto a : answers) dialogs.answers.push_back(a);
+  dialogs.dialogActions.push_back([v13](QDialog* dialog) {
+    auto* chooser = qobject_cast<EDIDVersion*>(dialog);
+    if (chooser == nullptr) return int(QDialog::Rejected);
+    chooser->radioButtonV13->setChecked(v13);
+    chooser->buttonOk_Click();
+    return int(QDialog::Accepted);
+  });
+  form.New();
+}
+
+inline QAction* Action(const MainForm& form, const char* name) { return form.findChild<QAction*>(QLatin1String(name)); }
+
+}  // namespace WindowTest

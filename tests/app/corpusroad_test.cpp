@@ -1,0 +1,74 @@
+// Every real monitor image of the corpus through the Open road (every question answered
+// Yes) and Save: the file written equals the input after the load road's repairs and the
+// refill's conversions, and nothing else.
+#include <QtTest>
+#include <filesystem>
+
+#include "WindowTestSupport.h"
+#include "common/corpus.h"
+
+using namespace WindowTest;
+
+namespace {
+
+// What the window makes of `input`: the repairs of the load road (header, extension count,
+// every checksum), then what the refill changes on its way.
+std::vector<uint8_t> ExpectedAfterLoad(std::vector<uint8_t> image, bool descriptorPagePresent) {
+  const uint32_t size = static_cast<uint32_t>(image.size());
+  SetHeader(image.data());
+  SetExtNb(image.data(), size);
+  // A structure revision other than 4 becomes 1.3; the version byte is always 1.
+  image[18] = 1;
+  if (image[19] != 4) image[19] = 3;
+  // The descriptor page shows slot 1 at every refill and turns a display descriptor there
+  // into a detailed timing of 1.00 MHz.
+  if (descriptorPagePresent && image[54] == 0 && image[55] == 0) {
+    std::fill(image.begin() + 54, image.begin() + 72, uint8_t{0});
+    image[54] = 0x64;
+  }
+  SetChecksum(image.data(), size);
+  return image;
+}
+
+}  // namespace
+
+class CorpusRoadTest : public QObject {
+  Q_OBJECT
+private slots:
+  void everyImageOpensAndSavesWithOnlyTheRepairs() {
+    const auto files = kestrune::test::CorpusFiles();
+    if (files.empty()) QSKIP("no corpus folder");
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    MainForm form;
+    const bool descriptorPage = form.findChild<QWidget*>(QStringLiteral("radioButtonBlock1")) != nullptr;
+    int changedByLoad = 0;
+    for (const auto& file : files) {
+      const std::vector<uint8_t> input = kestrune::test::ReadFileBytes(file);
+      const QString name = QString::fromStdString(file.filename().string());
+      const QString path = WriteFile(dir, name, input);
+      dialogs.answers.assign(8, QMessageBox::Yes);
+      const int unexpectedBefore = dialogs.unexpected;
+      Open(form, dialogs, path);
+      QVERIFY2(dialogs.unexpected == unexpectedBefore, qPrintable(name));
+      QVERIFY2(form.fileName() == path, qPrintable(name));
+      QVERIFY2(!form.mLoading, qPrintable(name));
+
+      const std::vector<uint8_t> expected = ExpectedAfterLoad(input, descriptorPage);
+      QVERIFY2(Image(form) == expected, qPrintable(name));
+      // The road's repairs are black; what the refill changed is red.
+      QVERIFY2(form.isModified() == (RedBytes(form).size() > 0), qPrintable(name));
+      if (form.isModified()) ++changedByLoad;
+
+      QCOMPARE(form.SaveEDID(false), MainForm::SaveOutcome::Written);
+      QVERIFY2(ReadFile(path) == expected, qPrintable(name));
+      QVERIFY2(VerifyChecksum(expected.data(), static_cast<uint32_t>(expected.size())) == 0, qPrintable(name));
+      QVERIFY2(RedBytes(form).empty() && !form.isModified(), qPrintable(name));
+      dialogs.answers.clear();
+    }
+    qInfo("%zu images, %d changed by the refill", files.size(), changedByLoad);
+  }
+};
+
+QTEST_MAIN(CorpusRoadTest)
+#include "corpusroad_test.moc"
