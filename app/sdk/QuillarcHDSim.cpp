@@ -230,7 +230,7 @@ std::optional<std::vector<BYTE>> ChannelEdid(ULONG index, const Board& board, co
   return ReadBytes(file);
 }
 
-ULONG Deliver(ULONG index, const Board& board, const std::string& channel, BYTE* buffer, ULONG* size) {
+[[maybe_unused]] ULONG Deliver(ULONG index, const Board& board, const std::string& channel, BYTE* buffer, ULONG* size) {
   if (auto status = Failure(board, "read")) return *status;
   const auto edid = ChannelEdid(index, board, channel);
   if (!edid) return kIoError;
