@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
+#include <QFile>
+
+#include <dlfcn.h>
 
 #include "BadlyLoadedDllException.h"
 
@@ -13,8 +15,8 @@ QString gLibraryOverride;
 constexpr const char* kLibraryFile = "libQuillarcHD.so";
 
 template <typename Fn>
-void Resolve(QLibrary& library, const char* name, Fn& pointer) {
-  pointer = reinterpret_cast<Fn>(library.resolve(name));
+void Resolve(void* library, const char* name, Fn& pointer) {
+  pointer = reinterpret_cast<Fn>(dlsym(library, name));
 }
 
 // Index 0's code for a channel the SDK does not name.
@@ -40,16 +42,15 @@ void QuillarcDll::Load() {
     candidates << QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kLibraryFile))
                << QLatin1String(kLibraryFile);
   }
+  // dlopen rather than QLibrary: QLibrary shares one load among all its objects for a file, so
+  // the board dialog's wrapper would unload the main window's when it goes.
   for (const QString& candidate : candidates) {
-    auto library = std::make_unique<QLibrary>(candidate);
-    if (library->load()) {
-      HInstance_H = std::move(library);
-      break;
-    }
+    HInstance_H = dlopen(QFile::encodeName(candidate).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (HInstance_H != nullptr) break;
   }
-  if (!HInstance_H) throw BadlyLoadedDllException("LoadLibrary method call failed : impossible to load library");
+  if (HInstance_H == nullptr) throw BadlyLoadedDllException("LoadLibrary method call failed : impossible to load library");
 
-  QLibrary& library = *HInstance_H;
+  void* library = HInstance_H;
   Resolve(library, "QLA_GetApiInfo", pQLA_GetApiInfo_Proc);
   Resolve(library, "QLA_OpenBoardHandle", pQLA_OpenBoardHandle_Proc);
   Resolve(library, "QLA_OpenStreamHandle", pQLA_OpenStreamHandle_Proc);
@@ -94,9 +95,9 @@ void QuillarcDll::ClearFunctions() {
 
 void QuillarcDll::Unload() {
   ClearFunctions();
-  if (HInstance_H) {
-    HInstance_H->unload();
-    HInstance_H.reset();
+  if (HInstance_H != nullptr) {
+    dlclose(HInstance_H);
+    HInstance_H = nullptr;
   }
 }
 

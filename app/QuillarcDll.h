@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 
 #include "sdk/QuillarcHD.h"
-
-class QLibrary;
 
 // Binds the board maker's SDK, the library QuillarcHD, at run time: loads it by name, looks
 // up its functions and keeps them as pointers; also the SDK's channel and stream codes.
@@ -36,7 +33,9 @@ public:
   // A test may name one file instead (an empty path restores the search).
   static void OverrideLibraryPath(const QString& path);
 
-  std::unique_ptr<QLibrary> HInstance_H;
+  // The loaded library (a dlopen handle), null when not loaded. Each wrapper holds a
+  // reference of its own, counted by the system as the maker's platform counts its loads.
+  void* HInstance_H = nullptr;
   QLA_GetApiInfo_Fn pQLA_GetApiInfo_Proc = nullptr;
   QLA_OpenBoardHandle_Fn pQLA_OpenBoardHandle_Proc = nullptr;
   QLA_OpenStreamHandle_Fn pQLA_OpenStreamHandle_Proc = nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QFile>
-#include <QLibrary>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <dlfcn.h>
 #include <string>
 #include <vector>
 
@@ -14,22 +14,24 @@
 class SimulatedBoards {
 public:
   explicit SimulatedBoards(const QString& library = QStringLiteral(KESTRUNE_QUILLARC_LIBRARY))
-      : mLibrary(library) {
+  {
     mConfig = mDir.filePath(QStringLiteral("boards.txt"));
     qputenv("QUILLARCHD_SIM_CONFIG", QFile::encodeName(mConfig));
     QuillarcDll::OverrideLibraryPath(library);
-    // Held for the whole test, so that the stand-in's counters outlive every wrapper.
-    if (mLibrary.load()) {
-      mOpenHandles = reinterpret_cast<ULONG (*)()>(mLibrary.resolve("QuillarcSim_OpenHandles"));
-      mCallLog = reinterpret_cast<const char* (*)()>(mLibrary.resolve("QuillarcSim_CallLog"));
-      mClearLog = reinterpret_cast<void (*)()>(mLibrary.resolve("QuillarcSim_ClearCallLog"));
+    // Held for the whole test by a reference of the test's own, so that the stand-in's
+    // counters outlive every wrapper whatever the wrappers do with theirs.
+    mHandle = dlopen(QFile::encodeName(library).constData(), RTLD_NOW);
+    if (mHandle != nullptr) {
+      mOpenHandles = reinterpret_cast<ULONG (*)()>(dlsym(mHandle, "QuillarcSim_OpenHandles"));
+      mCallLog = reinterpret_cast<const char* (*)()>(dlsym(mHandle, "QuillarcSim_CallLog"));
+      mClearLog = reinterpret_cast<void (*)()>(dlsym(mHandle, "QuillarcSim_ClearCallLog"));
     }
     if (mClearLog != nullptr) mClearLog();
   }
   ~SimulatedBoards() {
     qunsetenv("QUILLARCHD_SIM_CONFIG");
     QuillarcDll::OverrideLibraryPath(QString());
-    mLibrary.unload();
+    if (mHandle != nullptr) dlclose(mHandle);
   }
   SimulatedBoards(const SimulatedBoards&) = delete;
   SimulatedBoards& operator=(const SimulatedBoards&) = delete;
@@ -72,7 +74,7 @@ public:
 private:
   QTemporaryDir mDir;
   QString mConfig;
-  QLibrary mLibrary;
+  void* mHandle = nullptr;
   ULONG (*mOpenHandles)() = nullptr;
   const char* (*mCallLog)() = nullptr;
   void (*mClearLog)() = nullptr;

@@ -49,7 +49,7 @@ private slots:
       QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("LoadLibrary method call failed : impossible to load library"));
     }
     QVERIFY(!dll.IsLoaded());
-    QVERIFY(!dll.HInstance_H);
+    QVERIFY(dll.HInstance_H == nullptr);
     QVERIFY(dll.pQLA_GetApiInfo_Proc == nullptr);
   }
 
@@ -87,6 +87,22 @@ private slots:
       QVERIFY(dll.pQLA_GetBoardModel_Proc != nullptr);
       QVERIFY(dll.pQLA_GetBoardCapability_Proc != nullptr);
     }
+  }
+
+  void eachWrapperHoldsItsOwnLoad() {
+    // The window's wrapper outlives the board dialog's: it must stay bound when the other goes.
+    SimulatedBoards boards;
+    boards.Configure(QStringLiteral("board type=12 rx=6\nboard type=7\n"));
+    QuillarcDll window;
+    window.Load();
+    {
+      QuillarcDll dialog;
+      dialog.Load();
+    }
+    ULONG version = 0;
+    ULONG count = 0;
+    QCOMPARE(window.pQLA_GetApiInfo_Proc(&version, &count), ULONG(0));
+    QCOMPARE(count, ULONG(2));
   }
 
   void theProgramsFolderIsSearched() {
