@@ -97,7 +97,7 @@ void LoadToBrenvoy::BuildControls() {
   layout->addLayout(fields);
   layout->addStretch(1);
   layout->addLayout(buttons);
-  setFixedSize(320, 130);
+  setFixedSize(320, 116);
 }
 
 void LoadToBrenvoy::Warn(const QString& text) {
