@@ -84,11 +84,11 @@ void GeneralPage::BuildWidgets() {
   auto* columns = new QHBoxLayout(this);
   columns->setContentsMargins(6, 6, 6, 6);
   columns->setSpacing(6);
-  columns->addWidget(BuildIdentification(), 0, Qt::AlignTop);
-  columns->addWidget(BuildVideoInput(), 0, Qt::AlignTop);
-  columns->addWidget(BuildScreenSize(), 0, Qt::AlignTop);
-  columns->addWidget(BuildFeatures(), 0, Qt::AlignTop);
-  columns->addStretch(1);
+  // The four columns share the page's width and keep their own heights.
+  columns->addWidget(BuildIdentification(), 1, Qt::AlignTop);
+  columns->addWidget(BuildVideoInput(), 1, Qt::AlignTop);
+  columns->addWidget(BuildScreenSize(), 1, Qt::AlignTop);
+  columns->addWidget(BuildFeatures(), 1, Qt::AlignTop);
 }
 
 QWidget* GeneralPage::BuildIdentification() {
@@ -155,10 +155,12 @@ QWidget* GeneralPage::BuildVideoInput() {
                                  {QStringLiteral("0.700 : 0.300 Vpp"), QStringLiteral("0.714 : 0.286 Vpp"),
                                   QStringLiteral("1.000 : 0.400 Vpp"), QStringLiteral("0.700 : 0.000 Vpp")},
                                  QStringLiteral("Signal Level Standard:  Video : Sync"));
-  auto* level = new QHBoxLayout;
-  level->addWidget(new QLabel(QStringLiteral("Signal Level:"), panelAnal));
-  level->addWidget(comboBoxSignalLevel);
-  level->addStretch(1);
+  auto* level = new QGridLayout;
+  level->setContentsMargins(0, 0, 0, 0);
+  level->setVerticalSpacing(2);
+  level->addWidget(new QLabel(QStringLiteral("Signal Level:"), panelAnal), 0, 0);
+  level->addWidget(comboBoxSignalLevel, 1, 0);
+  level->setColumnStretch(1, 1);
   analog->addLayout(level);
   checkBoxBlankSetup = MakeCheck("checkBoxBlankSetup", QStringLiteral("Blank Setup expected"),
                                  QStringLiteral("Display Expect a Blank-to-Black Setup or Pedestal"));
