@@ -104,6 +104,21 @@ private slots:
     QVERIFY(!dialog.Extracted);
   }
 
+  void namesComeFromTheBytesThereAre() {
+    QCOMPARE(MonitorStore::ManufacturerOf({}), QString());
+    QCOMPARE(MonitorStore::ManufacturerOf(std::vector<uint8_t>(9, 0x10)), QString());
+    QCOMPARE(MonitorStore::ManufacturerOf({0, 0, 0, 0, 0, 0, 0, 0, 0x04, 0x21}), QStringLiteral("AAA"));
+    QCOMPARE(MonitorStore::ManufacturerOf({0, 0, 0, 0, 0, 0, 0, 0, 0x7F, 0xFF}), QString());  // 31 is no letter
+    QCOMPARE(MonitorStore::MonitorNameOf(NamedMonitor()), QStringLiteral("KESTRUNE 24"));
+    QCOMPARE(MonitorStore::MonitorNameOf(NamedMonitor("THIRTEEN CHAR")), QStringLiteral("THIRTEEN CHAR"));
+    // A name descriptor cut off by the end of the bytes is not read.
+    auto cut = NamedMonitor();
+    cut.resize(89);
+    QCOMPARE(MonitorStore::MonitorNameOf(cut), QString());
+    auto odd = NamedMonitor("A\x01" "B\x7F" " C");
+    QCOMPARE(MonitorStore::MonitorNameOf(odd), QStringLiteral("AB C"));
+  }
+
   void storedTextsShowTheirName() {
     const struct {
       const char* stored;
