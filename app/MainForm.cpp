@@ -37,9 +37,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent), mValidation(this) {
   // One style for the whole program: the tool-strip colours, under the tooltip delays.
   SharedToolTip::installDelays(new CustomToolStripColor);
   InitializePersonalComponent();
-  // The board SDK of the maker does not exist on this platform: no board command is offered.
-  mQuillarcPresent = false;
-  mQuillarcRxDVIPresent = false;
+  ScanQuillarcBoards();
 
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setMinimumSize(kWidth, kHeightHexOff);
@@ -180,6 +178,7 @@ void MainForm::BuildActions() {
   command(toolStripMenuItem14, &MainForm::toolStripMenuItem14_Click);
   command(helpToolStripMenuItem1, &MainForm::Help);
   command(aboutBrenvoyEDIDToolStripMenuItem, &MainForm::About);
+  command(toolStripButtonCEA, &MainForm::toolStripButtonCEA_Click);
   for (QAction* a : {toolStripButtonHexaViewer, hexaViewerToolStripMenuItem}) {
     connect(a, &QAction::toggled, this, [this](bool on) { RunCommand([this, on] { HexaViewer_CheckedChanged(on); }); });
   }
@@ -284,6 +283,7 @@ void MainForm::BuildCentralArea() {
     mpTabControlGen->addTab(mPages[i], caption);
   }
   mpTabControlGen->hide();
+  InitializeExtensionTabs();
   top->addWidget(mpTabControlGen, 1);
   layout->addWidget(mpTopArea, 1);
 
@@ -339,6 +339,7 @@ void MainForm::SetDocumentState() {
   mpVersionMenu->menuAction()->setEnabled(true);
   toolStripLabelEDIDExtensions->setEnabled(true);
   toolStripButtonLoadEDIDToORVELDvi->setEnabled(mQuillarcRxDVIPresent);
+  writeEDIDToORVELdviToolStripMenuItem->setEnabled(true);
 }
 
 void MainForm::SetSaveEnabled(bool enabled) {

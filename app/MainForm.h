@@ -11,10 +11,13 @@
 
 #include "InputValidation.h"
 #include "LoadRoad.h"
+#include "QuillarcDll.h"
 #include "SharedToolTip.h"
+#include "cea/codec/cea_extension.h"
 #include "edid/edid.h"
 
 class BasePage;
+class CEAExtension;
 class GeneralPage;
 class HexPanel;
 class QAction;
@@ -59,6 +62,29 @@ public:
 
   // The tooltip shared by the hex panels, the pages and every editor.
   SharedToolTip toolTipHexa;
+
+  // ---- CEA extensions (MainFormExtensions.cpp) ----
+  // One record per CTA extension block, in block order; record k is edited by the extension
+  // page on tab 4 + k. Reallocated on every add and remove: never keep an address.
+  std::vector<_CEAEXTENSION> mpCEAExtensionTable_X;
+  uint8_t mCEAExtentionsNb_UB() const { return static_cast<uint8_t>(mpCEAExtensionTable_X.size()); }
+  // The extension blocks that are neither CTA extensions nor block maps, in block order.
+  std::vector<_UNKNOWNEXTENSION> mpUnknownExtensionsTable_X;
+  uint8_t mUnknownExtensionsNb_UB() const { return static_cast<uint8_t>(mpUnknownExtensionsTable_X.size()); }
+  // At most this many records of each list.
+  static constexpr std::size_t kMaxExtensionRecords = 254;
+
+  void RefreshCEAControls();
+  void DetectunknowExtensions();
+  void InitiateExtensionBlockMap();
+  void toolStripButtonCEA_Click();
+  // Removes record k, its block and its page (k outside the records: nothing).
+  void RemoveCEAExtension(int32_t k);
+  // The close mark of an extension tab was pressed: asks, then removes that extension.
+  bool tabControlGen_MouseDown(int tabIndex);
+  QTabWidget* tabControlGen() const { return mpTabControlGen; }
+  // The extension page of record k, or null.
+  CEAExtension* ceaExtensionPage(int k) const;
 
   // The template of a new image (version 1.4; New writes the chosen version).
   static constexpr std::array<uint8_t, 128> mClearedTable = {
@@ -132,6 +158,9 @@ public:
   uint32_t savedTableSize() const { return mSavedTableSize_UL; }
   const QString& fileName() const { return FileNameGen; }
   bool hexViewOn() const;
+  // What the start-up board scan found: the SDK, and a board taking an EDID into a receive channel.
+  bool quillarcPresent() const { return mQuillarcPresent; }
+  bool quillarcRxDVIPresent() const { return mQuillarcRxDVIPresent; }
 
   // The heights of the window with the hex view off, and on (resizable up to the maximum).
   static constexpr int kWidth = 913;
@@ -173,9 +202,27 @@ private:
   void ApplyRevisionRules(uint8_t revision);
   void RestoreTable();
   void RefreshExtensions();
+  // Drops every CEA record and extension page (part of RestoreTable).
+  void DropCEAExtensions();
+  // Puts the close marks on the window's extension tabs.
+  void InitializeExtensionTabs();
+  // The tab page of record k and its caption.
+  void AddCEAExtensionPage(int k, bool refresh);
+  static QString CEATabCaption(int k, bool wide);
+  // Sets every record's and list entry's offset from the blocks of the image, in order.
+  void RelocateExtensionRecords();
+  // Writes a map's entries for the blocks it covers (and 0 past the last with clearPast).
+  void FillBlockMap(uint32_t mapBlock, bool clearPast);
+  // Inserts a zeroed block as block `at`, byte 126 and the checksum of block 0 kept right.
+  void InsertBlock(uint32_t at, uint8_t tag);
+  // Cuts block `at` out of the image, byte 126 lowered.
+  void CutBlock(uint32_t at);
   void MainForm_FormClosing(QCloseEvent* event);
   bool SwitchVersion(uint8_t revision);
   QAction* MakeAction(const char* objectName, const QString& text);
+  // The board scan of the constructor, and the Tools entries it may add.
+  void ScanQuillarcBoards();
+  void AddToolsEntry(QAction* entry);
 
   WorkRecords mRecords;
   std::vector<uint8_t> mImage;
@@ -184,6 +231,7 @@ private:
   QString FileNameGen;
   bool mQuillarcPresent = false;
   bool mQuillarcRxDVIPresent = false;
+  QuillarcDll Quillarc;
   InputValidation mValidation;
 
   // Window parts.
@@ -223,6 +271,8 @@ private:
   QAction* hexaEditorToolStripMenuItem = nullptr;
   QAction* hexaViewerToolStripMenuItem = nullptr;
   QAction* extractEDIDFromRegistryToolStripMenuItem = nullptr;
+  QAction* readEDIDFromORVELdviToolStripMenuItem = nullptr;
+  QAction* writeEDIDToORVELdviToolStripMenuItem = nullptr;
   QAction* toolStripMenuItem13 = nullptr;
   QAction* toolStripMenuItem14 = nullptr;
   QAction* helpToolStripMenuItem1 = nullptr;

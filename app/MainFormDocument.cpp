@@ -28,6 +28,7 @@ void MainForm::SetImage(std::vector<uint8_t> bytes) {
 }
 
 void MainForm::RestoreTable() {
+  DropCEAExtensions();
   SetImage({});
   mSavedTableSize_UL = 0;
 }
@@ -229,16 +230,4 @@ bool MainForm::LoadFromBoard(const std::vector<uint8_t>& table) {
 
 bool MainForm::LoadFromPhoenix(const std::vector<uint8_t>& table, const QString& path) {
   return RunLoadRoad(Road::Phoenix, table, QStringLiteral("Brenvoy E-EDID - Phoenix Import (") + path + ")", QString());
-}
-
-void MainForm::RegistryLoad() {
-  // This platform has no registry of monitor EDIDs: the import finds nothing to extract.
-}
-
-void MainForm::ReadEDIDFromBrenvoy() {
-  // Reached only when the board scan found a board, which needs the maker's SDK.
-}
-
-void MainForm::LoadEDIDToBrenvoy() {
-  if (!ValidatePendingInput()) return;
 }

@@ -33,7 +33,9 @@ void MainForm::RefreshControlsValue() {
 }
 
 void MainForm::RefreshExtensions() {
-  // Extension blocks stay in the image as they are and show in the hex view as bytes.
+  RefreshCEAControls();
+  DetectunknowExtensions();
+  InitiateExtensionBlockMap();
 }
 
 void MainForm::ApplyRevisionRules(uint8_t revision) {

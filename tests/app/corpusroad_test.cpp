@@ -11,6 +11,20 @@ using namespace WindowTest;
 
 namespace {
 
+// The block map rules on load: a 1.3 image with two or more extensions and no map gets one
+// as block 1; a map at block 1 lists the tags of blocks 2 to 127.
+void ApplyFirstBlockMap(std::vector<uint8_t>& image) {
+  if (image.size() < 256 || image[126] <= 1) return;
+  if (image[128] != 0xF0 && image[19] == 3 && image.size() / 128 < 256 && image[126] < 255) {
+    image.insert(image.begin() + 128, 128, uint8_t{0});
+    image[128] = 0xF0;
+    ++image[126];
+  }
+  if (image[128] != 0xF0) return;
+  const std::size_t last = std::min<std::size_t>(image[126], image.size() / 128 - 1);
+  for (std::size_t b = 2; b <= std::min<std::size_t>(last, 127); ++b) image[128 + b - 1] = image[b * 128];
+}
+
 // What the window makes of `input`: the repairs of the load road (header, extension count,
 // every checksum), then what the refill changes on its way.
 std::vector<uint8_t> ExpectedAfterLoad(std::vector<uint8_t> image, bool descriptorPagePresent) {
@@ -26,7 +40,8 @@ std::vector<uint8_t> ExpectedAfterLoad(std::vector<uint8_t> image, bool descript
     std::fill(image.begin() + 54, image.begin() + 72, uint8_t{0});
     image[54] = 0x64;
   }
-  SetChecksum(image.data(), size);
+  ApplyFirstBlockMap(image);
+  SetChecksum(image.data(), static_cast<uint32_t>(image.size()));
   return image;
 }
 

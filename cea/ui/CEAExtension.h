@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+#include "cea/codec/cea_extension.h"
+
+class CEABlockEditor;
+class MainForm;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class SharedToolTip;
+class TabCloseMarks;
+struct CEAPageKind;
+
+// The page that edits one CTA extension: its revision, support flags and native count, its
+// detailed timing descriptors and its data blocks, each on a tab of its own editor. It keeps
+// no copy: it reads and writes record k of the window's array and commits every change.
+class CEAExtension : public QWidget {
+  Q_OBJECT
+public:
+  CEAExtension(MainForm* MainForm_O, int32_t CEAExtensionIdx_i, const SharedToolTip* toolTipHexa,
+               QWidget* parent = nullptr);
+
+  // Fills the page and rebuilds every tab from the record.
+  void RefreshControlsValue();
+  // Writes the revision, the flags and the native count into the record, then commits.
+  void RefreshEDIDStructure();
+  void DisableEvent() { mEvenDisabled_b = true; }
+  void EnableEvent() { mEvenDisabled_b = false; }
+
+  void radioButtonCEAV1_Click();
+  void buttonAddDTDesc_Click();
+  void buttonRemoveDTDesc_Click();
+  void buttonAddDataBlock_Click();
+  // The add operation of list entry `row` (0..23).
+  void AddDataBlock(int row);
+  // Removes element i of the kind whose tabs carry `kind`'s prefix.
+  void RemoveDataBlock(const CEAPageKind& kind, int i);
+  // A press on the close mark of tab `index`: asks, then removes that data block.
+  bool tabControlCEA_MouseDown(int index);
+
+  int32_t ceaExtensionIdx() const { return mCEAExtensionIdx_i; }
+  QTabWidget* tabControlCEA() const { return mpTabControlCEA; }
+  TabCloseMarks* closeMarks() const { return mpCloseMarks; }
+  // The editor on tab `index`, or null.
+  CEABlockEditor* editorAt(int index) const;
+
+private:
+  _CEAEXTENSION* Record() const;
+  // The one road of every change; `cta` gives the DisplayID wording.
+  uint8_t Commit(bool cta = false);
+  void ShowNoEmptySpace(bool cta);
+  void BuildControls();
+  void SetToolTips();
+  void ApplyRevisionGroups(uint8_t revision);
+  void ClearTabs();
+  void AddDetailedTimingTab(bool refresh);
+  // Appends the tab of element i of `kind`, with its editor (filled when `refresh`).
+  void AddBlockTab(const CEAPageKind& kind, int i, bool refresh, int at = -1);
+  CEABlockEditor* MakeEditor(const CEAPageKind* kind, int i, bool loaded, QWidget* parent);
+  static void FillEditor(CEABlockEditor* editor);
+
+  int32_t mCEAExtensionIdx_i;
+  MainForm* mMainForm_O;
+  const SharedToolTip* mtoolTipHexa;
+  bool mEvenDisabled_b = false;
+
+  QGroupBox* groupBoxCEARev = nullptr;
+  QRadioButton* radioButtonCEAV1 = nullptr;
+  QRadioButton* radioButtonCEAV2 = nullptr;
+  QRadioButton* radioButtonCEAV3 = nullptr;
+  QGroupBox* groupBoxCEAMonSup = nullptr;
+  QCheckBox* checkBoxCEAUnderscan = nullptr;
+  QCheckBox* checkBoxCEABasicAudio = nullptr;
+  QCheckBox* checkBoxCEAY444 = nullptr;
+  QCheckBox* checkBoxCEAY422 = nullptr;
+  QGroupBox* groupBoxCEADetailedTiming = nullptr;
+  QLabel* labelDT = nullptr;
+  QPushButton* buttonAddDtDesc = nullptr;
+  QPushButton* buttonRemoveDTDesc = nullptr;
+  QLabel* labelNumberNative = nullptr;
+  QSpinBox* numericUpDownNumberNative = nullptr;
+  QGroupBox* groupBoxCEADataBlock = nullptr;
+  QListWidget* listBoxDataBlock = nullptr;
+  QPushButton* buttonAddDataBlock = nullptr;
+  QTabWidget* mpTabControlCEA = nullptr;
+  TabCloseMarks* mpCloseMarks = nullptr;
+};

@@ -1,0 +1,141 @@
+#include "CEAPageKind.h"
+
+#include <array>
+
+// Editors of the kinds; each new editor adds its include here and its maker to its row.
+
+namespace {
+
+constexpr uint32_t kHDMI14bOUI = 0x000C03;
+constexpr uint32_t kHDMIForumOUI = 0xC45DD8;
+// HDMI 1.4b default: the OUI and the two source physical address bytes (65 03 0C 00 00 00).
+constexpr uint8_t kHDMI14bDefaultLength = 5;
+// HDMI Forum default: the OUI, version 1 and nine zero bytes (6D D8 5D C4 01 00 ...).
+constexpr uint8_t kHDMIForumDefaultLength = 13;
+
+bool AppendVendorSpec(_CEAEXTENSION* record, uint32_t oui, uint8_t length, uint8_t version) {
+  if (record->pVendorSpecBlock_X.size() >= kCEAMaxElementsPerKind) return false;
+  _CEAVENDORSPECBLOCK element{};
+  element.Length_UB = length;
+  element.IEEEId_UL = oui;
+  element.Payload_UB[0] = version;
+  record->pVendorSpecBlock_X.push_back(element);
+  return true;
+}
+
+bool AppendH14bVendorSpec(_CEAEXTENSION* record) {
+  return AppendVendorSpec(record, kHDMI14bOUI, kHDMI14bDefaultLength, 0);
+}
+
+bool AppendHFVendorSpec(_CEAEXTENSION* record) {
+  return AppendVendorSpec(record, kHDMIForumOUI, kHDMIForumDefaultLength, 1);
+}
+
+using K = CEAKind;
+
+const std::array<CEAPageKind, 24> kPageKinds = {{
+    {"Video", "AddVideoDataBlock", 2, "VideoDataTabPage", "Video", 5, "VideoControl", K::Video, false, -1, nullptr,
+     "Would you like to remove this Video data block?", nullptr},
+    {"Audio", "AddAudioDataBlock", 4, "AudioTabPage", "Audio", 7, "AudioControl", K::Audio, false, -1, nullptr,
+     "Would you like to remove this Audio data block?", nullptr},
+    {"Speaker Allocation", "AddSpeakerAllocDataBlock", 4, "SpeakerAllocTabPage", "Speaker Allocation", 8,
+     "SpeakerAllocControl", K::SpeakerAlloc, false, -1, nullptr,
+     "Would you like to remove this Speaker Allocation data block?", nullptr},
+    {"Vendor Specific", "AddVendorSpecDataBlock", 4, "VendorSpecTabPage", "Vendor Specific", 8, "VendorSpecControl",
+     K::VendorSpec, false, -1, nullptr, "Would you like to remove this Vendor Specific data block?", nullptr},
+    {"HDMI-14b Vendor Specific", "AddH14bVendorSpecDataBlock", 6, "VendorSpecTabPage", "HDMI-14b VSDB", 8,
+     "H14bVSDBControl", K::VendorSpec, false, kHDMI14bOUI, &AppendH14bVendorSpec,
+     "Would you like to remove this Vendor Specific data block?", nullptr},
+    {"HDMI-Forum Vendor Specific", "AddHFVendorSpecDataBlock", 8, "VendorSpecTabPage", "HDMI-Forum VSDB", 8,
+     "HFVSDBControl", K::VendorSpec, false, kHDMIForumOUI, &AppendHFVendorSpec,
+     "Would you like to remove this Vendor Specific data block?", nullptr},
+    {"VESA Display Transfer Charact.", "AddVESADTCDataBlock", 8, "VESADTCTabPage", "VESA DTC", 7, "VESADTCControl",
+     K::VESADTC, false, -1, nullptr, "Would you like to remove this VESA DTC data block?", nullptr},
+    {"Video Capability", "AddVideoCapDataBlock", 3, "VideoCapTabPage", "Video Capability", 8, "VideoCapControl",
+     K::VideoCap, false, -1, nullptr, "Would you like to remove this Video Capability data block?", nullptr},
+    {"Vendor Specific Video", "AddVendorSpecVideoDataBlock", 5, "VendorSpecVideoTabPage", "Vendor Specific Video", 8,
+     "VendorSpecVideoControl", K::VendorSpecVideo, false, -1, nullptr,
+     "Would you like to remove this Vendor Specific Video data block?", nullptr},
+    {"VESA Display Device", "AddVESADDDataBlock", 32, "VESADDTabPage", "VESA DD", 7, "VESADDControl", K::VESADD,
+     false, -1, nullptr, "Would you like to remove this VESA DD data block?", nullptr},
+    {"Colorimetry", "AddColorimetryDataBlock", 4, "ColorimetryTabPage", "Colorimetry", 8, "ColorimetryControl",
+     K::Colorimetry, false, -1, nullptr, "Would you like to remove this Colorimetry data block?", nullptr},
+    {"Video Format Preference", "AddVFPBlock", 3, "VFPTabPage", "Video Format Preference", 8, "VFPControl", K::VFP,
+     false, -1, nullptr, "Would you like to remove this Video Format Preference data block?", nullptr},
+    {"YCbCr 4:2:0 Video", "AddYCbCr420VideoDataBlock", 3, "YCbCr420VideoTabPage", "YCbCr 4:2:0 Video", 8,
+     "YCbCr420VideoControl", K::YCbCr420Video, false, -1, nullptr,
+     "Would you like to remove this YCbCr 420 Video data block?", nullptr},
+    {"YCbCr 4:2:0 Capability Map", "AddY420CMBlock", 3, "Y420CMTabPage", "YCbCr 4:2:0 Capability Map", 8,
+     "Y420CMControl", K::Y420CM, false, -1, nullptr,
+     "Would you like to remove this YCbCr 420 Capability Map data block?", nullptr},
+    {"Vendor Specific Audio", "AddVendorSpecAudioDataBlock", 5, "VendorAudioSpecTabPage", "Vendor Specific Audio", 8,
+     "VendorAudioSpecControl", K::VendorSpecAudio, false, -1, nullptr,
+     "Would you like to remove this Vendor Specific Audio data block?", nullptr},
+    {"HDMI Audio", "AddHDMIAudioDataBlock", 4, "AudioHDMITabPage", "HDMI Audio", 8, "HDMIAudioControl", K::HDMIAudio,
+     false, -1, nullptr, "Would you like to remove this HDMI Audio data block?", nullptr},
+    {"InfoFrame", "AddInfoFrameDataBlock", 4, "InfoFrameTabPage", "InfoFrame", 8, "InfoFrameControl", K::InfoFrame,
+     false, -1, nullptr, "Would you like to remove this InfoFrame data block?", nullptr},
+    {"HDR Static Metadata", "AddHDRStaticMetadataDataBlock", 4, "HDRStaticMetadataTabPage", "HDRStaticMetadata", 8,
+     "HDRStaticMetadataControl", K::HDRStaticMetadata, false, -1, nullptr,
+     "Would you like to remove this HDRStaticMetadata data block?", nullptr},
+    {"HDR Dynamic Metadata", "AddHDRDynamicMetadataDataBlock", 2, "HDRDynamicMetadataTabPage", "HDRDynamicMetadata",
+     8, "HDRDynamicMetadataControl", K::HDRDynamicMetadata, false, -1, nullptr,
+     "Would you like to remove this HDRDynamicMetadata data block?", nullptr},
+    {"Room Configuration", "AddRoomConfigurationDataBlock", 13, "RoomConfigurationTabPage", "Room Configuration", 8,
+     "RoomConfigurationControl", K::RoomConfig, false, -1, nullptr,
+     "Would you like to remove this Room Configuration data block?", nullptr},
+    {"Speaker Location", "AddSpeakerLocationDataBlock", 7, "SpeakerLocationTabPage", "Speaker Location", 8,
+     "SpeakerLocationControl", K::SpeakerLocation, false, -1, nullptr,
+     "Would you like to remove this Speaker Location data block?", nullptr},
+    {"DisplayID Type VII Video Timing", "AddDisplayIDTypeVII", 22, "DisplayIDTypeVIITabPage",
+     "DisplayID Video Timing Type VII", 8, "DisplayIDTypeVIIControl", K::DisplayIDTypeVII, true, -1, nullptr,
+     "Would you like to remove this DisplayID Type VII Video Timing data block?", nullptr},
+    {"DisplayID Type VIII Video Timing", "AddDisplayIDTypeVIII", 1, "DisplayIDTypeVIIITabPage",
+     "DisplayID Video Timing Type VIII", 8, "DisplayIDTypeVIIIControl", K::DisplayIDTypeVIII, true, -1, nullptr,
+     "Would you like to remove this DisplayID Type VIII Video Timing data block?", nullptr},
+    {"DisplayID Type X Video Timing", "AddDisplayIDTypeX", 6, "DisplayIDTypeXTabPage", "DisplayID Video Timing Type X",
+     8, "DisplayIDTypeXControl", K::DisplayIDTypeX, true, -1, nullptr,
+     "Would you like to remove this DisplayID Type X Video Timing data block?", nullptr},
+}};
+
+// The editor of the detailed timing tab, once it exists.
+constexpr CEAEditorMaker kDetailedTimingMaker = nullptr;
+
+bool IsTabOf(const QString& tabName, const char* prefix) {
+  const QLatin1String p(prefix);
+  if (!tabName.startsWith(p) || tabName.size() == p.size()) return false;
+  for (qsizetype i = p.size(); i < tabName.size(); ++i) {
+    if (!tabName.at(i).isDigit()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::span<const CEAPageKind> CEAPageKinds() { return kPageKinds; }
+
+const CEAPageKind* CEAPageKindOf(CEAKind Kind, const _CEAEXTENSION& record, std::size_t i) {
+  if (Kind == CEAKind::VendorSpec) {
+    const uint32_t oui = i < record.pVendorSpecBlock_X.size() ? record.pVendorSpecBlock_X[i].IEEEId_UL : 0;
+    const CEAPageKind* raw = nullptr;
+    for (const CEAPageKind& row : kPageKinds) {
+      if (row.Kind != CEAKind::VendorSpec) continue;
+      if (row.OUI_l == static_cast<int64_t>(oui)) return &row;
+      if (row.OUI_l < 0) raw = &row;
+    }
+    return raw;
+  }
+  for (const CEAPageKind& row : kPageKinds) {
+    if (row.Kind == Kind) return &row;
+  }
+  return nullptr;
+}
+
+const CEAPageKind* CEAPageKindOfTab(const QString& tabName) {
+  for (const CEAPageKind& row : kPageKinds) {
+    if (IsTabOf(tabName, row.TabPrefix)) return &row;
+  }
+  return nullptr;
+}
+
+CEAEditorMaker CEADetailedTimingMaker() { return kDetailedTimingMaker; }
