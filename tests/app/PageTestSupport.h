@@ -59,7 +59,11 @@ struct PageWindow {
 
   template <typename T>
   T* find(const QString& name) const {
-    T* widget = form.findChild<T*>(name);
+    // The base block's fixed pages first: extension pages reuse some of their widget names.
+    T* widget = nullptr;
+    for (int i = 0; i < 4 && widget == nullptr && i < form.tabControlGen()->count(); ++i)
+      widget = form.tabControlGen()->widget(i)->findChild<T*>(name);
+    if (widget == nullptr) widget = form.findChild<T*>(name);
     if (widget == nullptr) qWarning("no widget %s", qPrintable(name));
     return widget;
   }
