@@ -335,7 +335,8 @@ void CEAHDMIAudio::FillControls() {
     EnableSpeakerBoxes();
     for (int b = 0; b < kSpeakerBoxes; ++b) {
       const SpeakerBox& box = kSpeakerBoxTable[b];
-      if (Meaningful(box, type)) checkBoxSpeaker[b]->setChecked(((block->SpeakerAlloc_UB[box.Byte] >> box.Bit) & 1) != 0);
+      if (!Meaningful(box, type)) continue;
+      checkBoxSpeaker[b]->setChecked(((block->SpeakerAlloc_UB[box.Byte] >> box.Bit) & 1) != 0);
     }
   }
   EnableDescriptorWidgets(count);
@@ -415,6 +416,7 @@ void CEAHDMIAudio::buttonAddDesc_Click() {
 void CEAHDMIAudio::buttonremoveDesc_Click() {
   _CEAHDMIAUDIOBLOCK* block = Block();
   if (block == nullptr || block->HDMI3DAudioDescNb_UB == 0) return;
-  block->HDMI3DAudioDescNb_UB = static_cast<uint8_t>(std::min<int>(block->HDMI3DAudioDescNb_UB, kCEAHDMIAudioMaxDesc) - 1);
+  const int count = std::min<int>(block->HDMI3DAudioDescNb_UB, kCEAHDMIAudioMaxDesc);
+  block->HDMI3DAudioDescNb_UB = static_cast<uint8_t>(count - 1);
   AfterListChange();
 }

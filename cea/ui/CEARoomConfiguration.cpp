@@ -94,7 +94,8 @@ void CEARoomConfiguration::BuildControls() {
   infoGrid->addWidget(numericUpDownSpeakerCount, 1, 1);
   for (int axis = 0; axis < 3; ++axis) {
     infoGrid->addWidget(new QLabel(QStringLiteral("%1 Max:").arg(QLatin1String(kAxes[axis])), info), 2 + axis, 0);
-    numericUpDownMax[axis] = NewNumber(QStringLiteral("numericUpDown%1Max").arg(QLatin1String(kAxes[axis])), 0, 255, info);
+    const QString name = QStringLiteral("numericUpDown%1Max").arg(QLatin1String(kAxes[axis]));
+    numericUpDownMax[axis] = NewNumber(name, 0, 255, info);
     infoGrid->addWidget(numericUpDownMax[axis], 2 + axis, 1);
   }
   infoGrid->setColumnStretch(2, 1);
@@ -172,6 +173,9 @@ void CEARoomConfiguration::checkBoxSpeaker_CheckedChanged() {
       numericUpDownSpeakerCount->setValue(0);
       for (QCheckBox* box : checkBoxMask) box->setChecked(false);
       checkBoxDisplay->setChecked(false);
+      // Boxes that were already clear send no change, yet their values go to 0 all the same.
+      checkBoxSLD_CheckedChanged();
+      checkBoxDisplay_CheckedChanged();
     }
   }
   RefreshEDIDStructure();
@@ -246,9 +250,9 @@ void CEARoomConfiguration::WriteControls() {
   std::array<uint8_t, 3> mask{};
   for (int b = 0; b < 3; ++b) mask[b] = static_cast<uint8_t>(data[kMask + b] & kUnnamedMaskBits[b]);
   for (int i = 0; i < kMaskBoxes; ++i) {
-    if (checkBoxMask[i]->isChecked()) {
-      mask[kMaskBoxTable[i].Byte - kMask] = static_cast<uint8_t>(mask[kMaskBoxTable[i].Byte - kMask] | (1u << kMaskBoxTable[i].Bit));
-    }
+    if (!checkBoxMask[i]->isChecked()) continue;
+    uint8_t& byte = mask[kMaskBoxTable[i].Byte - kMask];
+    byte = static_cast<uint8_t>(byte | (1u << kMaskBoxTable[i].Bit));
   }
   block->Length_UB = kRoomConfigDataSize;
   data[0] = kRoomConfigExtTag;
