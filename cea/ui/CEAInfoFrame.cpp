@@ -106,6 +106,10 @@ void CEAInfoFrame::BuildControls() {
   for (QPushButton* b : {buttonUp, buttonDown, buttonRemove}) buttons->addWidget(b);
   descLayout->addLayout(buttons);
   lists->addWidget(groupBoxShortInfoFrameDesc, 1);
+  // Both lists wide enough for the longest type name and an OUI, rather than cut them off.
+  const int listWidth = listBoxInfoFrameTypes->sizeHintForColumn(0) + 2 * listBoxInfoFrameTypes->frameWidth() + 24;
+  listBoxInfoFrameTypes->setMinimumWidth(listWidth);
+  listBoxShortInfoFrameDesc->setMinimumWidth(listWidth);
   top->addLayout(lists);
   top->addStretch(1);
 
