@@ -53,7 +53,10 @@ private:
   void ShowNotEnoughSpace();
   void AfterListChange();
 
+  // True for an editor of the page's tab rebuild, false for one made by Add; cleared by the
+  // first fill. The budget does not hang on it: it is taken from the record before every check.
   bool mFromRefreshControl_B;
+  // Bytes the element's descriptors take (2 each, 3 more with coordinates), limit kBudget.
   uint8_t mSizeUsedInBlock_UB = 0;
 
   QComboBox* comboBoxSpeakerLocationDescNb = nullptr;
