@@ -2,6 +2,11 @@
 
 #include <array>
 
+#include "CEAHDMIAudio.h"
+#include "CEAInfoFrame.h"
+#include "CEARoomConfiguration.h"
+#include "CEASpeakerLocation.h"
+
 // Editors of the kinds; each new editor adds its include here and its maker to its row.
 
 namespace {
@@ -72,9 +77,9 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      "VendorAudioSpecControl", K::VendorSpecAudio, false, -1, nullptr,
      "Would you like to remove this Vendor Specific Audio data block?", nullptr},
     {"HDMI Audio", "AddHDMIAudioDataBlock", 4, "AudioHDMITabPage", "HDMI Audio", 8, "HDMIAudioControl", K::HDMIAudio,
-     false, -1, nullptr, "Would you like to remove this HDMI Audio data block?", nullptr},
+     false, -1, nullptr, "Would you like to remove this HDMI Audio data block?", &MakeCEAEditor<CEAHDMIAudio>},
     {"InfoFrame", "AddInfoFrameDataBlock", 4, "InfoFrameTabPage", "InfoFrame", 8, "InfoFrameControl", K::InfoFrame,
-     false, -1, nullptr, "Would you like to remove this InfoFrame data block?", nullptr},
+     false, -1, nullptr, "Would you like to remove this InfoFrame data block?", &MakeCEAEditor<CEAInfoFrame>},
     {"HDR Static Metadata", "AddHDRStaticMetadataDataBlock", 4, "HDRStaticMetadataTabPage", "HDRStaticMetadata", 8,
      "HDRStaticMetadataControl", K::HDRStaticMetadata, false, -1, nullptr,
      "Would you like to remove this HDRStaticMetadata data block?", nullptr},
@@ -83,10 +88,10 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      "Would you like to remove this HDRDynamicMetadata data block?", nullptr},
     {"Room Configuration", "AddRoomConfigurationDataBlock", 13, "RoomConfigurationTabPage", "Room Configuration", 8,
      "RoomConfigurationControl", K::RoomConfig, false, -1, nullptr,
-     "Would you like to remove this Room Configuration data block?", nullptr},
+     "Would you like to remove this Room Configuration data block?", &MakeCEAEditor<CEARoomConfiguration>},
     {"Speaker Location", "AddSpeakerLocationDataBlock", 7, "SpeakerLocationTabPage", "Speaker Location", 8,
      "SpeakerLocationControl", K::SpeakerLocation, false, -1, nullptr,
-     "Would you like to remove this Speaker Location data block?", nullptr},
+     "Would you like to remove this Speaker Location data block?", &MakeCEAEditor<CEASpeakerLocation>},
     {"DisplayID Type VII Video Timing", "AddDisplayIDTypeVII", 22, "DisplayIDTypeVIITabPage",
      "DisplayID Video Timing Type VII", 8, "DisplayIDTypeVIIControl", K::DisplayIDTypeVII, true, -1, nullptr,
      "Would you like to remove this DisplayID Type VII Video Timing data block?", nullptr},
