@@ -3,6 +3,8 @@
 #include <array>
 
 // Editors of the kinds; each new editor adds its include here and its maker to its row.
+#include "CEAColorimetry.h"
+#include "CEAVideoCapability.h"
 
 namespace {
 
@@ -52,14 +54,16 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
     {"VESA Display Transfer Charact.", "AddVESADTCDataBlock", 8, "VESADTCTabPage", "VESA DTC", 7, "VESADTCControl",
      K::VESADTC, false, -1, nullptr, "Would you like to remove this VESA DTC data block?", nullptr},
     {"Video Capability", "AddVideoCapDataBlock", 3, "VideoCapTabPage", "Video Capability", 8, "VideoCapControl",
-     K::VideoCap, false, -1, nullptr, "Would you like to remove this Video Capability data block?", nullptr},
+     K::VideoCap, false, -1, nullptr, "Would you like to remove this Video Capability data block?",
+     &MakeCEAEditor<CEAVideoCapability>},
     {"Vendor Specific Video", "AddVendorSpecVideoDataBlock", 5, "VendorSpecVideoTabPage", "Vendor Specific Video", 8,
      "VendorSpecVideoControl", K::VendorSpecVideo, false, -1, nullptr,
      "Would you like to remove this Vendor Specific Video data block?", nullptr},
     {"VESA Display Device", "AddVESADDDataBlock", 32, "VESADDTabPage", "VESA DD", 7, "VESADDControl", K::VESADD,
      false, -1, nullptr, "Would you like to remove this VESA DD data block?", nullptr},
     {"Colorimetry", "AddColorimetryDataBlock", 4, "ColorimetryTabPage", "Colorimetry", 8, "ColorimetryControl",
-     K::Colorimetry, false, -1, nullptr, "Would you like to remove this Colorimetry data block?", nullptr},
+     K::Colorimetry, false, -1, nullptr, "Would you like to remove this Colorimetry data block?",
+     &MakeCEAEditor<CEAColorimetry>},
     {"Video Format Preference", "AddVFPBlock", 3, "VFPTabPage", "Video Format Preference", 8, "VFPControl", K::VFP,
      false, -1, nullptr, "Would you like to remove this Video Format Preference data block?", nullptr},
     {"YCbCr 4:2:0 Video", "AddYCbCr420VideoDataBlock", 3, "YCbCr420VideoTabPage", "YCbCr 4:2:0 Video", 8,
