@@ -4,6 +4,7 @@
 
 // Editors of the kinds; each new editor adds its include here and its maker to its row.
 #include "CEAColorimetry.h"
+#include "CEASpeakerAlloc.h"
 #include "CEAVideoCapability.h"
 
 namespace {
@@ -42,7 +43,7 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      "Would you like to remove this Audio data block?", nullptr},
     {"Speaker Allocation", "AddSpeakerAllocDataBlock", 4, "SpeakerAllocTabPage", "Speaker Allocation", 8,
      "SpeakerAllocControl", K::SpeakerAlloc, false, -1, nullptr,
-     "Would you like to remove this Speaker Allocation data block?", nullptr},
+     "Would you like to remove this Speaker Allocation data block?", &MakeCEAEditor<CEASpeakerAlloc>},
     {"Vendor Specific", "AddVendorSpecDataBlock", 4, "VendorSpecTabPage", "Vendor Specific", 8, "VendorSpecControl",
      K::VendorSpec, false, -1, nullptr, "Would you like to remove this Vendor Specific data block?", nullptr},
     {"HDMI-14b Vendor Specific", "AddH14bVendorSpecDataBlock", 6, "VendorSpecTabPage", "HDMI-14b VSDB", 8,
