@@ -4,6 +4,7 @@
 
 // Editors of the kinds; each new editor adds its include here and its maker to its row.
 #include "CEAColorimetry.h"
+#include "CEAHDRStaticMetadata.h"
 #include "CEASpeakerAlloc.h"
 #include "CEAVideoCapability.h"
 
@@ -82,7 +83,7 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      false, -1, nullptr, "Would you like to remove this InfoFrame data block?", nullptr},
     {"HDR Static Metadata", "AddHDRStaticMetadataDataBlock", 4, "HDRStaticMetadataTabPage", "HDRStaticMetadata", 8,
      "HDRStaticMetadataControl", K::HDRStaticMetadata, false, -1, nullptr,
-     "Would you like to remove this HDRStaticMetadata data block?", nullptr},
+     "Would you like to remove this HDRStaticMetadata data block?", &MakeCEAEditor<CEAHDRStaticMetadata>},
     {"HDR Dynamic Metadata", "AddHDRDynamicMetadataDataBlock", 2, "HDRDynamicMetadataTabPage", "HDRDynamicMetadata",
      8, "HDRDynamicMetadataControl", K::HDRDynamicMetadata, false, -1, nullptr,
      "Would you like to remove this HDRDynamicMetadata data block?", nullptr},

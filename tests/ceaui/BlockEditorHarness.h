@@ -10,7 +10,9 @@
 // descriptor), opened through the Open road; the editors are found by their object names.
 class BlockEditorHarness {
 public:
-  explicit BlockEditorHarness(std::initializer_list<uint8_t> dataBlocks) : mDataBlocks(dataBlocks) {
+  explicit BlockEditorHarness(std::initializer_list<uint8_t> dataBlocks)
+      : BlockEditorHarness(std::vector<uint8_t>(dataBlocks)) {}
+  explicit BlockEditorHarness(std::vector<uint8_t> dataBlocks) : mDataBlocks(std::move(dataBlocks)) {
     const auto d = static_cast<uint8_t>(4 + mDataBlocks.size());
     std::vector<uint8_t> block = CEATest::CTABlock(3, d, 0x00);
     std::copy(mDataBlocks.begin(), mDataBlocks.end(), block.begin() + 4);
