@@ -4,6 +4,7 @@
 
 // Editors of the kinds; each new editor adds its include here and its maker to its row.
 #include "CEAColorimetry.h"
+#include "CEAHDRDynamicMetadata.h"
 #include "CEAHDRStaticMetadata.h"
 #include "CEASpeakerAlloc.h"
 #include "CEAVideoCapability.h"
@@ -86,7 +87,7 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      "Would you like to remove this HDRStaticMetadata data block?", &MakeCEAEditor<CEAHDRStaticMetadata>},
     {"HDR Dynamic Metadata", "AddHDRDynamicMetadataDataBlock", 2, "HDRDynamicMetadataTabPage", "HDRDynamicMetadata",
      8, "HDRDynamicMetadataControl", K::HDRDynamicMetadata, false, -1, nullptr,
-     "Would you like to remove this HDRDynamicMetadata data block?", nullptr},
+     "Would you like to remove this HDRDynamicMetadata data block?", &MakeCEAEditor<CEAHDRDynamicMetadata>},
     {"Room Configuration", "AddRoomConfigurationDataBlock", 13, "RoomConfigurationTabPage", "Room Configuration", 8,
      "RoomConfigurationControl", K::RoomConfig, false, -1, nullptr,
      "Would you like to remove this Room Configuration data block?", nullptr},
