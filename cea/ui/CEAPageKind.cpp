@@ -3,6 +3,7 @@
 #include <array>
 
 // Editors of the kinds; each new editor adds its include here and its maker to its row.
+#include "CEAAudio.h"
 #include "CEAColorimetry.h"
 #include "CEAHDRDynamicMetadata.h"
 #include "CEAHDRStaticMetadata.h"
@@ -42,7 +43,7 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
     {"Video", "AddVideoDataBlock", 2, "VideoDataTabPage", "Video", 5, "VideoControl", K::Video, false, -1, nullptr,
      "Would you like to remove this Video data block?", nullptr},
     {"Audio", "AddAudioDataBlock", 4, "AudioTabPage", "Audio", 7, "AudioControl", K::Audio, false, -1, nullptr,
-     "Would you like to remove this Audio data block?", nullptr},
+     "Would you like to remove this Audio data block?", &MakeCEAEditor<CEAAudio>},
     {"Speaker Allocation", "AddSpeakerAllocDataBlock", 4, "SpeakerAllocTabPage", "Speaker Allocation", 8,
      "SpeakerAllocControl", K::SpeakerAlloc, false, -1, nullptr,
      "Would you like to remove this Speaker Allocation data block?", &MakeCEAEditor<CEASpeakerAlloc>},
