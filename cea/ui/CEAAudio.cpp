@@ -91,6 +91,13 @@ QSpinBox* NewNumber(QWidget* parent, const char* name, int minimum, int maximum)
   return box;
 }
 
+// A group holding one labelled number box at its natural width.
+void AddNumberRow(QGroupBox* group, const QString& label, QSpinBox* box) {
+  auto* form = new QFormLayout(group);
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  form->addRow(label, box);
+}
+
 QGroupBox* NewGroup(QWidget* parent, const char* name, const QString& caption) {
   auto* group = new QGroupBox(caption, parent);
   group->setObjectName(QLatin1String(name));
@@ -165,15 +172,15 @@ CEAAudio::CEAAudio(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(
   g[BitRate] = NewGroup(details, "groupBoxBitRate", QStringLiteral("Bit Rate"));
   numericUpDownBitRate = NewNumber(g[BitRate], "numericUpDownBitRate", 0, kMaxBitRate);
   numericUpDownBitRate->setSingleStep(kBitRateStep);
-  (new QFormLayout(g[BitRate]))->addRow(QStringLiteral("Maximum Bit Rate:"), numericUpDownBitRate);
+  AddNumberRow(g[BitRate], QStringLiteral("Maximum Bit Rate:"), numericUpDownBitRate);
 
   g[FormatDependent] = NewGroup(details, "groupBoxFormatDependent", QStringLiteral("Audio Format Code Dependent"));
   numericUpDownFormatDependent = NewNumber(g[FormatDependent], "numericUpDownFormatDependent", 0, 255);
-  (new QFormLayout(g[FormatDependent]))->addRow(QStringLiteral("Value:"), numericUpDownFormatDependent);
+  AddNumberRow(g[FormatDependent], QStringLiteral("Value:"), numericUpDownFormatDependent);
 
   g[Profile] = NewGroup(details, "groupBoxProfile", QStringLiteral("Profile"));
   numericUpDownProfile = NewNumber(g[Profile], "numericUpDownProfile", 0, 7);
-  (new QFormLayout(g[Profile]))->addRow(QStringLiteral("Profile:"), numericUpDownProfile);
+  AddNumberRow(g[Profile], QStringLiteral("Profile:"), numericUpDownProfile);
 
   g[AACFrameLengths] = NewGroup(details, "groupBoxAACFrameLengths", QStringLiteral("AAC Audio Frame Lengths"));
   checkBox1024 = NewBox(g[AACFrameLengths], "checkBox1024", QStringLiteral("1024"));

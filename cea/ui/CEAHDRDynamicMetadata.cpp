@@ -1,5 +1,6 @@
 #include "CEAHDRDynamicMetadata.h"
 
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -128,6 +129,16 @@ CEAHDRDynamicMetadata::CEAHDRDynamicMetadata(const CEAEditorArgs& args, QWidget*
   layout->addLayout(lists);
   layout->addWidget(groupBoxSupportFlags);
   layout->addStretch(1);
+
+  // Each list shows every type name whole and all five types at once.
+  const QFontMetrics metrics(listBoxInfoFrameTypeCodes->font());
+  int widest = 0;
+  for (const TypeRow& row : kTypes) widest = std::max(widest, metrics.horizontalAdvance(QLatin1String(row.Name)));
+  for (QListWidget* list : {listBoxInfoFrameTypeCodes, listBoxSupportedType}) {
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setMinimumWidth(widest + 2 * list->frameWidth() + 12);
+    list->setMinimumHeight(static_cast<int>(kTypes.size()) * metrics.lineSpacing() + 2 * list->frameWidth() + 8);
+  }
 
   FillAvailableList();
 
