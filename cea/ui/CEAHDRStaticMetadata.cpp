@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "FlagGuard.h"
 #include "cea/codec/cea_hdr.h"
