@@ -8,6 +8,12 @@
 #include "CEASpeakerLocation.h"
 
 // Editors of the kinds; each new editor adds its include here and its maker to its row.
+#include "CEAAudio.h"
+#include "CEAColorimetry.h"
+#include "CEAHDRDynamicMetadata.h"
+#include "CEAHDRStaticMetadata.h"
+#include "CEASpeakerAlloc.h"
+#include "CEAVideoCapability.h"
 
 namespace {
 
@@ -42,10 +48,10 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
     {"Video", "AddVideoDataBlock", 2, "VideoDataTabPage", "Video", 5, "VideoControl", K::Video, false, -1, nullptr,
      "Would you like to remove this Video data block?", nullptr},
     {"Audio", "AddAudioDataBlock", 4, "AudioTabPage", "Audio", 7, "AudioControl", K::Audio, false, -1, nullptr,
-     "Would you like to remove this Audio data block?", nullptr},
+     "Would you like to remove this Audio data block?", &MakeCEAEditor<CEAAudio>},
     {"Speaker Allocation", "AddSpeakerAllocDataBlock", 4, "SpeakerAllocTabPage", "Speaker Allocation", 8,
      "SpeakerAllocControl", K::SpeakerAlloc, false, -1, nullptr,
-     "Would you like to remove this Speaker Allocation data block?", nullptr},
+     "Would you like to remove this Speaker Allocation data block?", &MakeCEAEditor<CEASpeakerAlloc>},
     {"Vendor Specific", "AddVendorSpecDataBlock", 4, "VendorSpecTabPage", "Vendor Specific", 8, "VendorSpecControl",
      K::VendorSpec, false, -1, nullptr, "Would you like to remove this Vendor Specific data block?", nullptr},
     {"HDMI-14b Vendor Specific", "AddH14bVendorSpecDataBlock", 6, "VendorSpecTabPage", "HDMI-14b VSDB", 8,
@@ -57,14 +63,16 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
     {"VESA Display Transfer Charact.", "AddVESADTCDataBlock", 8, "VESADTCTabPage", "VESA DTC", 7, "VESADTCControl",
      K::VESADTC, false, -1, nullptr, "Would you like to remove this VESA DTC data block?", nullptr},
     {"Video Capability", "AddVideoCapDataBlock", 3, "VideoCapTabPage", "Video Capability", 8, "VideoCapControl",
-     K::VideoCap, false, -1, nullptr, "Would you like to remove this Video Capability data block?", nullptr},
+     K::VideoCap, false, -1, nullptr, "Would you like to remove this Video Capability data block?",
+     &MakeCEAEditor<CEAVideoCapability>},
     {"Vendor Specific Video", "AddVendorSpecVideoDataBlock", 5, "VendorSpecVideoTabPage", "Vendor Specific Video", 8,
      "VendorSpecVideoControl", K::VendorSpecVideo, false, -1, nullptr,
      "Would you like to remove this Vendor Specific Video data block?", nullptr},
     {"VESA Display Device", "AddVESADDDataBlock", 32, "VESADDTabPage", "VESA DD", 7, "VESADDControl", K::VESADD,
      false, -1, nullptr, "Would you like to remove this VESA DD data block?", nullptr},
     {"Colorimetry", "AddColorimetryDataBlock", 4, "ColorimetryTabPage", "Colorimetry", 8, "ColorimetryControl",
-     K::Colorimetry, false, -1, nullptr, "Would you like to remove this Colorimetry data block?", nullptr},
+     K::Colorimetry, false, -1, nullptr, "Would you like to remove this Colorimetry data block?",
+     &MakeCEAEditor<CEAColorimetry>},
     {"Video Format Preference", "AddVFPBlock", 3, "VFPTabPage", "Video Format Preference", 8, "VFPControl", K::VFP,
      false, -1, nullptr, "Would you like to remove this Video Format Preference data block?", nullptr},
     {"YCbCr 4:2:0 Video", "AddYCbCr420VideoDataBlock", 3, "YCbCr420VideoTabPage", "YCbCr 4:2:0 Video", 8,
@@ -82,10 +90,10 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      false, -1, nullptr, "Would you like to remove this InfoFrame data block?", &MakeCEAEditor<CEAInfoFrame>},
     {"HDR Static Metadata", "AddHDRStaticMetadataDataBlock", 4, "HDRStaticMetadataTabPage", "HDRStaticMetadata", 8,
      "HDRStaticMetadataControl", K::HDRStaticMetadata, false, -1, nullptr,
-     "Would you like to remove this HDRStaticMetadata data block?", nullptr},
+     "Would you like to remove this HDRStaticMetadata data block?", &MakeCEAEditor<CEAHDRStaticMetadata>},
     {"HDR Dynamic Metadata", "AddHDRDynamicMetadataDataBlock", 2, "HDRDynamicMetadataTabPage", "HDRDynamicMetadata",
      8, "HDRDynamicMetadataControl", K::HDRDynamicMetadata, false, -1, nullptr,
-     "Would you like to remove this HDRDynamicMetadata data block?", nullptr},
+     "Would you like to remove this HDRDynamicMetadata data block?", &MakeCEAEditor<CEAHDRDynamicMetadata>},
     {"Room Configuration", "AddRoomConfigurationDataBlock", 13, "RoomConfigurationTabPage", "Room Configuration", 8,
      "RoomConfigurationControl", K::RoomConfig, false, -1, nullptr,
      "Would you like to remove this Room Configuration data block?", &MakeCEAEditor<CEARoomConfiguration>},

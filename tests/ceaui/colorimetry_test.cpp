@@ -1,0 +1,84 @@
+// The colorimetry editor: its fourteen boxes shown from the two flag bytes and the bit each
+// box writes.
+#include <QCheckBox>
+#include <QGroupBox>
+
+#include "BlockEditorHarness.h"
+#include "cea/ui/CEAColorimetry.h"
+
+namespace {
+
+QCheckBox* Box(const BlockEditorHarness& h, const QString& caption) {
+  auto* editor = h.find<CEAColorimetry>(QStringLiteral("ColorimetryControl0"));
+  return editor != nullptr ? editor->findChild<QCheckBox*>(QStringLiteral("checkBox") + caption) : nullptr;
+}
+
+const QStringList kCaptions = {"xvYCC601", "xvYCC709",  "sYCC601",   "opYCC601", "opRGB", "ICtCp", "ST2113RGB",
+                               "BT2020RGB", "BT2020YCC", "BT2020cYCC", "MD0",     "MD1",   "MD2",   "MD3"};
+
+}  // namespace
+
+class ColorimetryTest : public QObject {
+  Q_OBJECT
+private slots:
+  void allFlagsSetAreShownAndTheDroppedBitsGoOnTheFirstEdit() {
+    BlockEditorHarness h({0xE3, 0x05, 0xFF, 0xFF});
+    for (const QString& caption : kCaptions) {
+      QVERIFY2(Box(h, caption) != nullptr, qPrintable(caption));
+      QVERIFY2(Box(h, caption)->isChecked(), qPrintable(caption));
+      QCOMPARE(Box(h, caption)->text(), caption);
+    }
+    QVERIFY(!h.form.isModified());
+    Box(h, "MD0")->click();
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E3 05 FF CE"));
+    Box(h, "MD0")->click();
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E3 05 FF CF"));
+  }
+
+  void eachBoxWritesItsBit_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("byte2");
+    QTest::addColumn<int>("byte3");
+    const int bits[][2] = {{0x01, 0}, {0x02, 0}, {0x04, 0}, {0x08, 0}, {0x10, 0}, {0, 0x40}, {0, 0x80},
+                           {0x80, 0}, {0x40, 0}, {0x20, 0}, {0, 0x01}, {0, 0x02}, {0, 0x04}, {0, 0x08}};
+    for (int i = 0; i < kCaptions.size(); ++i)
+      QTest::newRow(qPrintable(kCaptions[i])) << kCaptions[i] << bits[i][0] << bits[i][1];
+  }
+  void eachBoxWritesItsBit() {
+    QFETCH(QString, caption);
+    QFETCH(int, byte2);
+    QFETCH(int, byte3);
+    BlockEditorHarness h({0x83, 0x01, 0x00, 0x00, 0xE3, 0x05, 0x00, 0x00});
+    Box(h, caption)->click();
+    const std::vector<uint8_t> expected = {0x83, 0x01, 0x00, 0x00, 0xE3, 0x05, static_cast<uint8_t>(byte2),
+                                           static_cast<uint8_t>(byte3)};
+    QCOMPARE(Hex(h.dataBlocks()), Hex(expected));
+    QVERIFY(CEATest::ChecksumsRight(h.form));
+  }
+
+  void theBoxesStandInTheirGroupsWithTheirTooltips() {
+    BlockEditorHarness h({0xE3, 0x05, 0x00, 0x00});
+    const auto group = [&](const QString& caption) {
+      auto* g = qobject_cast<QGroupBox*>(Box(h, caption)->parentWidget());
+      return g != nullptr ? g->title() : QString();
+    };
+    QCOMPARE(group("ST2113RGB"), QStringLiteral("IEC 61966-2"));
+    QCOMPARE(group("BT2020cYCC"), QStringLiteral("ITU-R BT.2020"));
+    QCOMPARE(group("MD3"), QStringLiteral("Future gamut-related metadata"));
+    QCOMPARE(Box(h, "BT2020YCC")->toolTip(), QString::fromUtf8("Colorimetry based on ITU-R BT.2020 Y’C’BC’R"));
+    QCOMPARE(Box(h, "opRGB")->toolTip(), QStringLiteral("Colorimetry based on IEC 61966-2-5"));
+    QCOMPARE(Box(h, "ICtCp")->toolTip(), QStringLiteral("Colorimetry based on Rec. ITU-R BT.2100 [48] ICTCP"));
+  }
+
+  void aBlockAddedOnThePageIsWrittenClear() {
+    BlockEditorHarness h({});
+    h.page()->AddDataBlock(10);
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E3 05 00 00"));
+    QVERIFY(!Box(h, "xvYCC601")->isChecked());
+    Box(h, "BT2020RGB")->click();
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E3 05 80 00"));
+  }
+};
+
+QTEST_MAIN(ColorimetryTest)
+#include "colorimetry_test.moc"

@@ -1,0 +1,154 @@
+// The HDR dynamic metadata editor: the supported and available lists built from the block,
+// adding and removing types, and descriptors the type table does not describe kept as read.
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "BlockEditorHarness.h"
+#include "cea/ui/CEAHDRDynamicMetadata.h"
+
+namespace {
+
+const QString k10 = QStringLiteral("SMPTE ST 2094-10 HDR Dynamic Metadata Set");
+const QString k20 = QStringLiteral("SMPTE ST 2094-20 HDR Dynamic Metadata Set");
+const QString k30 = QStringLiteral("SMPTE ST 2094-30 HDR Dynamic Metadata Set");
+const QString k40 = QStringLiteral("SMPTE ST 2094-40 HDR Dynamic Metadata Set");
+const QString kOverlay = QStringLiteral("Graphics Overlay Flag");
+
+template <typename T>
+T* W(const BlockEditorHarness& h, const char* name) {
+  auto* editor = h.find<CEAHDRDynamicMetadata>(QStringLiteral("HDRDynamicMetadataControl0"));
+  return editor != nullptr ? editor->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+QListWidget* Available(const BlockEditorHarness& h) { return W<QListWidget>(h, "listBoxInfoFrameTypeCodes"); }
+QListWidget* Supported(const BlockEditorHarness& h) { return W<QListWidget>(h, "listBoxSupportedType"); }
+
+QStringList Texts(const QListWidget* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+  return texts;
+}
+
+void Select(QListWidget* list, const QString& text) {
+  const auto items = list->findItems(text, Qt::MatchExactly);
+  QVERIFY2(!items.isEmpty(), qPrintable(text));
+  list->setCurrentItem(items.first());
+}
+
+void Add(const BlockEditorHarness& h, const QString& type) {
+  Select(Available(h), type);
+  W<QPushButton>(h, "buttonAdd")->click();
+}
+
+void Remove(const BlockEditorHarness& h, const QString& type) {
+  Select(Supported(h), type);
+  W<QPushButton>(h, "buttonRemove")->click();
+}
+
+}  // namespace
+
+class HDRDynamicTest : public QObject {
+  Q_OBJECT
+private slots:
+  void aLoadedBlockFillsBothListsAndIsNotRewritten() {
+    BlockEditorHarness h({0xE8, 0x07, 0x02, 0x03, 0x00, 0x03, 0x04, 0x00, 0x05});
+    QCOMPARE(Texts(Supported(h)), (QStringList{k30, k40}));
+    QCOMPARE(Texts(Available(h)), (QStringList{k10, k20, kOverlay}));
+    QCOMPARE(W<QSpinBox>(h, "numericUpDownType4Version")->value(), 5);
+    for (const char* g : {"groupBoxST209410", "groupBoxST209420", "groupBoxST209440", "groupBoxGraphicsOverlay"})
+      QVERIFY2(!W<QGroupBox>(h, g)->isEnabled(), g);
+    QVERIFY(!h.form.isModified());
+  }
+
+  void removingAndAddingBackGivesTheSameBytes() {
+    BlockEditorHarness h({0xE5, 0x07, 0x03, 0x01, 0x00, 0x02});
+    QCOMPARE(Texts(Supported(h)), QStringList{k10});
+    QCOMPARE(W<QSpinBox>(h, "numericUpDownType1Version")->value(), 2);
+    Remove(h, k10);
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E1 07"));
+    QCOMPARE(Texts(Available(h)).last(), k10);
+    Select(Available(h), k10);
+    QVERIFY(W<QGroupBox>(h, "groupBoxST209410")->isEnabled());
+    QVERIFY(!W<QGroupBox>(h, "groupBoxST209420")->isEnabled());
+    W<QPushButton>(h, "buttonAdd")->click();
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E5 07 03 01 00 02"));
+    QVERIFY(!W<QGroupBox>(h, "groupBoxST209410")->isEnabled());
+    QVERIFY(!Texts(Available(h)).contains(k10));
+  }
+
+  void addedTypesTakeTheirFlagsFromTheirBoxes() {
+    BlockEditorHarness h({0xE1, 0x07});
+    Select(Available(h), k20);
+    W<QSpinBox>(h, "numericUpDownSpecVersion")->setValue(3);
+    W<QSpinBox>(h, "numericUpDownSLHDRMode")->setValue(2);
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E1 07"));  // the boxes do not commit
+    W<QPushButton>(h, "buttonAdd")->click();
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E5 07 03 02 00 23"));
+    Add(h, k30);
+    Add(h, kOverlay);
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("EC 07 03 02 00 23 02 03 00 03 00 01 00"));
+    Remove(h, k30);
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E9 07 03 02 00 23 03 00 01 00"));
+    // Nothing selected: neither button does anything.
+    const std::vector<uint8_t> before = h.dataBlocks();
+    W<QPushButton>(h, "buttonAdd")->click();
+    W<QPushButton>(h, "buttonRemove")->click();
+    QCOMPARE(h.dataBlocks(), before);
+  }
+
+  void descriptorsOutsideTheTableAreKeptAsRead() {
+    // A type the table does not name, a ST 2094-20 byte with version 0, and a ST 2094-10
+    // byte with reserved bits: none of them changes when another type is added.
+    BlockEditorHarness h({0xED, 0x07, 0x03, 0x05, 0x00, 0x77, 0x03, 0x02, 0x00, 0x20, 0x03, 0x01, 0x00, 0xF3});
+    QCOMPARE(Texts(Supported(h)), (QStringList{QStringLiteral("Metadata type 0x0005"), k20, k10}));
+    QCOMPARE(W<QSpinBox>(h, "numericUpDownSpecVersion")->value(), 1);
+    QCOMPARE(W<QSpinBox>(h, "numericUpDownType1Version")->value(), 3);
+    Add(h, k30);
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("F0 07 03 05 00 77 03 02 00 20 03 01 00 F3 02 03 00"));
+    // The unnamed type leaves the block when removed and goes to no list.
+    Remove(h, QStringLiteral("Metadata type 0x0005"));
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("EC 07 03 02 00 20 03 01 00 F3 02 03 00"));
+    QCOMPARE(Texts(Available(h)), (QStringList{k40, kOverlay}));
+  }
+
+  void addingAsksForTheWholeDescriptor() {
+    // Unrecognised blocks leave three free bytes: enough for ST 2094-30, not for ST 2094-40.
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < 3; ++i) {
+      bytes.push_back(0x1F);
+      for (int j = 0; j < 31; ++j) bytes.push_back(0);
+    }
+    bytes.push_back(0x13);  // 20 bytes
+    for (int j = 0; j < 19; ++j) bytes.push_back(0);
+    bytes.push_back(0xE1);
+    bytes.push_back(0x07);
+    BlockEditorHarness h(bytes);
+    QCOMPARE(GetCEAEmptySpace(&h.form.mpCEAExtensionTable_X[0]), uint8_t{3});
+    Add(h, k40);
+    QCOMPARE(h.dialogs.texts(), QStringList{QStringLiteral(
+                                    "No enough empty space in this CTA extension to proceed.\n"
+                                    "You have to add a new CTA extension.")});
+    QVERIFY(Texts(Supported(h)).isEmpty());
+    QVERIFY(!h.form.isModified());
+    Add(h, k30);
+    QCOMPARE(Texts(Supported(h)), QStringList{k30});
+    QCOMPARE(h.dialogs.shown.size(), 1);
+    QCOMPARE(GetCEAEmptySpace(&h.form.mpCEAExtensionTable_X[0]), uint8_t{0});
+    QVERIFY(h.form.isModified());
+  }
+
+  void aBlockAddedOnThePageOffersEveryType() {
+    BlockEditorHarness h({});
+    h.page()->AddDataBlock(18);
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E1 07"));
+    QCOMPARE(Texts(Available(h)), (QStringList{k10, k20, k30, k40, kOverlay}));
+    QVERIFY(Texts(Supported(h)).isEmpty());
+    Add(h, k40);
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E5 07 03 04 00 00"));
+  }
+};
+
+QTEST_MAIN(HDRDynamicTest)
+#include "hdrdynamic_test.moc"
