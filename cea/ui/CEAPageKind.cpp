@@ -3,6 +3,7 @@
 #include <array>
 
 // Editors of the kinds; each new editor adds its include here and its maker to its row.
+#include "CEADisplayIDTypeVII.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      "Would you like to remove this Speaker Location data block?", nullptr},
     {"DisplayID Type VII Video Timing", "AddDisplayIDTypeVII", 22, "DisplayIDTypeVIITabPage",
      "DisplayID Video Timing Type VII", 8, "DisplayIDTypeVIIControl", K::DisplayIDTypeVII, true, -1, nullptr,
-     "Would you like to remove this DisplayID Type VII Video Timing data block?", nullptr},
+     "Would you like to remove this DisplayID Type VII Video Timing data block?", &MakeCEAEditor<CEADisplayIDTypeVII>},
     {"DisplayID Type VIII Video Timing", "AddDisplayIDTypeVIII", 1, "DisplayIDTypeVIIITabPage",
      "DisplayID Video Timing Type VIII", 8, "DisplayIDTypeVIIIControl", K::DisplayIDTypeVIII, true, -1, nullptr,
      "Would you like to remove this DisplayID Type VIII Video Timing data block?", nullptr},
