@@ -4,6 +4,7 @@
 
 // Editors of the kinds; each new editor adds its include here and its maker to its row.
 #include "CEADisplayIDTypeVII.h"
+#include "CEADisplayIDTypeVIII.h"
 #include "CEADisplayIDTypeX.h"
 
 namespace {
@@ -94,7 +95,7 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      "Would you like to remove this DisplayID Type VII Video Timing data block?", &MakeCEAEditor<CEADisplayIDTypeVII>},
     {"DisplayID Type VIII Video Timing", "AddDisplayIDTypeVIII", 1, "DisplayIDTypeVIIITabPage",
      "DisplayID Video Timing Type VIII", 8, "DisplayIDTypeVIIIControl", K::DisplayIDTypeVIII, true, -1, nullptr,
-     "Would you like to remove this DisplayID Type VIII Video Timing data block?", nullptr},
+     "Would you like to remove this DisplayID Type VIII Video Timing data block?", &MakeCEAEditor<CEADisplayIDTypeVIII>},
     {"DisplayID Type X Video Timing", "AddDisplayIDTypeX", 6, "DisplayIDTypeXTabPage", "DisplayID Video Timing Type X",
      8, "DisplayIDTypeXControl", K::DisplayIDTypeX, true, -1, nullptr,
      "Would you like to remove this DisplayID Type X Video Timing data block?", &MakeCEAEditor<CEADisplayIDTypeX>},
