@@ -6,6 +6,7 @@
 #include "CEADisplayIDTypeVII.h"
 #include "CEADisplayIDTypeVIII.h"
 #include "CEADisplayIDTypeX.h"
+#include "CEAVESADD.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      "VendorSpecVideoControl", K::VendorSpecVideo, false, -1, nullptr,
      "Would you like to remove this Vendor Specific Video data block?", nullptr},
     {"VESA Display Device", "AddVESADDDataBlock", 32, "VESADDTabPage", "VESA DD", 7, "VESADDControl", K::VESADD,
-     false, -1, nullptr, "Would you like to remove this VESA DD data block?", nullptr},
+     false, -1, nullptr, "Would you like to remove this VESA DD data block?", &MakeCEAEditor<CEAVESADD>},
     {"Colorimetry", "AddColorimetryDataBlock", 4, "ColorimetryTabPage", "Colorimetry", 8, "ColorimetryControl",
      K::Colorimetry, false, -1, nullptr, "Would you like to remove this Colorimetry data block?", nullptr},
     {"Video Format Preference", "AddVFPBlock", 3, "VFPTabPage", "Video Format Preference", 8, "VFPControl", K::VFP,
