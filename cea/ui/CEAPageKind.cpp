@@ -7,6 +7,7 @@
 #include "CEADisplayIDTypeVIII.h"
 #include "CEADisplayIDTypeX.h"
 #include "CEAVESADD.h"
+#include "CEAVESADTC.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      "HFVSDBControl", K::VendorSpec, false, kHDMIForumOUI, &AppendHFVendorSpec,
      "Would you like to remove this Vendor Specific data block?", nullptr},
     {"VESA Display Transfer Charact.", "AddVESADTCDataBlock", 8, "VESADTCTabPage", "VESA DTC", 7, "VESADTCControl",
-     K::VESADTC, false, -1, nullptr, "Would you like to remove this VESA DTC data block?", nullptr},
+     K::VESADTC, false, -1, nullptr, "Would you like to remove this VESA DTC data block?", &MakeCEAEditor<CEAVESADTC>},
     {"Video Capability", "AddVideoCapDataBlock", 3, "VideoCapTabPage", "Video Capability", 8, "VideoCapControl",
      K::VideoCap, false, -1, nullptr, "Would you like to remove this Video Capability data block?", nullptr},
     {"Vendor Specific Video", "AddVendorSpecVideoDataBlock", 5, "VendorSpecVideoTabPage", "Vendor Specific Video", 8,
