@@ -184,6 +184,7 @@ CEAVESADD::CEAVESADD(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
       check(misc, "checkBoxDeinterlacing", QStringLiteral("Deinterlacing:"), QStringLiteral("Deinterlacing"));
   for (QCheckBox* box : {checkBoxDirectDrive, checkBoxOverdriveNotRecom, checkBoxDeinterlacing}) {
     box->setLayoutDirection(Qt::RightToLeft);  // caption before the box, as the captions end in ":"
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     form->addRow(box);
   }
   auto* overscan = new QGroupBox(QStringLiteral("Overscan Information"), page);
@@ -226,6 +227,7 @@ CEAVESADD::CEAVESADD(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
                                      QStringLiteral("Audio input override"));
   for (QCheckBox* box : {checkBoxAudioVideoInt, checkBoxSeparateAudioInputs, checkBoxAudioInputOverride}) {
     box->setLayoutDirection(Qt::RightToLeft);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     form->addRow(box);
   }
   numericUpDownAudioDelay =
