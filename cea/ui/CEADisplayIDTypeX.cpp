@@ -84,7 +84,9 @@ CEADisplayIDTypeX::CEADisplayIDTypeX(const CEAEditorArgs& args, QWidget* parent)
     connect(box, &QLineEdit::textChanged, this, [this, box] { TextChanged(box); });
     return box;
   };
-  tbRefreshRate = makeBox("tbRefreshRate", 3, QStringLiteral("Refresh Rate:"),
+  // Four digits: a 7-byte descriptor holds rate codes up to 1023, and a shorter box would cut
+  // a loaded code when it is shown.
+  tbRefreshRate = makeBox("tbRefreshRate", 4, QStringLiteral("Refresh Rate:"),
                           QStringLiteral("Refresh Rate\nOffset by 1 Hz (as per the CTA-861 standard)."));
   tbHActivePixels = makeBox("tbHActivePixels", 5, QStringLiteral("H. Active Pixels:"),
                             QStringLiteral("Horizontal Active Image Pixels\nOffset by 1 pixel (as per the CTA-861 standard)."));

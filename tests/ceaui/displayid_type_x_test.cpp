@@ -165,6 +165,16 @@ private slots:
     QCOMPARE(DataBlocks(g.form), expected);
   }
 
+  void aRateCodeOfFourDigitsIsShownWhole() {
+    const Bytes fast = {0xE9, 0x2A, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x03};
+    Fixture f(fast);
+    QCOMPARE(f.w<QLineEdit>("tbRefreshRate")->text(), QStringLiteral("1023"));
+    Type(f.w<QLineEdit>("tbHActivePixels"), QStringLiteral("2"));
+    Bytes expected = fast;
+    expected[4] = 0x02;
+    QCOMPARE(DataBlocks(f.form), expected);
+  }
+
   void refusedTextBecomesZero() {
     Fixture f(kThree);
     Type(f.w<QLineEdit>("tbVActiveLines"), QStringLiteral("x"));
