@@ -10,9 +10,14 @@
 // Editors of the kinds; each new editor adds its include here and its maker to its row.
 #include "CEAAudio.h"
 #include "CEAColorimetry.h"
+#include "CEADisplayIDTypeVII.h"
+#include "CEADisplayIDTypeVIII.h"
+#include "CEADisplayIDTypeX.h"
 #include "CEAHDRDynamicMetadata.h"
 #include "CEAHDRStaticMetadata.h"
 #include "CEASpeakerAlloc.h"
+#include "CEAVESADD.h"
+#include "CEAVESADTC.h"
 #include "CEAVideoCapability.h"
 
 namespace {
@@ -61,7 +66,7 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      "HFVSDBControl", K::VendorSpec, false, kHDMIForumOUI, &AppendHFVendorSpec,
      "Would you like to remove this Vendor Specific data block?", nullptr},
     {"VESA Display Transfer Charact.", "AddVESADTCDataBlock", 8, "VESADTCTabPage", "VESA DTC", 7, "VESADTCControl",
-     K::VESADTC, false, -1, nullptr, "Would you like to remove this VESA DTC data block?", nullptr},
+     K::VESADTC, false, -1, nullptr, "Would you like to remove this VESA DTC data block?", &MakeCEAEditor<CEAVESADTC>},
     {"Video Capability", "AddVideoCapDataBlock", 3, "VideoCapTabPage", "Video Capability", 8, "VideoCapControl",
      K::VideoCap, false, -1, nullptr, "Would you like to remove this Video Capability data block?",
      &MakeCEAEditor<CEAVideoCapability>},
@@ -69,7 +74,7 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      "VendorSpecVideoControl", K::VendorSpecVideo, false, -1, nullptr,
      "Would you like to remove this Vendor Specific Video data block?", nullptr},
     {"VESA Display Device", "AddVESADDDataBlock", 32, "VESADDTabPage", "VESA DD", 7, "VESADDControl", K::VESADD,
-     false, -1, nullptr, "Would you like to remove this VESA DD data block?", nullptr},
+     false, -1, nullptr, "Would you like to remove this VESA DD data block?", &MakeCEAEditor<CEAVESADD>},
     {"Colorimetry", "AddColorimetryDataBlock", 4, "ColorimetryTabPage", "Colorimetry", 8, "ColorimetryControl",
      K::Colorimetry, false, -1, nullptr, "Would you like to remove this Colorimetry data block?",
      &MakeCEAEditor<CEAColorimetry>},
@@ -102,13 +107,13 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      "Would you like to remove this Speaker Location data block?", &MakeCEAEditor<CEASpeakerLocation>},
     {"DisplayID Type VII Video Timing", "AddDisplayIDTypeVII", 22, "DisplayIDTypeVIITabPage",
      "DisplayID Video Timing Type VII", 8, "DisplayIDTypeVIIControl", K::DisplayIDTypeVII, true, -1, nullptr,
-     "Would you like to remove this DisplayID Type VII Video Timing data block?", nullptr},
+     "Would you like to remove this DisplayID Type VII Video Timing data block?", &MakeCEAEditor<CEADisplayIDTypeVII>},
     {"DisplayID Type VIII Video Timing", "AddDisplayIDTypeVIII", 1, "DisplayIDTypeVIIITabPage",
      "DisplayID Video Timing Type VIII", 8, "DisplayIDTypeVIIIControl", K::DisplayIDTypeVIII, true, -1, nullptr,
-     "Would you like to remove this DisplayID Type VIII Video Timing data block?", nullptr},
+     "Would you like to remove this DisplayID Type VIII Video Timing data block?", &MakeCEAEditor<CEADisplayIDTypeVIII>},
     {"DisplayID Type X Video Timing", "AddDisplayIDTypeX", 6, "DisplayIDTypeXTabPage", "DisplayID Video Timing Type X",
      8, "DisplayIDTypeXControl", K::DisplayIDTypeX, true, -1, nullptr,
-     "Would you like to remove this DisplayID Type X Video Timing data block?", nullptr},
+     "Would you like to remove this DisplayID Type X Video Timing data block?", &MakeCEAEditor<CEADisplayIDTypeX>},
 }};
 
 // The editor of the detailed timing tab, once it exists.

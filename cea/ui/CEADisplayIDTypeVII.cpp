@@ -1,0 +1,201 @@
+#include "CEADisplayIDTypeVII.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "CEARawCode.h"
+#include "FlagGuard.h"
+#include "NumberText.h"
+#include "UserDialogs.h"
+#include "cea/codec/cea_displayid.h"
+
+namespace {
+
+struct TimingBox {
+  const char* Name;
+  const char* Caption;
+  const char* ToolTip;
+};
+
+const TimingBox kTimingBoxes[8] = {
+    {"tb_DisplayIDVII_HActivePixels", "H. Active Pixels:",
+     "Horizontal Active Image Pixels\nOffset by 1 pixel (as per the CTA-861 standard)."},
+    {"tb_DisplayIDVII_HBlank", "H. Blank:", "Horizontal Blank Pixels\nOffset by 1 pixel (as per the CTA-861 standard)."},
+    {"tb_DisplayIDVII_HFrontPorch", "H. Front Porch:",
+     "Horizontal Offset (Front Porch)\nOffset by 1 pixel (as per the CTA-861 standard)."},
+    {"tb_DisplayIDVII_HSyncWidth", "H. Sync Width:",
+     "Horizontal Sync Width\nOffset by 1 pixel (as per the CTA-861 standard)."},
+    {"tb_DisplayIDVII_VActiveLines", "V. Active Lines:",
+     "Vertical Active Image Lines\nOffset by 1 line (as per the CTA-861 standard)."},
+    {"tb_DisplayIDVII_VBlank", "V. Blank:", "Vertical Blank Lines\nOffset by 1 line (as per the CTA-861 standard)."},
+    {"tb_DisplayIDVII_VFrontPorch", "V. Front Porch:",
+     "Vertical Offset (Front Porch)\nOffset by 1 line (as per the CTA-861 standard)."},
+    {"tb_DisplayIDVII_VSyncWidth", "V. Sync Width:",
+     "Vertical Sync Width\nOffset by 1 line (as per the CTA-861 standard)."},
+};
+
+// 16-bit codes fit in 5 digits.
+constexpr int kTimingDigits = 5;
+constexpr int kClockDigits = 8;
+
+const QStringList kAspectTexts = {
+    QStringLiteral("1:1"),   QStringLiteral("5:4"),   QStringLiteral("4:3"),
+    QStringLiteral("15:9"),  QStringLiteral("16:9"),  QStringLiteral("16:10"),
+    QStringLiteral("64:27"), QStringLiteral("256:135"), QStringLiteral("H. Active Pixels / V. Active Lines"),
+};
+
+QRadioButton* Radio(QGroupBox* group, QBoxLayout* layout, const QString& text, const char* name) {
+  auto* radio = new QRadioButton(text, group);
+  radio->setObjectName(QLatin1String(name));
+  layout->addWidget(radio);
+  return radio;
+}
+
+QGroupBox* Group(QWidget* parent, const QString& title, const char* name, QBoxLayout** layout) {
+  auto* group = new QGroupBox(title, parent);
+  group->setObjectName(QLatin1String(name));
+  *layout = new QVBoxLayout(group);
+  return group;
+}
+
+}  // namespace
+
+CEADisplayIDTypeVII::CEADisplayIDTypeVII(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
+  const FlagGuard silent(mEvenDisabled_b);
+
+  auto* timing = new QGroupBox(QStringLiteral("Timing"), this);
+  timing->setObjectName(QStringLiteral("gb_DisplayIDVII_Timing"));
+  auto* form = new QFormLayout(timing);
+  mpPixelClock = new QLineEdit(QStringLiteral("0"), timing);
+  mpPixelClock->setObjectName(QStringLiteral("tb_DisplayIDVII_PixelClock"));
+  mpPixelClock->setMaxLength(kClockDigits);
+  form->addRow(QStringLiteral("Pixel Clock:"), mpPixelClock);
+  SetToolTip(mpPixelClock, QStringLiteral("Pixel Clock (in kHz)\nOffset by 1 kHz (as per the CTA-861 standard)."));
+  connect(mpPixelClock, &QLineEdit::textChanged, this, [this] { tb_DisplayIDVII_TextChanged(mpPixelClock, true); });
+  for (int i = 0; i < 8; ++i) {
+    QLineEdit* box = new QLineEdit(QStringLiteral("0"), timing);
+    box->setObjectName(QLatin1String(kTimingBoxes[i].Name));
+    box->setMaxLength(kTimingDigits);
+    form->addRow(QLatin1String(kTimingBoxes[i].Caption), box);
+    SetToolTip(box, QLatin1String(kTimingBoxes[i].ToolTip));
+    connect(box, &QLineEdit::textChanged, this, [this, box] { tb_DisplayIDVII_TextChanged(box, false); });
+    mpTiming[i] = box;
+  }
+  cbAspectRatio = new QComboBox(timing);
+  cbAspectRatio->setObjectName(QStringLiteral("cbAspectRatio"));
+  CEARawCode::FillCodes(cbAspectRatio, kAspectTexts);
+  cbAspectRatio->setCurrentIndex(0);
+  form->addRow(QStringLiteral("Aspect Ratio:"), cbAspectRatio);
+  connect(cbAspectRatio, &QComboBox::currentIndexChanged, this, [this] { CheckedChangedEvent_Refresh(); });
+  cb_DisplayIDVII_Interlaced = new QCheckBox(QStringLiteral("Interlaced"), timing);
+  cb_DisplayIDVII_Interlaced->setObjectName(QStringLiteral("cb_DisplayIDVII_Interlaced"));
+  form->addRow(QString(), cb_DisplayIDVII_Interlaced);
+  SetToolTip(cb_DisplayIDVII_Interlaced, QStringLiteral("Used to indicate if the timing is interlaced or progressive"));
+  connect(cb_DisplayIDVII_Interlaced, &QCheckBox::toggled, this, [this] { CheckedChangedEvent_Refresh(); });
+
+  QBoxLayout* box = nullptr;
+  QGroupBox* ycbcr = Group(this, QStringLiteral("YCbCr 4:2:0 Sampling mode support"), "gb_DisplayIDVII_YCbCr420", &box);
+  mpYCbCr420Support = Radio(ycbcr, box, QStringLiteral("RGB and YCbCR 4:2:0 support"), "rb_DisplayIDVII_YCbCr420Support");
+  mpYCbCr420NoSupport = Radio(ycbcr, box, QStringLiteral("No support"), "rb_DisplayIDVII_YCbCr420NoSupport");
+  mpYCbCr420NoSupport->setChecked(true);
+  SetToolTip(mpYCbCr420Support,
+             QStringLiteral("The timing format shall support both RGB and YCBCR 4:2:0 sampling mode"));
+  SetToolTip(mpYCbCr420NoSupport, QStringLiteral("The timing format does not support YCBCR 4:2:0 sampling mode"));
+
+  QGroupBox* hsync = Group(this, QStringLiteral("Horizontal sync polarity"), "gb_DisplayIDVII_HSyncPolarity", &box);
+  mpHSyncNegative = Radio(hsync, box, QStringLiteral("Negative"), "rb_DisplayIDVII_HSyncNegative");
+  mpHSyncPositive = Radio(hsync, box, QStringLiteral("Positive"), "rb_DisplayIDVII_HSyncPositive");
+  mpHSyncPositive->setChecked(true);
+  QGroupBox* vsync = Group(this, QStringLiteral("Vertical sync polarity"), "gb_DisplayIDVII_VSyncPolarity", &box);
+  mpVSyncNegative = Radio(vsync, box, QStringLiteral("Negative"), "rb_DisplayIDVII_VSyncNegative");
+  mpVSyncPositive = Radio(vsync, box, QStringLiteral("Positive"), "rb_DisplayIDVII_VSyncPositive");
+  mpVSyncPositive->setChecked(true);
+
+  QGroupBox* stereo = Group(this, QStringLiteral("3D Stereo Support"), "gb_DisplayIDVII_3DStereo", &box);
+  mpStereoMono = Radio(stereo, box, QStringLiteral("Mono"), "rb_DisplayIDVII_3DStereoMono");
+  mpStereoStereo = Radio(stereo, box, QStringLiteral("Stereo"), "rb_DisplayIDVII_3DStereoStereo");
+  mpStereoMonoOrStereo = Radio(stereo, box, QStringLiteral("Mono or Stereo"), "rb_DisplayIDVII_3DStereoMonoOrStereo");
+  mpStereoReserved = Radio(stereo, box, QString(), "rb_DisplayIDVII_3DStereoReserved");
+  mpStereoReserved->hide();
+  mpStereoMono->setChecked(true);
+  SetToolTip(mpStereoMono, QStringLiteral("Shall always be displayed in mono"));
+  SetToolTip(mpStereoStereo, QStringLiteral("Shall always be displayed in stereo"));
+  SetToolTip(mpStereoMonoOrStereo, QStringLiteral("Shall be displayed in mono or stereo, depending on a user action"));
+
+  for (QRadioButton* radio : {mpYCbCr420Support, mpYCbCr420NoSupport, mpHSyncNegative, mpHSyncPositive, mpVSyncNegative,
+                              mpVSyncPositive, mpStereoMono, mpStereoStereo, mpStereoMonoOrStereo, mpStereoReserved}) {
+    // Only the button that becomes checked writes, so one click commits once.
+    connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) CheckedChangedEvent_Refresh();
+    });
+  }
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(ycbcr);
+  right->addWidget(hsync);
+  right->addWidget(vsync);
+  right->addWidget(stereo);
+  right->addStretch(1);
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(timing, 0, Qt::AlignTop);
+  layout->addLayout(right);
+  layout->addStretch(1);
+}
+
+uint8_t CEADisplayIDTypeVII::Check3DStereoSelection() const {
+  if (mpStereoStereo->isChecked()) return 1;
+  if (mpStereoMonoOrStereo->isChecked()) return 2;
+  return 0;
+}
+
+void CEADisplayIDTypeVII::tb_DisplayIDVII_TextChanged(QLineEdit* box, bool clock) {
+  if (mEvenDisabled_b) return;
+  const bool number = clock ? NumberText::readU32(box->text()).has_value() : NumberText::readU16(box->text()).has_value();
+  if (!number) {
+    UserDialogs::show(this, QStringLiteral("Error"), QStringLiteral("Value must be numbers"), QMessageBox::Warning);
+    const FlagGuard silent(mEvenDisabled_b);
+    box->setText(QStringLiteral("0"));
+  }
+  RefreshEDIDStructure();
+}
+
+void CEADisplayIDTypeVII::CheckedChangedEvent_Refresh() { RefreshEDIDStructure(); }
+
+void CEADisplayIDTypeVII::FillControls() {
+  const _CEADISPLAYIDTYPEVIIDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeVIIBlock_X);
+  if (e == nullptr) return;
+  mpPixelClock->setText(QString::number(e->PixelClock_UL));
+  const uint16_t timing[8] = {e->HActive_UW, e->HBlank_UW, e->HFrontPorch_UW, e->HSyncWidth_UW,
+                              e->VActive_UW, e->VBlank_UW, e->VFrontPorch_UW, e->VSyncWidth_UW};
+  for (int i = 0; i < 8; ++i) mpTiming[i]->setText(QString::number(timing[i]));
+  cb_DisplayIDVII_Interlaced->setChecked(e->Interlaced_B == 1);
+  CEARawCode::SelectCode(cbAspectRatio, e->AspectCode_UB);
+  (e->Stereo3D_UB == 1 ? mpStereoStereo : e->Stereo3D_UB == 2 ? mpStereoMonoOrStereo : mpStereoMono)->setChecked(true);
+  CEARawCode::ShowReserved(mpStereoReserved, e->Stereo3D_UB > 2, e->Stereo3D_UB);
+  (e->YCbCr420_B != 0 ? mpYCbCr420Support : mpYCbCr420NoSupport)->setChecked(true);
+  (e->HSyncPolarity_B != 0 ? mpHSyncPositive : mpHSyncNegative)->setChecked(true);
+  (e->VSyncPolarity_B != 0 ? mpVSyncPositive : mpVSyncNegative)->setChecked(true);
+}
+
+void CEADisplayIDTypeVII::WriteControls() {
+  _CEADISPLAYIDTYPEVIIDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeVIIBlock_X);
+  if (e == nullptr) return;
+  e->PixelClock_UL = NumberText::readU32(mpPixelClock->text()).value_or(0);
+  uint16_t* timing[8] = {&e->HActive_UW, &e->HBlank_UW, &e->HFrontPorch_UW, &e->HSyncWidth_UW,
+                         &e->VActive_UW, &e->VBlank_UW, &e->VFrontPorch_UW, &e->VSyncWidth_UW};
+  for (int i = 0; i < 8; ++i) *timing[i] = NumberText::readU16(mpTiming[i]->text()).value_or(0);
+  e->Interlaced_B = cb_DisplayIDVII_Interlaced->isChecked() ? 1 : 0;
+  e->AspectCode_UB = static_cast<uint8_t>(CEARawCode::SelectedCode(cbAspectRatio, e->AspectCode_UB));
+  if (!mpStereoReserved->isChecked()) e->Stereo3D_UB = Check3DStereoSelection();
+  e->YCbCr420_B = mpYCbCr420Support->isChecked() ? 1 : 0;
+  e->HSyncPolarity_B = mpHSyncPositive->isChecked() ? 1 : 0;
+  e->VSyncPolarity_B = mpVSyncPositive->isChecked() ? 1 : 0;
+}

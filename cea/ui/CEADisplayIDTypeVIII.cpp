@@ -1,0 +1,212 @@
+#include "CEADisplayIDTypeVIII.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "FlagGuard.h"
+#include "KeyFilter.h"
+#include "NumberText.h"
+#include "cea/codec/cea_displayid.h"
+
+namespace {
+
+constexpr int kColumns = 7;
+constexpr int kMaxTwoByteCodes = kDisplayIDTypeVIIIMaxCodeBytes / 2;
+
+}  // namespace
+
+CEADisplayIDTypeVIII::CEADisplayIDTypeVIII(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
+  {
+    const FlagGuard silent(mEvenDisabled_b);
+    auto* size = new QGroupBox(QStringLiteral("Timing Code Size"), this);
+    size->setObjectName(QStringLiteral("gbTimingCodeSize"));
+    auto* sizeLayout = new QVBoxLayout(size);
+    rbTimeCodeSize_1byte = new QRadioButton(QStringLiteral("One-byte"), size);
+    rbTimeCodeSize_1byte->setObjectName(QStringLiteral("rbTimeCodeSize_1byte"));
+    rbTimeCodeSize_2byte = new QRadioButton(QStringLiteral("Two-byte"), size);
+    rbTimeCodeSize_2byte->setObjectName(QStringLiteral("rbTimeCodeSize_2byte"));
+    rbTimeCodeSize_1byte->setChecked(true);
+    sizeLayout->addWidget(rbTimeCodeSize_1byte);
+    sizeLayout->addWidget(rbTimeCodeSize_2byte);
+    SetToolTip(rbTimeCodeSize_1byte, QStringLiteral("Timing Code Size of one-byte codes"));
+    SetToolTip(rbTimeCodeSize_2byte, QStringLiteral("Timing Code Size of two-byte codes. Two-byte codes are stored with "
+                                                    "the LSB in the lower Byte #"));
+
+    auto* ycbcr = new QGroupBox(QStringLiteral("YCbCr 4:2:0 Sampling mode support"), this);
+    ycbcr->setObjectName(QStringLiteral("gbYCbCR420"));
+    auto* ycbcrLayout = new QVBoxLayout(ycbcr);
+    rbYCbCR420_Support = new QRadioButton(QStringLiteral("RGB and YCbCR 4:2:0 support"), ycbcr);
+    rbYCbCR420_Support->setObjectName(QStringLiteral("rbYCbCR420_Support"));
+    rbYCbCR420_NoSupport = new QRadioButton(QStringLiteral("No support"), ycbcr);
+    rbYCbCR420_NoSupport->setObjectName(QStringLiteral("rbYCbCR420_NoSupport"));
+    rbYCbCR420_NoSupport->setChecked(true);
+    ycbcrLayout->addWidget(rbYCbCR420_Support);
+    ycbcrLayout->addWidget(rbYCbCR420_NoSupport);
+    SetToolTip(rbYCbCR420_Support,
+               QStringLiteral("The timing format shall support both RGB and YCBCR 4:2:0 sampling mode"));
+    SetToolTip(rbYCbCR420_NoSupport, QStringLiteral("The timing format does not support YCBCR 4:2:0 sampling mode"));
+
+    auto* bytes = new QGridLayout;
+    for (int i = 0; i < kBoxes; ++i) {
+      const QString n = QString::number(i + 1);
+      gbByte[i] = new QGroupBox(QStringLiteral("Byte ") + n, this);
+      gbByte[i]->setObjectName(QStringLiteral("gbByte") + n);
+      auto* row = new QHBoxLayout(gbByte[i]);
+      row->setContentsMargins(4, 2, 4, 2);
+      mpHexLabel[i] = new QLabel(QStringLiteral("0x"), gbByte[i]);
+      tbByte[i] = new QLineEdit(QStringLiteral("00"), gbByte[i]);
+      tbByte[i]->setObjectName(QStringLiteral("tbByte") + n);
+      tbByte[i]->setMaxLength(2);
+      tbByte[i]->setFixedWidth(tbByte[i]->fontMetrics().horizontalAdvance(QStringLiteral("WWW")));
+      tbByte[i]->setEnabled(false);
+      installUpperCase(tbByte[i]);
+      row->addWidget(mpHexLabel[i]);
+      row->addWidget(tbByte[i]);
+      QLineEdit* box = tbByte[i];
+      connect(box, &QLineEdit::textChanged, this, [this, box] { tbBytexx_TextChanged(box); });
+      bytes->addWidget(gbByte[i], i / kColumns, i % kColumns);
+    }
+    mpMSB = new QLabel(QStringLiteral("MSB"), gbByte[0]);
+    mpLSB = new QLabel(QStringLiteral("LSB"), gbByte[1]);
+    for (QLabel* label : {mpMSB, mpLSB}) {
+      label->setStyleSheet(QStringLiteral("color: grey"));
+      static_cast<QHBoxLayout*>(label->parentWidget()->layout())->addWidget(label);
+      label->hide();
+    }
+
+    buttonAdd = new QPushButton(QStringLiteral("+"), this);
+    buttonAdd->setObjectName(QStringLiteral("buttonAdd"));
+    buttonRemove = new QPushButton(QStringLiteral("-"), this);
+    buttonRemove->setObjectName(QStringLiteral("buttonRemove"));
+    buttonRemove->setEnabled(false);
+    SetToolTip(buttonAdd, QStringLiteral("Add a Timing Code"));
+    SetToolTip(buttonRemove, QStringLiteral("Remove a Timing Code"));
+
+    connect(rbTimeCodeSize_2byte, &QRadioButton::toggled, this, [this] { rbTimeCodeSize_CheckedChangedEvent_Refresh(); });
+    connect(rbYCbCR420_Support, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) RefreshEDIDStructure();
+    });
+    connect(rbYCbCR420_NoSupport, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) RefreshEDIDStructure();
+    });
+    connect(buttonAdd, &QPushButton::clicked, this, [this] { buttonAdd_Click(); });
+    connect(buttonRemove, &QPushButton::clicked, this, [this] { buttonRemove_Click(); });
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(size);
+    top->addWidget(ycbcr);
+    top->addStretch(1);
+    auto* bytesTitle = new QHBoxLayout;
+    bytesTitle->addWidget(new QLabel(QStringLiteral("DisplayID Type VIII bytes :"), this));
+    bytesTitle->addWidget(buttonAdd);
+    bytesTitle->addWidget(buttonRemove);
+    bytesTitle->addStretch(1);
+    for (QPushButton* b : {buttonAdd, buttonRemove}) b->setFixedWidth(28);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(bytesTitle);
+    layout->addLayout(bytes);
+    layout->addStretch(1);
+  }
+  // Unlike the other editors this one shows its element as soon as it exists.
+  RefreshControlsValues();
+}
+
+void CEADisplayIDTypeVIII::FillControls() {
+  const _CEADISPLAYIDTYPEVIIIDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeVIIIBlock_X);
+  if (e == nullptr) return;
+  const bool two = e->TwoByteCodes_B != 0;
+  (two ? rbTimeCodeSize_2byte : rbTimeCodeSize_1byte)->setChecked(true);
+  mpMSB->setVisible(two);
+  mpLSB->setVisible(two);
+  for (int i = 0; i < kBoxes; ++i) {
+    mpHexLabel[i]->setVisible(!two || i % 2 == 0);
+    gbByte[i]->setTitle(QStringLiteral("Byte ") + QString::number(two ? i / 2 + 1 : i + 1));
+  }
+  rbTimeCodeSize_2byte->setEnabled(e->CodeNb_UB <= kMaxTwoByteCodes);
+  const int used = static_cast<int>(std::min<unsigned>(DisplayIDTypeVIIICodeBytes(e), kBoxes));
+  for (int i = 0; i < kBoxes; ++i) {
+    tbByte[i]->setEnabled(i < used);
+    tbByte[i]->setText(i < used ? NumberText::hex2(e->Code_UB[i]) : QStringLiteral("00"));
+  }
+  (e->YCbCr420_B != 0 ? rbYCbCR420_Support : rbYCbCR420_NoSupport)->setChecked(true);
+  buttonRemove->setEnabled(e->CodeNb_UB > 1);
+  buttonAdd->setEnabled(used < kBoxes);
+}
+
+void CEADisplayIDTypeVIII::WriteControls() {
+  _CEADISPLAYIDTYPEVIIIDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeVIIIBlock_X);
+  if (e == nullptr) return;
+  // Every box is read before anything is written, so a refused text leaves the element whole.
+  uint8_t codes[kBoxes] = {};
+  for (int i = 0; i < kBoxes; ++i) {
+    if (!tbByte[i]->isEnabled()) continue;
+    bool ok = false;
+    const uint value = tbByte[i]->text().toUInt(&ok, 16);
+    if (!ok || value > 0xFF) {
+      throw std::invalid_argument("Byte " + std::to_string(i + 1) + " is not a hexadecimal byte.");
+    }
+    codes[i] = static_cast<uint8_t>(value);
+  }
+  e->TwoByteCodes_B = rbTimeCodeSize_2byte->isChecked() ? 1 : 0;
+  e->YCbCr420_B = rbYCbCR420_Support->isChecked() ? 1 : 0;
+  std::copy(codes, codes + kBoxes, e->Code_UB);
+}
+
+void CEADisplayIDTypeVIII::rbTimeCodeSize_CheckedChangedEvent_Refresh() {
+  if (mEvenDisabled_b) return;
+  _CEADISPLAYIDTYPEVIIIDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeVIIIBlock_X);
+  if (e == nullptr) return;
+  e->TwoByteCodes_B = rbTimeCodeSize_2byte->isChecked() ? 1 : 0;
+  RefreshControlsValues();
+  RefreshEDIDStructure();
+}
+
+void CEADisplayIDTypeVIII::tbBytexx_TextChanged(QLineEdit* box) {
+  if (mEvenDisabled_b) return;
+  if (box->text().isEmpty()) {
+    const FlagGuard silent(mEvenDisabled_b);
+    box->setText(QStringLiteral("00"));
+  }
+  RefreshEDIDStructure();
+}
+
+void CEADisplayIDTypeVIII::buttonAdd_Click() {
+  _CEADISPLAYIDTYPEVIIIDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeVIIIBlock_X);
+  if (e == nullptr) return;
+  // A new code takes one byte, or two with two-byte codes.
+  const uint8_t codeSize = e->TwoByteCodes_B != 0 ? 2 : 1;
+  if (!HasEmptySpace(codeSize) || DisplayIDTypeVIIICodeBytes(e) + codeSize > kDisplayIDTypeVIIIMaxCodeBytes) {
+    ShowNoEmptySpace();
+    return;
+  }
+  const unsigned first = DisplayIDTypeVIIICodeBytes(e);
+  for (unsigned b = first; b < first + codeSize; ++b) e->Code_UB[b] = 0;
+  ++e->CodeNb_UB;
+  buttonRemove->setEnabled(e->CodeNb_UB > 1);
+  buttonAdd->setEnabled(DisplayIDTypeVIIICodeBytes(e) < kDisplayIDTypeVIIIMaxCodeBytes);
+  Commit();
+  RefreshControlsValues();
+}
+
+void CEADisplayIDTypeVIII::buttonRemove_Click() {
+  _CEADISPLAYIDTYPEVIIIDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeVIIIBlock_X);
+  if (e == nullptr || e->CodeNb_UB == 0) return;
+  --e->CodeNb_UB;
+  const unsigned first = std::min<unsigned>(DisplayIDTypeVIIICodeBytes(e), kDisplayIDTypeVIIIMaxCodeBytes);
+  const unsigned last = std::min<unsigned>(first + (e->TwoByteCodes_B != 0 ? 2 : 1), kDisplayIDTypeVIIIMaxCodeBytes);
+  for (unsigned b = first; b < last; ++b) e->Code_UB[b] = 0;
+  buttonAdd->setEnabled(true);
+  buttonRemove->setEnabled(e->CodeNb_UB > 1);
+  Commit();
+  RefreshControlsValues();
+}

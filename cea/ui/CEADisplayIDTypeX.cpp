@@ -1,0 +1,292 @@
+#include "CEADisplayIDTypeX.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "CEARawCode.h"
+#include "FlagGuard.h"
+#include "NumberText.h"
+#include "UserDialogs.h"
+#include "cea/codec/cea_displayid.h"
+
+namespace {
+
+// Formulas 2 and 3 give the option bit a meaning; the others leave the algorithm group off.
+constexpr int kFormulaRB12 = 2;
+constexpr int kFormulaRB13 = 3;
+
+QRadioButton* Radio(QWidget* group, QLayout* layout, const QString& text, const char* name) {
+  auto* radio = new QRadioButton(text, group);
+  radio->setObjectName(QLatin1String(name));
+  layout->addWidget(radio);
+  return radio;
+}
+
+QGroupBox* Group(QWidget* parent, const QString& title, const char* name, QVBoxLayout** layout) {
+  auto* group = new QGroupBox(title, parent);
+  group->setObjectName(QLatin1String(name));
+  *layout = new QVBoxLayout(group);
+  return group;
+}
+
+}  // namespace
+
+CEADisplayIDTypeX::CEADisplayIDTypeX(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
+  const FlagGuard silent(mEvenDisabled_b);
+
+  auto* selectorRow = new QHBoxLayout;
+  selectorRow->addWidget(new QLabel(QStringLiteral("DisplayID :"), this));
+  cbDisplayTypeX_Descriptors = new QComboBox(this);
+  cbDisplayTypeX_Descriptors->setObjectName(QStringLiteral("cbDisplayTypeX_Descriptors"));
+  cbDisplayTypeX_Descriptors->setMinimumContentsLength(3);
+  selectorRow->addWidget(cbDisplayTypeX_Descriptors);
+  buttonAddDescriptor = new QPushButton(QStringLiteral("+"), this);
+  buttonAddDescriptor->setObjectName(QStringLiteral("buttonAddDescriptor"));
+  buttonRemoveDescriptor = new QPushButton(QStringLiteral("-"), this);
+  buttonRemoveDescriptor->setObjectName(QStringLiteral("buttonRemoveDescriptor"));
+  buttonRemoveDescriptor->setEnabled(false);
+  for (QPushButton* b : {buttonAddDescriptor, buttonRemoveDescriptor}) {
+    b->setFixedWidth(28);
+    selectorRow->addWidget(b);
+  }
+  selectorRow->addStretch(1);
+  SetToolTip(buttonAddDescriptor, QStringLiteral("Add a descriptor"));
+  SetToolTip(buttonRemoveDescriptor, QStringLiteral("Remove a descriptor"));
+
+  auto* block = new QGroupBox(QStringLiteral("DisplayID Type X data block"), this);
+  block->setObjectName(QStringLiteral("gbDisplayTypeX_DataBlock"));
+  auto* blockRow = new QHBoxLayout(block);
+  blockRow->addWidget(new QLabel(QStringLiteral("Descriptors Length :"), block));
+  rbDescLength6 = Radio(block, blockRow, QStringLiteral("6-Bytes"), "rbDescLength6");
+  rbDescLength7 = Radio(block, blockRow, QStringLiteral("7-Bytes"), "rbDescLength7");
+  blockRow->addStretch(1);
+  rbDescLength6->setChecked(true);
+  SetToolTip(rbDescLength6, QStringLiteral("6-byte descriptors size"));
+  SetToolTip(rbDescLength7, QStringLiteral("7-byte descriptors size"));
+
+  auto* timing = new QGroupBox(QStringLiteral("Timing"), this);
+  timing->setObjectName(QStringLiteral("gbTiming"));
+  auto* form = new QFormLayout(timing);
+  auto makeBox = [&](const char* name, int digits, const QString& caption, const QString& tip) {
+    auto* box = new QLineEdit(QStringLiteral("0"), timing);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxLength(digits);
+    form->addRow(caption, box);
+    SetToolTip(box, tip);
+    connect(box, &QLineEdit::textChanged, this, [this, box] { TextChanged(box); });
+    return box;
+  };
+  // Four digits: a 7-byte descriptor holds rate codes up to 1023, and a shorter box would cut
+  // a loaded code when it is shown.
+  tbRefreshRate = makeBox("tbRefreshRate", 4, QStringLiteral("Refresh Rate:"),
+                          QStringLiteral("Refresh Rate\nOffset by 1 Hz (as per the CTA-861 standard)."));
+  tbHActivePixels = makeBox("tbHActivePixels", 5, QStringLiteral("H. Active Pixels:"),
+                            QStringLiteral("Horizontal Active Image Pixels\nOffset by 1 pixel (as per the CTA-861 standard)."));
+  tbVActiveLines = makeBox("tbVActiveLines", 5, QStringLiteral("V. Active Lines:"),
+                           QStringLiteral("Vertical Active Image Lines\nOffset by 1 line (as per the CTA-861 standard)."));
+
+  QVBoxLayout* box = nullptr;
+  QGroupBox* ycbcr = Group(this, QStringLiteral("YCbCr 4:2:0 Sampling mode support"), "gbYCbCr420", &box);
+  rbYCbCr420_Support = Radio(ycbcr, box, QStringLiteral("RGB and YCbCR 4:2:0 support"), "rbYCbCr420_Support");
+  rbYCbCr420_NoSupport = Radio(ycbcr, box, QStringLiteral("No support"), "rbYCbCr420_NoSupport");
+  rbYCbCr420_NoSupport->setChecked(true);
+
+  QGroupBox* stereo = Group(this, QStringLiteral("3D Stereo Support"), "gb3DStereo", &box);
+  rb3DStereoMono = Radio(stereo, box, QStringLiteral("Mono"), "rb3DStereoMono");
+  rb3DStereoStereo = Radio(stereo, box, QStringLiteral("Stereo"), "rb3DStereoStereo");
+  rb3DStereoMonoOrStereo = Radio(stereo, box, QStringLiteral("Mono or Stereo"), "rb3DStereoMonoOrStereo");
+  rb3DStereoReserved = Radio(stereo, box, QString(), "rb3DStereoReserved");
+  rb3DStereoReserved->hide();
+  rb3DStereoMono->setChecked(true);
+  SetToolTip(rb3DStereoMono, QStringLiteral("Shall always be displayed in mono"));
+  SetToolTip(rb3DStereoStereo, QStringLiteral("Shall always be displayed in stereo"));
+  SetToolTip(rb3DStereoMonoOrStereo, QStringLiteral("Shall be displayed in mono or stereo, depending on a user action"));
+
+  QGroupBox* formula = Group(this, QStringLiteral("CVT Timing Formula"), "gbCVTTimingFormula", &box);
+  mpFormula[0] = Radio(formula, box, QStringLiteral("v1.2 standard timing"), "rbCVT12StandardTiming");
+  mpFormula[1] = Radio(formula, box, QStringLiteral("v1.1 reduced-blanking"), "rbCVT11ReducedTiming");
+  mpFormula[2] = Radio(formula, box, QStringLiteral("v1.2 reduced-blanking"), "rbCVT12ReducedTiming");
+  mpFormula[3] = Radio(formula, box, QStringLiteral("v1.3 reduced-blanking"), "rbCVT13ReducedTiming");
+  rbCVTReserved = Radio(formula, box, QString(), "rbCVTReserved");
+  rbCVTReserved->hide();
+  mpFormula[0]->setChecked(true);
+
+  gbCVTAlgorithm = Group(this, QStringLiteral("CVT Algorithm"), "gbCVTAlgorithm", &box);
+  rbCVT0 = Radio(gbCVTAlgorithm, box, QString(), "rbCVT0");
+  rbCVT1 = Radio(gbCVTAlgorithm, box, QString(), "rbCVT1");
+  rbCVT0->setChecked(true);
+
+  for (QRadioButton* radio : {rbDescLength6, rbDescLength7, rbYCbCr420_Support, rbYCbCr420_NoSupport, rb3DStereoMono,
+                              rb3DStereoStereo, rb3DStereoMonoOrStereo, rb3DStereoReserved, rbCVT0, rbCVT1}) {
+    // Only the button that becomes checked writes, so one click commits once.
+    connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) RefreshEDIDStructure();
+    });
+  }
+  for (QRadioButton* radio : {mpFormula[0], mpFormula[1], mpFormula[2], mpFormula[3], rbCVTReserved}) {
+    connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+      if (!on) return;
+      ControlCVTAlgorithValues();
+      RefreshEDIDStructure();
+    });
+  }
+  connect(cbDisplayTypeX_Descriptors, &QComboBox::currentIndexChanged, this, [this] {
+    if (!mEvenDisabled_b) RefreshControlsValues();
+  });
+  connect(buttonAddDescriptor, &QPushButton::clicked, this, [this] { buttonAddDescriptor_Click(); });
+  connect(buttonRemoveDescriptor, &QPushButton::clicked, this, [this] { buttonRemoveDescriptor_Click(); });
+
+  mpDescriptorGroups[0] = timing;
+  mpDescriptorGroups[1] = ycbcr;
+  mpDescriptorGroups[2] = stereo;
+  mpDescriptorGroups[3] = formula;
+
+  auto* columns = new QGridLayout;
+  columns->addWidget(timing, 0, 0);
+  columns->addWidget(ycbcr, 1, 0);
+  columns->addWidget(stereo, 2, 0);
+  columns->addWidget(formula, 0, 1);
+  columns->addWidget(gbCVTAlgorithm, 1, 1, 2, 1, Qt::AlignTop);
+  columns->setColumnStretch(2, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(selectorRow);
+  layout->addWidget(block);
+  layout->addLayout(columns);
+  layout->addStretch(1);
+
+  ControlCVTAlgorithValues();
+  const _CEADISPLAYIDTYPEXDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeXBlock_X);
+  RebuildSelector(cbDisplayTypeX_Descriptors, e != nullptr ? e->DescNb_UB : 1);
+}
+
+void CEADisplayIDTypeX::GenerateComboBoxDescriptorIDNb() {
+  const _CEADISPLAYIDTYPEXDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeXBlock_X);
+  RebuildSelector(cbDisplayTypeX_Descriptors, e != nullptr ? e->DescNb_UB : 0);
+}
+
+uint8_t CEADisplayIDTypeX::Check3DStereoSelection() const {
+  if (rb3DStereoStereo->isChecked()) return 1;
+  if (rb3DStereoMonoOrStereo->isChecked()) return 2;
+  return 0;
+}
+
+int CEADisplayIDTypeX::SelectedFormula() const {
+  for (int f = 0; f < 4; ++f) {
+    if (mpFormula[f]->isChecked()) return f;
+  }
+  return -1;
+}
+
+void CEADisplayIDTypeX::ControlCVTAlgorithValues() {
+  const int formula = SelectedFormula();
+  if (formula == kFormulaRB12) {
+    gbCVTAlgorithm->setEnabled(true);
+    rbCVT0->setText(QStringLiteral("Refresh Rate x 1000/1001 is not supported"));
+    rbCVT1->setText(QStringLiteral("Refresh Rate x 1000/1001 is supported, in addition to 1:1"));
+  } else if (formula == kFormulaRB13) {
+    gbCVTAlgorithm->setEnabled(true);
+    rbCVT0->setText(QStringLiteral("Horizontal Blank is 80 pixels"));
+    rbCVT1->setText(QStringLiteral("Horizontal Blank is 160 pixels"));
+  } else {
+    gbCVTAlgorithm->setEnabled(false);
+  }
+}
+
+void CEADisplayIDTypeX::TextChanged(QLineEdit* box) {
+  if (mEvenDisabled_b) return;
+  if (!NumberText::readU16(box->text())) {
+    UserDialogs::show(this, QStringLiteral("Error"), QStringLiteral("Value must be numbers"), QMessageBox::Warning);
+    const FlagGuard silent(mEvenDisabled_b);
+    box->setText(QStringLiteral("0"));
+  }
+  RefreshEDIDStructure();
+}
+
+void CEADisplayIDTypeX::SetButtons(int count) {
+  buttonRemoveDescriptor->setEnabled(count > 1);
+  buttonAddDescriptor->setEnabled(count < kDisplayIDTypeXMaxDesc);
+}
+
+void CEADisplayIDTypeX::FillControls() {
+  const _CEADISPLAYIDTYPEXDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeXBlock_X);
+  if (e == nullptr) return;
+  (e->DescSize_UB == kDisplayIDTypeXDescSize7 ? rbDescLength7 : rbDescLength6)->setChecked(true);
+  const int i = cbDisplayTypeX_Descriptors->currentIndex();
+  const bool shown = i >= 0 && i < e->DescNb_UB && i < kDisplayIDTypeXMaxDesc;
+  for (QGroupBox* group : mpDescriptorGroups) group->setEnabled(shown);
+  if (shown) {
+    const _CEADISPLAYIDTYPEXDESCRIPTOR& d = e->Desc_X[i];
+    tbRefreshRate->setText(QString::number(d.RefreshRate_UW));
+    tbHActivePixels->setText(QString::number(d.HActive_UW));
+    tbVActiveLines->setText(QString::number(d.VActive_UW));
+    (d.CVTOption_B != 0 ? rbCVT1 : rbCVT0)->setChecked(true);
+    const bool named = d.Formula_UB <= kFormulaRB13;
+    mpFormula[named ? d.Formula_UB : 0]->setChecked(true);
+    CEARawCode::ShowReserved(rbCVTReserved, !named, d.Formula_UB);
+    (d.Stereo3D_UB == 1 ? rb3DStereoStereo : d.Stereo3D_UB == 2 ? rb3DStereoMonoOrStereo : rb3DStereoMono)->setChecked(true);
+    CEARawCode::ShowReserved(rb3DStereoReserved, d.Stereo3D_UB > 2, d.Stereo3D_UB);
+    (d.YCbCr420_B != 0 ? rbYCbCr420_Support : rbYCbCr420_NoSupport)->setChecked(true);
+  }
+  ControlCVTAlgorithValues();
+  if (!shown) gbCVTAlgorithm->setEnabled(false);
+  SetButtons(e->DescNb_UB);
+}
+
+void CEADisplayIDTypeX::WriteControls() {
+  _CEADISPLAYIDTYPEXDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeXBlock_X);
+  if (e == nullptr) return;
+  e->DescSize_UB = rbDescLength6->isChecked() ? kDisplayIDTypeXDescSize6 : kDisplayIDTypeXDescSize7;
+  const int i = cbDisplayTypeX_Descriptors->currentIndex();
+  if (i < 0 || i >= e->DescNb_UB || i >= kDisplayIDTypeXMaxDesc) return;
+  _CEADISPLAYIDTYPEXDESCRIPTOR& d = e->Desc_X[i];
+  d.RefreshRate_UW = NumberText::readU16(tbRefreshRate->text()).value_or(0);
+  d.HActive_UW = NumberText::readU16(tbHActivePixels->text()).value_or(0);
+  d.VActive_UW = NumberText::readU16(tbVActiveLines->text()).value_or(0);
+  const int formula = SelectedFormula();
+  if (formula >= 0) {
+    // The option bit means something only for formulas 2 and 3; a loaded bit under the formula
+    // it came with stays, so an edit of another field does not drop it.
+    if (formula == kFormulaRB12 || formula == kFormulaRB13) {
+      d.CVTOption_B = rbCVT1->isChecked() ? 1 : 0;
+    } else if (formula != d.Formula_UB) {
+      d.CVTOption_B = 0;
+    }
+    d.Formula_UB = static_cast<uint8_t>(formula);
+  }
+  d.YCbCr420_B = rbYCbCr420_NoSupport->isChecked() ? 0 : 1;
+  if (!rb3DStereoReserved->isChecked()) d.Stereo3D_UB = Check3DStereoSelection();
+}
+
+void CEADisplayIDTypeX::buttonAddDescriptor_Click() {
+  _CEADISPLAYIDTYPEXDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeXBlock_X);
+  if (e == nullptr) return;
+  const uint8_t size = rbDescLength6->isChecked() ? kDisplayIDTypeXDescSize6 : kDisplayIDTypeXDescSize7;
+  if (!HasEmptySpace(size) || e->DescNb_UB >= kDisplayIDTypeXMaxDesc) return;
+  e->Desc_X[e->DescNb_UB] = _CEADISPLAYIDTYPEXDESCRIPTOR{};
+  ++e->DescNb_UB;
+  const int count = e->DescNb_UB;
+  GenerateComboBoxDescriptorIDNb();
+  SetButtons(count);
+  Commit(kCTAErrorPrefix);
+  RefreshControlsValues();
+}
+
+void CEADisplayIDTypeX::buttonRemoveDescriptor_Click() {
+  _CEADISPLAYIDTYPEXDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeXBlock_X);
+  if (e == nullptr || e->DescNb_UB == 0) return;
+  --e->DescNb_UB;
+  if (e->DescNb_UB < kDisplayIDTypeXMaxDesc) e->Desc_X[e->DescNb_UB] = _CEADISPLAYIDTYPEXDESCRIPTOR{};
+  const int count = e->DescNb_UB;
+  GenerateComboBoxDescriptorIDNb();
+  SetButtons(count);
+  Commit();
+  RefreshControlsValues();
+}

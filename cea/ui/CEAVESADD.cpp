@@ -1,0 +1,403 @@
+#include "CEAVESADD.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "CEARawCode.h"
+#include "FlagGuard.h"
+#include "cea/codec/cea_vesa_display_device.h"
+
+namespace {
+
+constexpr int kPrimaryScale = 1024;
+constexpr int kMaxPrimaryCode = 1023;
+
+// The primary codes of an element, in box order.
+uint16_t* PrimaryField(_CEAVESADDBLOCK* e, int i) {
+  uint16_t* fields[6] = {&e->Primary4X_UW, &e->Primary4Y_UW, &e->Primary5X_UW,
+                         &e->Primary5Y_UW, &e->Primary6X_UW, &e->Primary6Y_UW};
+  return fields[i];
+}
+
+// What a box of `decimals` decimals shows for `value`, in its smallest units.
+int Shown(double value, int decimals) { return static_cast<int>(std::lround(value * std::pow(10.0, decimals))); }
+
+QWidget* Page(QTabWidget* tabs, const QString& title, QFormLayout** form) {
+  auto* page = new QWidget(tabs);
+  *form = new QFormLayout(page);
+  tabs->addTab(page, title);
+  return page;
+}
+
+}  // namespace
+
+uint16_t CEAVESADD::PrimaryCode(int thousandths) {
+  // n / 1024 < (t + 0.5) / 1000  <=>  n * 2000 < 1024 * (2t + 1).
+  const long long bound = 1024LL * (2LL * thousandths + 1);
+  long long n = (bound - 1) / 2000;
+  if (n < 0) n = 0;
+  if (n > kMaxPrimaryCode) n = kMaxPrimaryCode;
+  return static_cast<uint16_t>(n);
+}
+
+CEAVESADD::CEAVESADD(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
+  const FlagGuard silent(mEvenDisabled_b);
+  auto* tabs = new QTabWidget(this);
+  tabs->setObjectName(QStringLiteral("tabControlVESADD"));
+
+  auto list = [&](QWidget* page, const char* name, const QStringList& texts, const QString& tip) {
+    auto* combo = new QComboBox(page);
+    combo->setObjectName(QLatin1String(name));
+    CEARawCode::FillCodes(combo, texts);
+    combo->setCurrentIndex(0);
+    SetToolTip(combo, tip);
+    connect(combo, &QComboBox::currentIndexChanged, this, [this] { RefreshEDIDStructure(); });
+    return combo;
+  };
+  auto number = [&](QWidget* page, const char* name, int min, int max, const QString& tip) {
+    auto* spin = new QSpinBox(page);
+    spin->setObjectName(QLatin1String(name));
+    spin->setRange(min, max);
+    spin->setLocale(QLocale::c());
+    spin->setKeyboardTracking(false);
+    SetToolTip(spin, tip);
+    connect(spin, &QSpinBox::valueChanged, this, [this] { RefreshEDIDStructure(); });
+    return spin;
+  };
+  auto decimal = [&](QWidget* page, const char* name, double min, double max, int decimals, const QString& tip) {
+    auto* spin = new QDoubleSpinBox(page);
+    spin->setObjectName(QLatin1String(name));
+    spin->setLocale(QLocale::c());
+    spin->setDecimals(decimals);
+    spin->setRange(min, max);
+    spin->setSingleStep(std::pow(10.0, -decimals));
+    spin->setKeyboardTracking(false);
+    SetToolTip(spin, tip);
+    connect(spin, &QDoubleSpinBox::valueChanged, this, [this] { RefreshEDIDStructure(); });
+    return spin;
+  };
+  auto check = [&](QWidget* page, const char* name, const QString& text, const QString& tip) {
+    auto* box = new QCheckBox(text, page);
+    box->setObjectName(QLatin1String(name));
+    SetToolTip(box, tip);
+    connect(box, &QCheckBox::toggled, this, [this] { RefreshEDIDStructure(); });
+    return box;
+  };
+
+  QFormLayout* form = nullptr;
+  QWidget* page = Page(tabs, QStringLiteral("Interface"), &form);
+  comboBoxInterfaceType = list(page, "comboBoxInterfaceType",
+                               {"Analog", "LVDS (generic)", "RSDS (generic)", "DVI-D", "DVI-I, analog section",
+                                "DVI-I, digital section", "HDMI-A", "HDMI-B", "MDDI", "DisplayPort", "IEEE-1394",
+                                "M1, analog", "M1, digital"},
+                               QStringLiteral("Interface type"));
+  form->addRow(QStringLiteral("Interface type:"), comboBoxInterfaceType);
+  numericUpDownLaneNb = number(page, "numericUpDownLaneNb", 0, 15, QStringLiteral("Number of Lanes/Channels"));
+  form->addRow(QStringLiteral("Lanes/Channels number:"), numericUpDownLaneNb);
+  numericUpDownStdVersion = number(page, "numericUpDownStdVersion", 0, 15, QStringLiteral("Interface Standard Version"));
+  numericUpDownStdRelease =
+      number(page, "numericUpDownStdRelease", 0, 15, QStringLiteral("Interface Standard Release Number"));
+  auto* versionRow = new QHBoxLayout;
+  versionRow->addWidget(numericUpDownStdVersion);
+  versionRow->addWidget(numericUpDownStdRelease);
+  versionRow->addStretch(1);
+  form->addRow(QStringLiteral("Standard version/release:"), versionRow);
+  comboBoxProtection = list(page, "comboBoxProtection", {"None", "HDCP", "DTCP", "DPCP (DisplayPort)"},
+                            QStringLiteral("Content Protection Support"));
+  form->addRow(QStringLiteral("Content protection:"), comboBoxProtection);
+  numericUpDownClkFreqMin =
+      number(page, "numericUpDownClkFreqMin", 0, 63, QStringLiteral("Minimum Clock Frequency (range 0–63MHz)"));
+  form->addRow(QStringLiteral("Clock freqency min:"), numericUpDownClkFreqMin);
+  numericUpDownClkFreqMax =
+      number(page, "numericUpDownClkFreqMax", 0, 1023, QStringLiteral("Maximum Clock Frequency (range 0-1023MHz)"));
+  form->addRow(QStringLiteral("Clock frequency max:"), numericUpDownClkFreqMax);
+
+  page = Page(tabs, QStringLiteral("Video Format"), &form);
+  numericUpDownHPxlCnt =
+      number(page, "numericUpDownHPxlCnt", 0, 65535, QStringLiteral("Device Native Horizontal pixel count"));
+  form->addRow(QStringLiteral("Horizontal pixel count:"), numericUpDownHPxlCnt);
+  numericUpDownVertPxlCnt =
+      number(page, "numericUpDownVertPxlCnt", 0, 65535, QStringLiteral("Device Native Vertical pixel count"));
+  form->addRow(QStringLiteral("Vertical pixel count:"), numericUpDownVertPxlCnt);
+  numericUpDownAspectRatio =
+      decimal(page, "numericUpDownAspectRatio", 1.00, 3.55, 2, QStringLiteral("Aspect Ratio (range 1.00 to 3.55)"));
+  form->addRow(QStringLiteral("Aspect ratio:"), numericUpDownAspectRatio);
+  comboBoxDefaultOrientation = list(page, "comboBoxDefaultOrientation",
+                                    {"Landscape", "Portrait", "Not fixed", "Undefined"},
+                                    QStringLiteral("Default Orientation"));
+  form->addRow(QStringLiteral("Default orientation:"), comboBoxDefaultOrientation);
+  comboBoxRotationCap = list(page, "comboBoxRotationCap",
+                             {QStringLiteral("None"), QStringLiteral("90° clockwise"),
+                              QStringLiteral("90° counterclockwise"), QStringLiteral("90° any direction")},
+                             QStringLiteral("Rotation Capability"));
+  form->addRow(QStringLiteral("Rotation capability:"), comboBoxRotationCap);
+  comboBox0PxlLocation = list(page, "comboBox0PxlLocation",
+                              {"Upper left corner", "Upper right corner", "Lower left corner", "Lower right corner"},
+                              QStringLiteral("'Zero pixel' Location"));
+  form->addRow(QStringLiteral("\"Zero pixel\" location:"), comboBox0PxlLocation);
+  comboBoxScanDirection = list(page, "comboBoxScanDirection",
+                               {"Not defined", "Fast scan=long axis - slow scan=short axis",
+                                "Fast scan=short axis - slow scan=long axis"},
+                               QStringLiteral("Scan Direction"));
+  form->addRow(QStringLiteral("Scan direction:"), comboBoxScanDirection);
+  comboBoxSubpxlLayout = list(page, "comboBoxSubpxlLayout",
+                              {QStringLiteral("Not defined"), QStringLiteral("RGB vertical stripes"),
+                               QStringLiteral("RGB horizontal stripes"), QStringLiteral("Vertical stripes"),
+                               QStringLiteral("Horizontal stripes"),
+                               QStringLiteral("Quad subpixels, R top left, B bottom right"),
+                               QStringLiteral("Quad subpixels, R bottom left, B top right"),
+                               QStringLiteral("Delta RGB subpixels"), QStringLiteral("Mosaic"),
+                               QStringLiteral("Quad subpixels"), QStringLiteral("Five subpixels"),
+                               QStringLiteral("Six subpixels"), QStringLiteral("Clairvoyante, Inc. PenTile Matrix™")},
+                              QStringLiteral("Subpixel Information (Layout/Configuration)"));
+  form->addRow(QStringLiteral("Subpixel layout:"), comboBoxSubpxlLayout);
+  numericUpDownHorizontalPitch = decimal(page, "numericUpDownHorizontalPitch", 0.0, 2.55, 2,
+                                         QStringLiteral("Horizontal Dot/Pixel Pitch (range 0.00 to 2.55 mm)"));
+  form->addRow(QStringLiteral("Horizontal pitch:"), numericUpDownHorizontalPitch);
+  numericUpDownVerticalPitch = decimal(page, "numericUpDownVerticalPitch", 0.0, 2.55, 2,
+                                       QStringLiteral("Vertical Dot/Pixel Pitch (range 0.00 to 2.55 mm)"));
+  form->addRow(QStringLiteral("Vertical pitch:"), numericUpDownVerticalPitch);
+
+  page = new QWidget(tabs);
+  auto* miscLayout = new QVBoxLayout(page);
+  tabs->addTab(page, QStringLiteral("Misc."));
+  auto* misc = new QGroupBox(QStringLiteral("Misc."), page);
+  misc->setObjectName(QStringLiteral("groupBoxMisc"));
+  form = new QFormLayout(misc);
+  comboBoxDithering = list(misc, "comboBoxDithering", {"None", "Spatial", "Temporal", "Spatial & temporal"},
+                           QStringLiteral("Dithering"));
+  form->addRow(QStringLiteral("Dithering:"), comboBoxDithering);
+  checkBoxDirectDrive = check(misc, "checkBoxDirectDrive", QStringLiteral("Direct-drive:"), QStringLiteral("Direct-drive"));
+  checkBoxOverdriveNotRecom = check(misc, "checkBoxOverdriveNotRecom", QStringLiteral("Overdrive not recommended:"),
+                                    QStringLiteral("Overdrive not recommended"));
+  checkBoxDeinterlacing =
+      check(misc, "checkBoxDeinterlacing", QStringLiteral("Deinterlacing:"), QStringLiteral("Deinterlacing"));
+  for (QCheckBox* box : {checkBoxDirectDrive, checkBoxOverdriveNotRecom, checkBoxDeinterlacing}) {
+    box->setLayoutDirection(Qt::RightToLeft);  // caption before the box, as the captions end in ":"
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    form->addRow(box);
+  }
+  auto* overscan = new QGroupBox(QStringLiteral("Overscan Information"), page);
+  overscan->setObjectName(QStringLiteral("groupBoxOverscan"));
+  form = new QFormLayout(overscan);
+  numericUpDownHorizontalOverscan = number(overscan, "numericUpDownHorizontalOverscan", 0, 15,
+                                           QStringLiteral("Percentage of overscan in the horizontal direction"));
+  form->addRow(QStringLiteral("Horizontal:"), numericUpDownHorizontalOverscan);
+  numericUpDownVerticalOverscan = number(overscan, "numericUpDownVerticalOverscan", 0, 15,
+                                         QStringLiteral("Percentage of overscan in the vertical direction"));
+  form->addRow(QStringLiteral("Vertical:"), numericUpDownVerticalOverscan);
+  auto* response = new QGroupBox(QStringLiteral("Response Time"), page);
+  response->setObjectName(QStringLiteral("groupBoxResponseTime"));
+  form = new QFormLayout(response);
+  numericUpDownResponseTimeValue = number(response, "numericUpDownResponseTimeValue", 0, 127,
+                                          QStringLiteral("Response time value (range 0-127ms)"));
+  form->addRow(QStringLiteral("Response time value:"), numericUpDownResponseTimeValue);
+  radioButtonBlackWhite = new QRadioButton(QStringLiteral("Black to White"), response);
+  radioButtonBlackWhite->setObjectName(QStringLiteral("radioButtonBlackWhite"));
+  radioButtonWhiteBlack = new QRadioButton(QStringLiteral("White to Black"), response);
+  radioButtonWhiteBlack->setObjectName(QStringLiteral("radioButtonWhiteBlack"));
+  radioButtonBlackWhite->setChecked(true);
+  SetToolTip(radioButtonBlackWhite,
+             QStringLiteral("The value is for a 'black to white' (lower gray value to higher) transition"));
+  SetToolTip(radioButtonWhiteBlack, QStringLiteral("The value is for a 'white to black' (higher to lower) transition"));
+  form->addRow(radioButtonBlackWhite);
+  form->addRow(radioButtonWhiteBlack);
+  connect(radioButtonWhiteBlack, &QRadioButton::toggled, this, [this] { RefreshEDIDStructure(); });
+  miscLayout->addWidget(misc);
+  miscLayout->addWidget(overscan);
+  miscLayout->addWidget(response);
+  miscLayout->addStretch(1);
+
+  page = Page(tabs, QStringLiteral("Audio"), &form);
+  checkBoxAudioVideoInt = check(page, "checkBoxAudioVideoInt", QStringLiteral("Audio on video interface:"),
+                                QStringLiteral("Audio support on video interface"));
+  checkBoxSeparateAudioInputs = check(page, "checkBoxSeparateAudioInputs", QStringLiteral("Separate audio inputs"),
+                                      QStringLiteral("Separate audio inputs provided"));
+  checkBoxAudioInputOverride = check(page, "checkBoxAudioInputOverride", QStringLiteral("Audio  input override:"),
+                                     QStringLiteral("Audio input override"));
+  for (QCheckBox* box : {checkBoxAudioVideoInt, checkBoxSeparateAudioInputs, checkBoxAudioInputOverride}) {
+    box->setLayoutDirection(Qt::RightToLeft);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    form->addRow(box);
+  }
+  numericUpDownAudioDelay =
+      number(page, "numericUpDownAudioDelay", -254, 254, QStringLiteral("Audio Delay (range -254 to 254ms)"));
+  numericUpDownAudioDelay->setSingleStep(2);
+  form->addRow(QStringLiteral("Audio delay:"), numericUpDownAudioDelay);
+
+  page = Page(tabs, QStringLiteral("Frame Rate"), &form);
+  comboBoxFrameRateConversion = list(page, "comboBoxFrameRateConversion",
+                                     {"None", "Single-buffering", "Double-buffering", "Interpolation"},
+                                     QStringLiteral("Frame Rate/Mode Conversion"));
+  form->addRow(QStringLiteral("Frame rate conversion:"), comboBoxFrameRateConversion);
+  numericUpDownFrameRateRange =
+      number(page, "numericUpDownFrameRateRange", 0, 63, QStringLiteral("Device Frame Rate Range (+-63Hz)"));
+  form->addRow(QStringLiteral("Frame rate range:"), numericUpDownFrameRateRange);
+  numericUpDownNominalRate =
+      number(page, "numericUpDownNominalRate", 0, 255, QStringLiteral("Device Native or Nominal Rate (range 0-255Hz)"));
+  form->addRow(QStringLiteral("Nominal rate:"), numericUpDownNominalRate);
+
+  page = new QWidget(tabs);
+  auto* colorLayout = new QVBoxLayout(page);
+  tabs->addTab(page, QStringLiteral("Color"));
+  form = new QFormLayout;
+  colorLayout->addLayout(form);
+  numericUpDownColorBitDepthInt = number(page, "numericUpDownColorBitDepthInt", 1, 16,
+                                         QStringLiteral("Interface Color Bit Depth (range 1-16)"));
+  form->addRow(QStringLiteral("Interface color bit depth:"), numericUpDownColorBitDepthInt);
+  numericUpDownColorBitDepthDev = number(page, "numericUpDownColorBitDepthDev", 1, 16,
+                                         QStringLiteral("Display Device Color Bit Depth (range 1-16)"));
+  form->addRow(QStringLiteral("Device color bit depth:"), numericUpDownColorBitDepthDev);
+  numericUpDownAddChromaNb = new QSpinBox(page);
+  numericUpDownAddChromaNb->setObjectName(QStringLiteral("numericUpDownAddChromaNb"));
+  numericUpDownAddChromaNb->setRange(0, kVESADDMaxAddPrimary);
+  numericUpDownAddChromaNb->setKeyboardTracking(false);
+  SetToolTip(numericUpDownAddChromaNb, QStringLiteral("Number of Additional Primary Chromaticities"));
+  connect(numericUpDownAddChromaNb, &QSpinBox::valueChanged, this, [this] { numericUpDownAddChromaNb_ValueChanged(); });
+  form->addRow(QStringLiteral("Additional primary chromaticities:"), numericUpDownAddChromaNb);
+  auto* primaries = new QGroupBox(QStringLiteral("Additional Primary Chromaticities"), page);
+  primaries->setObjectName(QStringLiteral("groupBoxAddPrimaries"));
+  form = new QFormLayout(primaries);
+  const char* names[6] = {"numericUpDownPrim4x", "numericUpDownPrim4y", "numericUpDownPrim5x",
+                          "numericUpDownPrim5y", "numericUpDownPrim6x", "numericUpDownPrim6y"};
+  for (int i = 0; i < 6; ++i) {
+    const QString primary = QString::number(4 + i / 2);
+    const QString axis = i % 2 == 0 ? QStringLiteral("x") : QStringLiteral("y");
+    mpPrimary[i] = decimal(primaries, names[i], 0.0, 0.999, 3,
+                           QStringLiteral("Primary ") + primary + QStringLiteral(", ") + axis + QStringLiteral(" coordinate"));
+    mpPrimary[i]->setEnabled(false);
+    form->addRow(QStringLiteral("Primary ") + primary + QLatin1Char(' ') + axis + QLatin1Char(':'), mpPrimary[i]);
+  }
+  colorLayout->addWidget(primaries);
+  colorLayout->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs);
+  layout->addStretch(1);
+}
+
+void CEAVESADD::EnablePrimaries(int count) {
+  for (int i = 0; i < 6; ++i) mpPrimary[i]->setEnabled(i / 2 < count);
+}
+
+void CEAVESADD::numericUpDownAddChromaNb_ValueChanged() {
+  EnablePrimaries(numericUpDownAddChromaNb->value());
+  RefreshEDIDStructure();
+}
+
+void CEAVESADD::FillControls() {
+  const _CEAVESADDBLOCK* e = Element(&_CEAEXTENSION::pVESADDBlock_X);
+  if (e == nullptr) return;
+  CEARawCode::SelectCode(comboBoxInterfaceType, e->InterfaceType);
+  numericUpDownLaneNb->setValue(e->LaneNb_UB);
+  numericUpDownStdVersion->setValue(e->StdVersion_UB);
+  numericUpDownStdRelease->setValue(e->StdRelease_UB);
+  CEARawCode::SelectCode(comboBoxProtection, e->ContentProtection);
+  numericUpDownClkFreqMin->setValue(e->MinClock_UB);
+  numericUpDownClkFreqMax->setValue(e->MaxClock_UW);
+  numericUpDownHPxlCnt->setValue(e->HPixelNb_UW);
+  numericUpDownVertPxlCnt->setValue(e->VPixelNb_UW);
+  numericUpDownAspectRatio->setValue(e->AspectRatio_UB / 100.0 + 1.0);
+  CEARawCode::SelectCode(comboBoxDefaultOrientation, e->Orientation);
+  CEARawCode::SelectCode(comboBoxRotationCap, e->RotationCap);
+  CEARawCode::SelectCode(comboBox0PxlLocation, e->ZeroPixelLocation);
+  CEARawCode::SelectCode(comboBoxScanDirection, e->ScanDirection);
+  CEARawCode::SelectCode(comboBoxSubpxlLayout, e->SubpixelLayout_UB);
+  numericUpDownHorizontalPitch->setValue(e->HPitch_UB / 100.0);
+  numericUpDownVerticalPitch->setValue(e->VPitch_UB / 100.0);
+  CEARawCode::SelectCode(comboBoxDithering, e->Dithering);
+  checkBoxDirectDrive->setChecked(e->DirectDrive_B == 1);
+  checkBoxOverdriveNotRecom->setChecked(e->OverdriveNotRecom_B == 1);
+  checkBoxDeinterlacing->setChecked(e->Deinterlacing_B == 1);
+  numericUpDownHorizontalOverscan->setValue(e->HOverscan_UB);
+  numericUpDownVerticalOverscan->setValue(e->VOverscan_UB);
+  numericUpDownResponseTimeValue->setValue(e->ResponseTime_UB);
+  (e->WhiteToBlack_B == 1 ? radioButtonWhiteBlack : radioButtonBlackWhite)->setChecked(true);
+  checkBoxAudioVideoInt->setChecked(e->AudioOnVideoInterface_B == 1);
+  checkBoxSeparateAudioInputs->setChecked(e->SeparateAudioInputs_B == 1);
+  checkBoxAudioInputOverride->setChecked(e->AudioInputOverride_B == 1);
+  numericUpDownAudioDelay->setValue(e->AudioDelay_i);
+  CEARawCode::SelectCode(comboBoxFrameRateConversion, e->FrameRateConversion);
+  numericUpDownFrameRateRange->setValue(e->FrameRateRange_UB);
+  numericUpDownNominalRate->setValue(e->NativeRate_UB);
+  numericUpDownColorBitDepthInt->setValue(e->InterfaceColorDepth_UB + 1);
+  numericUpDownColorBitDepthDev->setValue(e->DeviceColorDepth_UB + 1);
+  numericUpDownAddChromaNb->setValue(e->AddPrimaryNb_UB);
+  for (int i = 0; i < 6; ++i) {
+    mpPrimary[i]->setEnabled(false);
+    mpPrimary[i]->setValue(0.0);
+  }
+  _CEAVESADDBLOCK copy = *e;
+  for (int i = 0; i < 2 * std::min<int>(e->AddPrimaryNb_UB, kVESADDMaxAddPrimary); ++i) {
+    mpPrimary[i]->setEnabled(true);
+    mpPrimary[i]->setValue(static_cast<double>(*PrimaryField(&copy, i)) / kPrimaryScale);
+  }
+}
+
+void CEAVESADD::WriteControls() {
+  _CEAVESADDBLOCK* e = Element(&_CEAEXTENSION::pVESADDBlock_X);
+  if (e == nullptr) return;
+  e->InterfaceType = static_cast<_CEAVESADDINTERFACETYPE>(CEARawCode::SelectedCode(comboBoxInterfaceType, e->InterfaceType));
+  e->LaneNb_UB = static_cast<uint8_t>(numericUpDownLaneNb->value());
+  e->StdVersion_UB = static_cast<uint8_t>(numericUpDownStdVersion->value());
+  e->StdRelease_UB = static_cast<uint8_t>(numericUpDownStdRelease->value());
+  e->ContentProtection =
+      static_cast<_CEAVESADDCONTENTPROTECTION>(CEARawCode::SelectedCode(comboBoxProtection, e->ContentProtection));
+  e->MinClock_UB = static_cast<uint8_t>(numericUpDownClkFreqMin->value());
+  e->MaxClock_UW = static_cast<uint16_t>(numericUpDownClkFreqMax->value());
+  e->HPixelNb_UW = static_cast<uint16_t>(numericUpDownHPxlCnt->value());
+  e->VPixelNb_UW = static_cast<uint16_t>(numericUpDownVertPxlCnt->value());
+  // Whole hundredths of the shown value: 1.15 is 115, not 114.99...
+  e->AspectRatio_UB = static_cast<uint8_t>(Shown(numericUpDownAspectRatio->value(), 2) - 100);
+  e->Orientation = static_cast<_CEAVESADDORIENTATION>(CEARawCode::SelectedCode(comboBoxDefaultOrientation, e->Orientation));
+  e->RotationCap = static_cast<_CEAVESADDROTATIONCAP>(CEARawCode::SelectedCode(comboBoxRotationCap, e->RotationCap));
+  e->ZeroPixelLocation =
+      static_cast<_CEAVESADDZEROPXLLOCATION>(CEARawCode::SelectedCode(comboBox0PxlLocation, e->ZeroPixelLocation));
+  e->ScanDirection =
+      static_cast<_CEAVESADDSCANDIRECTION>(CEARawCode::SelectedCode(comboBoxScanDirection, e->ScanDirection));
+  e->SubpixelLayout_UB = static_cast<uint8_t>(CEARawCode::SelectedCode(comboBoxSubpxlLayout, e->SubpixelLayout_UB));
+  e->HPitch_UB = static_cast<uint8_t>(Shown(numericUpDownHorizontalPitch->value(), 2));
+  e->VPitch_UB = static_cast<uint8_t>(Shown(numericUpDownVerticalPitch->value(), 2));
+  e->Dithering = static_cast<_CEAVESADDDITHERING>(CEARawCode::SelectedCode(comboBoxDithering, e->Dithering));
+  e->DirectDrive_B = checkBoxDirectDrive->isChecked() ? 1 : 0;
+  e->OverdriveNotRecom_B = checkBoxOverdriveNotRecom->isChecked() ? 1 : 0;
+  e->Deinterlacing_B = checkBoxDeinterlacing->isChecked() ? 1 : 0;
+  e->HOverscan_UB = static_cast<uint8_t>(numericUpDownHorizontalOverscan->value());
+  e->VOverscan_UB = static_cast<uint8_t>(numericUpDownVerticalOverscan->value());
+  e->ResponseTime_UB = static_cast<uint8_t>(numericUpDownResponseTimeValue->value());
+  e->WhiteToBlack_B = radioButtonWhiteBlack->isChecked() ? 1 : 0;
+  e->AudioOnVideoInterface_B = checkBoxAudioVideoInt->isChecked() ? 1 : 0;
+  e->SeparateAudioInputs_B = checkBoxSeparateAudioInputs->isChecked() ? 1 : 0;
+  e->AudioInputOverride_B = checkBoxAudioInputOverride->isChecked() ? 1 : 0;
+  e->AudioDelay_i = numericUpDownAudioDelay->value();
+  e->FrameRateConversion = static_cast<_CEAVESADDFRAMERATECONVERSIONMODE>(
+      CEARawCode::SelectedCode(comboBoxFrameRateConversion, e->FrameRateConversion));
+  e->FrameRateRange_UB = static_cast<uint8_t>(numericUpDownFrameRateRange->value());
+  e->NativeRate_UB = static_cast<uint8_t>(numericUpDownNominalRate->value());
+  e->InterfaceColorDepth_UB = static_cast<uint8_t>(numericUpDownColorBitDepthInt->value() - 1);
+  e->DeviceColorDepth_UB = static_cast<uint8_t>(numericUpDownColorBitDepthDev->value() - 1);
+  const int count = numericUpDownAddChromaNb->value();
+  e->AddPrimaryNb_UB = static_cast<uint8_t>(count);
+  for (int i = 0; i < 6; ++i) {
+    uint16_t* field = PrimaryField(e, i);
+    const uint16_t stored = *field;
+    *field = 0;
+    if (i / 2 >= count) continue;
+    const int shown = Shown(mpPrimary[i]->value(), 3);
+    // A coordinate the user left as it was shown keeps its code: 64/1024 shows as 0.062 or
+    // 0.063, and neither converts back to 64.
+    const double asShown = mpPrimary[i]->valueFromText(mpPrimary[i]->textFromValue(double(stored) / kPrimaryScale));
+    const bool untouched = stored != 0 && Shown(asShown, 3) == shown;
+    *field = untouched ? stored : PrimaryCode(shown);
+  }
+}

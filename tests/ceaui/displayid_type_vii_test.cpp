@@ -1,0 +1,186 @@
+// The DisplayID type VII editor: raw codes shown and typed, the block's bytes they produce,
+// refused text, and codes no widget names kept as read.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+
+#include "CEAEditorTestSupport.h"
+#include "cea/ui/CEADisplayIDTypeVII.h"
+
+using namespace CEATest;
+using namespace CEAEditorTest;
+using namespace WindowTest;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const Bytes kFHD = {0xF6, 0x22, 0x02, 0x13, 0x44, 0x02, 0x04, 0x7F, 0x07, 0x17, 0x01, 0x57,
+                    0x80, 0x2B, 0x00, 0x37, 0x04, 0x2C, 0x00, 0x03, 0x80, 0x04, 0x00};
+
+struct Fixture {
+  QTemporaryDir dir;
+  ScriptedDialogs dialogs;
+  MainForm form;
+  CEADisplayIDTypeVII* editor = nullptr;
+
+  explicit Fixture(const Bytes& blocks) {
+    std::vector<uint8_t> block = CTABlock(3, static_cast<uint8_t>(4 + blocks.size()), 0x00);
+    std::copy(blocks.begin(), blocks.end(), block.begin() + 4);
+    OpenImage(form, dialogs, dir, ImageOf(4, {block}));
+    editor = form.findChild<CEADisplayIDTypeVII*>(QStringLiteral("DisplayIDTypeVIIControl0"));
+  }
+  QLineEdit* box(const char* name) const { return Find<QLineEdit>(editor, name); }
+  QRadioButton* radio(const char* name) const { return Find<QRadioButton>(editor, name); }
+};
+
+}  // namespace
+
+class DisplayIDTypeVIITest : public QObject {
+  Q_OBJECT
+private slots:
+  void loadedBlockShowsItsRawCodes() {
+    Fixture f(kFHD);
+    QVERIFY(f.editor != nullptr);
+    QCOMPARE(f.box("tb_DisplayIDVII_PixelClock")->text(), QStringLiteral("148499"));
+    QCOMPARE(f.box("tb_DisplayIDVII_HActivePixels")->text(), QStringLiteral("1919"));
+    QCOMPARE(f.box("tb_DisplayIDVII_HBlank")->text(), QStringLiteral("279"));
+    QCOMPARE(f.box("tb_DisplayIDVII_HFrontPorch")->text(), QStringLiteral("87"));
+    QCOMPARE(f.box("tb_DisplayIDVII_HSyncWidth")->text(), QStringLiteral("43"));
+    QCOMPARE(f.box("tb_DisplayIDVII_VActiveLines")->text(), QStringLiteral("1079"));
+    QCOMPARE(f.box("tb_DisplayIDVII_VBlank")->text(), QStringLiteral("44"));
+    QCOMPARE(f.box("tb_DisplayIDVII_VFrontPorch")->text(), QStringLiteral("3"));
+    QCOMPARE(f.box("tb_DisplayIDVII_VSyncWidth")->text(), QStringLiteral("4"));
+    QCOMPARE(Find<QComboBox>(f.editor, "cbAspectRatio")->currentText(), QStringLiteral("16:9"));
+    QVERIFY(f.radio("rb_DisplayIDVII_HSyncPositive")->isChecked());
+    QVERIFY(f.radio("rb_DisplayIDVII_VSyncPositive")->isChecked());
+    QVERIFY(f.radio("rb_DisplayIDVII_3DStereoMono")->isChecked());
+    QVERIFY(f.radio("rb_DisplayIDVII_YCbCr420NoSupport")->isChecked());
+    // Filling the editor wrote nothing.
+    QVERIFY(f.form.isModified() == false);
+    QVERIFY(f.dialogs.shown.isEmpty());
+  }
+
+  void typingTheCodesOfA1080pTiming() {
+    Bytes fresh = {0xF6, 0x22, 0x02};
+    fresh.resize(23, 0x00);
+    Fixture f(fresh);
+    const std::pair<const char*, const char*> typed[] = {
+        {"tb_DisplayIDVII_PixelClock", "148499"}, {"tb_DisplayIDVII_HActivePixels", "1919"},
+        {"tb_DisplayIDVII_HBlank", "279"},        {"tb_DisplayIDVII_HFrontPorch", "87"},
+        {"tb_DisplayIDVII_HSyncWidth", "43"},     {"tb_DisplayIDVII_VActiveLines", "1079"},
+        {"tb_DisplayIDVII_VBlank", "44"},         {"tb_DisplayIDVII_VFrontPorch", "3"},
+        {"tb_DisplayIDVII_VSyncWidth", "4"}};
+    for (const auto& [name, text] : typed) Type(f.box(name), QString::fromLatin1(text));
+    Find<QComboBox>(f.editor, "cbAspectRatio")->setCurrentIndex(4);
+    f.radio("rb_DisplayIDVII_HSyncPositive")->click();
+    f.radio("rb_DisplayIDVII_VSyncPositive")->click();
+    QCOMPARE(DataBlocks(f.form), kFHD);
+    QVERIFY(ChecksumsRight(f.form));
+    QVERIFY(f.dialogs.shown.isEmpty());
+  }
+
+  void eachWidgetSetsItsBits_data() {
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("value");
+    QTest::newRow("aspect 8") << "cbAspectRatio" << "8" << 6 << 0x08;
+    QTest::newRow("interlaced") << "cb_DisplayIDVII_Interlaced" << "" << 6 << 0x10;
+    QTest::newRow("stereo") << "rb_DisplayIDVII_3DStereoStereo" << "" << 6 << 0x20;
+    QTest::newRow("mono or stereo") << "rb_DisplayIDVII_3DStereoMonoOrStereo" << "" << 6 << 0x40;
+    QTest::newRow("4:2:0") << "rb_DisplayIDVII_YCbCr420Support" << "" << 6 << 0x80;
+    QTest::newRow("H sync positive") << "rb_DisplayIDVII_HSyncPositive" << "" << 12 << 0x80;
+    QTest::newRow("V front porch 300") << "tb_DisplayIDVII_VFrontPorch" << "300" << 19 << 0x2C;
+    QTest::newRow("V front porch high") << "tb_DisplayIDVII_VFrontPorch" << "300" << 20 << 0x01;
+    QTest::newRow("clock cut to 24 bits") << "tb_DisplayIDVII_PixelClock" << "16777217" << 3 << 0x01;
+    QTest::newRow("clock top byte") << "tb_DisplayIDVII_PixelClock" << "16777217" << 5 << 0x00;
+    QTest::newRow("H front porch 15 bits") << "tb_DisplayIDVII_HFrontPorch" << "65535" << 12 << 0x7F;
+  }
+  void eachWidgetSetsItsBits() {
+    QFETCH(QString, widget);
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(int, value);
+    // Both polarities negative, so that each row sees only its own bits.
+    Bytes start = {0xF6, 0x22, 0x02};
+    start.resize(23, 0x00);
+    start[11] = 0x05;  // an H front porch the V rows must not borrow from
+    Fixture f(start);
+    QWidget* w = f.editor->findChild<QWidget*>(widget);
+    QVERIFY(w != nullptr);
+    if (auto* box = qobject_cast<QLineEdit*>(w)) {
+      Type(box, text);
+    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+      list->setCurrentIndex(text.toInt());
+    } else {
+      static_cast<QAbstractButton*>(w)->click();
+    }
+    const Bytes blocks = DataBlocks(f.form);
+    QCOMPARE(blocks.size(), std::size_t{23});
+    QCOMPARE(int(blocks[static_cast<std::size_t>(offset)]), value);
+    // Nothing else moved: header, revision byte and the other fields stay.
+    QCOMPARE(int(blocks[2]), 0x02);
+    if (offset != 11 && widget != QStringLiteral("tb_DisplayIDVII_HFrontPorch")) QCOMPARE(int(blocks[11]), 0x05);
+  }
+
+  void refusedTextBecomesZero_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("letters") << "12a";
+    QTest::newRow("beyond 16 bits") << "65536";
+  }
+  void refusedTextBecomesZero() {
+    QFETCH(QString, text);
+    Fixture f(kFHD);
+    QLineEdit* box = f.box("tb_DisplayIDVII_HActivePixels");
+    Type(box, text);
+    QCOMPARE(box->text(), QStringLiteral("0"));
+    QCOMPARE(f.dialogs.shown.size(), 1);
+    QCOMPARE(f.dialogs.shown[0].caption, QStringLiteral("Error"));
+    QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("Value must be numbers"));
+    QCOMPARE(f.dialogs.shown[0].icon, QMessageBox::Warning);
+    Bytes expected = kFHD;
+    expected[7] = 0x00;
+    expected[8] = 0x00;
+    QCOMPARE(DataBlocks(f.form), expected);
+  }
+
+  void codesNoWidgetNamesSurviveAnEdit() {
+    // Aspect code 11 and 3D code 3 have no entry: an edit of the clock keeps both.
+    Bytes odd = kFHD;
+    odd[6] = 0x6B;
+    Fixture f(odd);
+    QCOMPARE(Find<QComboBox>(f.editor, "cbAspectRatio")->currentText(), QStringLiteral("Reserved (11)"));
+    QVERIFY(f.radio("rb_DisplayIDVII_3DStereoReserved")->isChecked());
+    QCOMPARE(f.editor->Check3DStereoSelection(), uint8_t{0});
+    Type(f.box("tb_DisplayIDVII_PixelClock"), QStringLiteral("148500"));
+    Bytes expected = odd;
+    expected[3] = 0x14;
+    QCOMPARE(DataBlocks(f.form), expected);
+  }
+
+  void aNewBlockKeepsItsInitialStateUntilTheFirstChange() {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    MainForm form;
+    OpenImage(form, dialogs, dir, ImageOf(4, {CTABlock(3, 4, 0x00)}));
+    CEAExtension* page = form.ceaExtensionPage(0);
+    page->AddDataBlock(21);
+    Bytes fresh = {0xF6, 0x22, 0x02};
+    fresh.resize(23, 0x00);
+    QCOMPARE(DataBlocks(form), fresh);
+    auto* editor = form.findChild<CEADisplayIDTypeVII*>(QStringLiteral("DisplayIDTypeVIIControl0"));
+    QVERIFY(editor != nullptr);
+    QVERIFY(Find<QRadioButton>(editor, "rb_DisplayIDVII_HSyncPositive")->isChecked());
+    // The first change writes every widget, the two positive polarities included.
+    Type(Find<QLineEdit>(editor, "tb_DisplayIDVII_VSyncWidth"), QStringLiteral("4"));
+    fresh[12] = 0x80;
+    fresh[20] = 0x80;
+    fresh[21] = 0x04;
+    QCOMPARE(DataBlocks(form), fresh);
+  }
+};
+
+QTEST_MAIN(DisplayIDTypeVIITest)
+#include "displayid_type_vii_test.moc"
