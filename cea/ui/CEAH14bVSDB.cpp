@@ -152,6 +152,7 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
                           QSpinBox** outAudio) {
     QGroupBox* g = Group(tabPageGeneral, group, title);
     auto* form = new QFormLayout(g);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     *outCheck = Check(g, check, "Present");
     *outVideo = Spin(g, video, 255);
     *outAudio = Spin(g, audio, 255);
@@ -259,6 +260,7 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   auto* entries = Group(tabPage3D, "groupBox3DStructVIC", "3D Structure VIC");
   auto* entriesLayout = new QHBoxLayout(entries);
   auto* entriesLeft = new QFormLayout;
+  entriesLeft->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   comboBoxVICStruct = new QComboBox(entries);
   comboBoxVICStruct->setObjectName(QStringLiteral("comboBoxVICStruct"));
   for (const StructureText& s : kStructures) comboBoxVICStruct->addItem(QLatin1String(s.Text), s.Code);

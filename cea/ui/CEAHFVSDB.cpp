@@ -133,6 +133,7 @@ CEAHFVSDB::CEAHFVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
   misc->setObjectName(QStringLiteral("tabPageMisc"));
   auto* miscLayout = new QGridLayout(misc);
   auto* rates = new QFormLayout;
+  rates->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   numericUpDownMaxTMDS = Spin(misc, "numericUpDownMaxTMDS", 0, 255);
   rates->addRow(QStringLiteral("Max TMDS Character Rate:"), numericUpDownMaxTMDS);
   comboBoxMaxFRLRate = Combo(misc, "comboBoxMaxFRLRate", kFRLTexts, 7);
@@ -166,6 +167,7 @@ CEAHFVSDB::CEAHFVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
   auto* vrr = new QWidget;
   vrr->setObjectName(QStringLiteral("tabPageVRR"));
   auto* vrrLayout = new QFormLayout(vrr);
+  vrrLayout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   checkBoxEnableVRRMinMaxFields = Check(vrr, "checkBoxEnableVRRMinMaxFields", "Enable VRR fields");
   vrrLayout->addRow(checkBoxEnableVRRMinMaxFields);
   numericUpDownVRRMin = Spin(vrr, "numericUpDownVRRMin", 0, kHFVRRMinMax);
@@ -189,6 +191,7 @@ CEAHFVSDB::CEAHFVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
   dscLayout->addWidget(mDSCCaps_O[1], 2, 1);
   dscLayout->addWidget(mDSCCaps_O[0], 2, 2);
   auto* dscForm = new QFormLayout;
+  dscForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   comboBoxDSCMaxFRLRate = Combo(dsc, "comboBoxDSCMaxFRLRate", kDSCFRLTexts, 7);
   comboBoxDSCMaxSlices = Combo(dsc, "comboBoxDSCMaxSlices", kSliceTexts, 8);
   numericUpDownDSCTotalChunkKByte = Spin(dsc, "numericUpDownDSCTotalChunkKByte", 0, 63);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kByteColumns = 7;
+constexpr int kByteColumns = 6;
 constexpr uint8_t kFirstByte = 4;  // the byte boxes are numbered from the first byte after the OUI
 
 // Pasted text passes the key filter; the validator keeps it to hexadecimal digits.
@@ -39,6 +39,7 @@ QWidget* HexField(QWidget* parent, QLineEdit* box) {
   row->setContentsMargins(0, 0, 0, 0);
   row->addWidget(new QLabel(QStringLiteral("0x"), parent));
   row->addWidget(box);
+  row->addStretch();
   auto* holder = new QWidget(parent);
   holder->setLayout(row);
   return holder;
