@@ -37,9 +37,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent), mValidation(this) {
   // One style for the whole program: the tool-strip colours, under the tooltip delays.
   SharedToolTip::installDelays(new CustomToolStripColor);
   InitializePersonalComponent();
-  // The board SDK of the maker does not exist on this platform: no board command is offered.
-  mQuillarcPresent = false;
-  mQuillarcRxDVIPresent = false;
+  ScanQuillarcBoards();
 
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setMinimumSize(kWidth, kHeightHexOff);
@@ -341,6 +339,7 @@ void MainForm::SetDocumentState() {
   mpVersionMenu->menuAction()->setEnabled(true);
   toolStripLabelEDIDExtensions->setEnabled(true);
   toolStripButtonLoadEDIDToORVELDvi->setEnabled(mQuillarcRxDVIPresent);
+  writeEDIDToORVELdviToolStripMenuItem->setEnabled(true);
 }
 
 void MainForm::SetSaveEnabled(bool enabled) {

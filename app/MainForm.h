@@ -11,6 +11,7 @@
 
 #include "InputValidation.h"
 #include "LoadRoad.h"
+#include "QuillarcDll.h"
 #include "SharedToolTip.h"
 #include "cea/codec/cea_extension.h"
 #include "edid/edid.h"
@@ -157,6 +158,9 @@ public:
   uint32_t savedTableSize() const { return mSavedTableSize_UL; }
   const QString& fileName() const { return FileNameGen; }
   bool hexViewOn() const;
+  // What the start-up board scan found: the SDK, and a board taking an EDID into a receive channel.
+  bool quillarcPresent() const { return mQuillarcPresent; }
+  bool quillarcRxDVIPresent() const { return mQuillarcRxDVIPresent; }
 
   // The heights of the window with the hex view off, and on (resizable up to the maximum).
   static constexpr int kWidth = 913;
@@ -216,6 +220,9 @@ private:
   void MainForm_FormClosing(QCloseEvent* event);
   bool SwitchVersion(uint8_t revision);
   QAction* MakeAction(const char* objectName, const QString& text);
+  // The board scan of the constructor, and the Tools entries it may add.
+  void ScanQuillarcBoards();
+  void AddToolsEntry(QAction* entry);
 
   WorkRecords mRecords;
   std::vector<uint8_t> mImage;
@@ -224,6 +231,7 @@ private:
   QString FileNameGen;
   bool mQuillarcPresent = false;
   bool mQuillarcRxDVIPresent = false;
+  QuillarcDll Quillarc;
   InputValidation mValidation;
 
   // Window parts.
@@ -263,6 +271,8 @@ private:
   QAction* hexaEditorToolStripMenuItem = nullptr;
   QAction* hexaViewerToolStripMenuItem = nullptr;
   QAction* extractEDIDFromRegistryToolStripMenuItem = nullptr;
+  QAction* readEDIDFromORVELdviToolStripMenuItem = nullptr;
+  QAction* writeEDIDToORVELdviToolStripMenuItem = nullptr;
   QAction* toolStripMenuItem13 = nullptr;
   QAction* toolStripMenuItem14 = nullptr;
   QAction* helpToolStripMenuItem1 = nullptr;

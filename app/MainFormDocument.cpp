@@ -231,15 +231,3 @@ bool MainForm::LoadFromBoard(const std::vector<uint8_t>& table) {
 bool MainForm::LoadFromPhoenix(const std::vector<uint8_t>& table, const QString& path) {
   return RunLoadRoad(Road::Phoenix, table, QStringLiteral("Brenvoy E-EDID - Phoenix Import (") + path + ")", QString());
 }
-
-void MainForm::RegistryLoad() {
-  // This platform has no registry of monitor EDIDs: the import finds nothing to extract.
-}
-
-void MainForm::ReadEDIDFromBrenvoy() {
-  // Reached only when the board scan found a board, which needs the maker's SDK.
-}
-
-void MainForm::LoadEDIDToBrenvoy() {
-  if (!ValidatePendingInput()) return;
-}

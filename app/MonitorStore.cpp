@@ -1,0 +1,136 @@
+#include "MonitorStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace {
+
+const QString kSystemRoot = QStringLiteral("/sys/class/drm");
+QString gDefaultRoot;
+
+const QString kEdidFile = QStringLiteral("edid");
+
+void Fail(MonitorStore::Failure* failure, const QString& reason) {
+  if (failure != nullptr) failure->reason = reason;
+}
+
+// "card0-HDMI-A-1" names connector HDMI-A-1 of card 0.
+QString ConnectorOf(const QString& hardwareId) {
+  const qsizetype dash = hardwareId.indexOf(QLatin1Char('-'));
+  return dash > 0 && hardwareId.startsWith(QLatin1String("card")) ? hardwareId.mid(dash + 1) : hardwareId;
+}
+
+}  // namespace
+
+MonitorStore::MonitorStore(QString root) : mRoot(std::move(root)) {}
+
+QString MonitorStore::DefaultRoot() { return gDefaultRoot.isEmpty() ? kSystemRoot : gDefaultRoot; }
+
+void MonitorStore::SetDefaultRoot(const QString& root) { gDefaultRoot = root; }
+
+std::optional<QList<MonitorStore::Entry>> MonitorStore::List(Failure* failure) const {
+  const QDir dir(mRoot);
+  if (!dir.exists()) {
+    Fail(failure, QStringLiteral("the folder %1 does not exist").arg(mRoot));
+    return std::nullopt;
+  }
+  if (!QFileInfo(mRoot).isReadable()) {
+    Fail(failure, QStringLiteral("the folder %1 cannot be read").arg(mRoot));
+    return std::nullopt;
+  }
+  QList<Entry> entries;
+  const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  for (const QString& name : names) {
+    const QString path = dir.filePath(name + QLatin1Char('/') + kEdidFile);
+    const QFileInfo info(path);
+    // Devices, render nodes and the like have no EDID: they are not connectors.
+    if (!info.exists() && !info.isSymLink()) continue;
+    auto edid = ReadFile(path, failure);
+    if (!edid) return std::nullopt;
+    // A connector without a monitor has nothing stored.
+    if (edid->empty()) continue;
+    Entry entry{name, ManufacturerOf(*edid), MonitorNameOf(*edid), std::move(*edid)};
+    if (entry.description.isEmpty()) entry.description = QStringLiteral("Monitor on ") + ConnectorOf(name);
+    entries.append(std::move(entry));
+  }
+  return entries;
+}
+
+std::optional<std::vector<uint8_t>> MonitorStore::ReadEDID(const QString& hardwareId, Failure* failure) const {
+  // A hardware ID names one folder directly below the root, nothing else.
+  if (hardwareId.isEmpty() || hardwareId.contains(QLatin1Char('/')) || hardwareId == QLatin1String(".") ||
+      hardwareId == QLatin1String("..")) {
+    Fail(failure, QStringLiteral("no monitor named \"%1\"").arg(hardwareId));
+    return std::nullopt;
+  }
+  const QDir dir(mRoot);
+  if (!QFileInfo(dir.filePath(hardwareId)).isDir()) {
+    Fail(failure, QStringLiteral("the monitor %1 is no longer known").arg(hardwareId));
+    return std::nullopt;
+  }
+  auto edid = ReadFile(dir.filePath(hardwareId + QLatin1Char('/') + kEdidFile), failure);
+  if (!edid) return std::nullopt;
+  if (edid->empty()) {
+    Fail(failure, QStringLiteral("no EDID is stored for %1").arg(hardwareId));
+    return std::nullopt;
+  }
+  return edid;
+}
+
+std::optional<std::vector<uint8_t>> MonitorStore::ReadFile(const QString& path, Failure* failure) const {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    Fail(failure, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    return std::nullopt;
+  }
+  // The kernel's attribute files report no size: read until the end.
+  QByteArray data;
+  char chunk[4096];
+  for (;;) {
+    const qint64 got = file.read(chunk, sizeof chunk);
+    if (got < 0) {
+      Fail(failure, QStringLiteral("%1: %2").arg(path, file.errorString()));
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    data.append(chunk, got);
+    if (data.size() > kMaxEdidBytes) {
+      Fail(failure, QStringLiteral("%1: larger than any EDID").arg(path));
+      return std::nullopt;
+    }
+  }
+  return std::vector<uint8_t>(data.begin(), data.end());
+}
+
+QString MonitorStore::ManufacturerOf(const std::vector<uint8_t>& edid) {
+  // Bytes 8 and 9: three letters of five bits each, 1 for A to 26 for Z.
+  if (edid.size() < 10) return QString();
+  const unsigned word = unsigned(edid[8]) << 8 | edid[9];
+  QString letters;
+  for (int shift : {10, 5, 0}) {
+    const unsigned code = (word >> shift) & 0x1F;
+    if (code < 1 || code > 26) return QString();
+    letters += QLatin1Char(static_cast<char>('A' + code - 1));
+  }
+  return letters;
+}
+
+QString MonitorStore::MonitorNameOf(const std::vector<uint8_t>& edid) {
+  // The four 18-byte descriptors of the base block; a name is tag FC, up to 13 characters
+  // ended by a line feed.
+  for (size_t offset : {54u, 72u, 90u, 108u}) {
+    if (offset + 18 > edid.size()) break;
+    const uint8_t* d = edid.data() + offset;
+    if (d[0] != 0 || d[1] != 0 || d[2] != 0 || d[3] != 0xFC) continue;
+    QString name;
+    for (int i = 5; i < 18 && d[i] != 0x0A; ++i) {
+      if (d[i] >= 0x20 && d[i] < 0x7F) name += QLatin1Char(static_cast<char>(d[i]));
+    }
+    name = name.trimmed();
+    if (!name.isEmpty()) return name;
+  }
+  return QString();
+}
