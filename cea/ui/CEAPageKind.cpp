@@ -2,10 +2,16 @@
 
 #include <array>
 
+#include "CEAH14bVSDB.h"
 #include "CEAHDMIAudio.h"
+#include "CEAHFVSDB.h"
 #include "CEAInfoFrame.h"
 #include "CEARoomConfiguration.h"
 #include "CEASpeakerLocation.h"
+#include "CEAVendorSpec.h"
+#include "CEAVendorSpecAudio.h"
+#include "CEAVendorSpecVideo.h"
+#include "cea/codec/cea_vendor_specific.h"
 
 // Editors of the kinds; each new editor adds its include here and its maker to its row.
 #include "CEAAudio.h"
@@ -22,30 +28,9 @@
 
 namespace {
 
-constexpr uint32_t kHDMI14bOUI = 0x000C03;
-constexpr uint32_t kHDMIForumOUI = 0xC45DD8;
-// HDMI 1.4b default: the OUI and the two source physical address bytes (65 03 0C 00 00 00).
-constexpr uint8_t kHDMI14bDefaultLength = 5;
-// HDMI Forum default: the OUI, version 1 and nine zero bytes (6D D8 5D C4 01 00 ...).
-constexpr uint8_t kHDMIForumDefaultLength = 13;
-
-bool AppendVendorSpec(_CEAEXTENSION* record, uint32_t oui, uint8_t length, uint8_t version) {
-  if (record->pVendorSpecBlock_X.size() >= kCEAMaxElementsPerKind) return false;
-  _CEAVENDORSPECBLOCK element{};
-  element.Length_UB = length;
-  element.IEEEId_UL = oui;
-  element.Payload_UB[0] = version;
-  record->pVendorSpecBlock_X.push_back(element);
-  return true;
-}
-
-bool AppendH14bVendorSpec(_CEAEXTENSION* record) {
-  return AppendVendorSpec(record, kHDMI14bOUI, kHDMI14bDefaultLength, 0);
-}
-
-bool AppendHFVendorSpec(_CEAEXTENSION* record) {
-  return AppendVendorSpec(record, kHDMIForumOUI, kHDMIForumDefaultLength, 1);
-}
+// The HDMI Forum default block takes 14 bytes; asking for less would leave an element that the
+// block cannot hold and make every later commit of the extension fail.
+constexpr uint8_t kHFAddFreeBytes = 1 + kHDMIForumDefaultLength;
 
 using K = CEAKind;
 
@@ -58,13 +43,14 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      "SpeakerAllocControl", K::SpeakerAlloc, false, -1, nullptr,
      "Would you like to remove this Speaker Allocation data block?", &MakeCEAEditor<CEASpeakerAlloc>},
     {"Vendor Specific", "AddVendorSpecDataBlock", 4, "VendorSpecTabPage", "Vendor Specific", 8, "VendorSpecControl",
-     K::VendorSpec, false, -1, nullptr, "Would you like to remove this Vendor Specific data block?", nullptr},
+     K::VendorSpec, false, -1, nullptr, "Would you like to remove this Vendor Specific data block?",
+     MakeCEAEditor<CEAVendorSpec>},
     {"HDMI-14b Vendor Specific", "AddH14bVendorSpecDataBlock", 6, "VendorSpecTabPage", "HDMI-14b VSDB", 8,
-     "H14bVSDBControl", K::VendorSpec, false, kHDMI14bOUI, &AppendH14bVendorSpec,
-     "Would you like to remove this Vendor Specific data block?", nullptr},
-    {"HDMI-Forum Vendor Specific", "AddHFVendorSpecDataBlock", 8, "VendorSpecTabPage", "HDMI-Forum VSDB", 8,
-     "HFVSDBControl", K::VendorSpec, false, kHDMIForumOUI, &AppendHFVendorSpec,
-     "Would you like to remove this Vendor Specific data block?", nullptr},
+     "H14bVSDBControl", K::VendorSpec, false, kHDMI14bOUI, &AppendH14bVendorSpecBlock,
+     "Would you like to remove this Vendor Specific data block?", MakeCEAEditor<CEAH14bVSDB>},
+    {"HDMI-Forum Vendor Specific", "AddHFVendorSpecDataBlock", kHFAddFreeBytes, "VendorSpecTabPage", "HDMI-Forum VSDB", 8,
+     "HFVSDBControl", K::VendorSpec, false, kHDMIForumOUI, &AppendHFVendorSpecBlock,
+     "Would you like to remove this Vendor Specific data block?", MakeCEAEditor<CEAHFVSDB>},
     {"VESA Display Transfer Charact.", "AddVESADTCDataBlock", 8, "VESADTCTabPage", "VESA DTC", 7, "VESADTCControl",
      K::VESADTC, false, -1, nullptr, "Would you like to remove this VESA DTC data block?", &MakeCEAEditor<CEAVESADTC>},
     {"Video Capability", "AddVideoCapDataBlock", 3, "VideoCapTabPage", "Video Capability", 8, "VideoCapControl",
@@ -72,7 +58,7 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      &MakeCEAEditor<CEAVideoCapability>},
     {"Vendor Specific Video", "AddVendorSpecVideoDataBlock", 5, "VendorSpecVideoTabPage", "Vendor Specific Video", 8,
      "VendorSpecVideoControl", K::VendorSpecVideo, false, -1, nullptr,
-     "Would you like to remove this Vendor Specific Video data block?", nullptr},
+     "Would you like to remove this Vendor Specific Video data block?", MakeCEAEditor<CEAVendorSpecVideo>},
     {"VESA Display Device", "AddVESADDDataBlock", 32, "VESADDTabPage", "VESA DD", 7, "VESADDControl", K::VESADD,
      false, -1, nullptr, "Would you like to remove this VESA DD data block?", &MakeCEAEditor<CEAVESADD>},
     {"Colorimetry", "AddColorimetryDataBlock", 4, "ColorimetryTabPage", "Colorimetry", 8, "ColorimetryControl",
@@ -88,7 +74,7 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      "Would you like to remove this YCbCr 420 Capability Map data block?", nullptr},
     {"Vendor Specific Audio", "AddVendorSpecAudioDataBlock", 5, "VendorAudioSpecTabPage", "Vendor Specific Audio", 8,
      "VendorAudioSpecControl", K::VendorSpecAudio, false, -1, nullptr,
-     "Would you like to remove this Vendor Specific Audio data block?", nullptr},
+     "Would you like to remove this Vendor Specific Audio data block?", MakeCEAEditor<CEAVendorSpecAudio>},
     {"HDMI Audio", "AddHDMIAudioDataBlock", 4, "AudioHDMITabPage", "HDMI Audio", 8, "HDMIAudioControl", K::HDMIAudio,
      false, -1, nullptr, "Would you like to remove this HDMI Audio data block?", &MakeCEAEditor<CEAHDMIAudio>},
     {"InfoFrame", "AddInfoFrameDataBlock", 4, "InfoFrameTabPage", "InfoFrame", 8, "InfoFrameControl", K::InfoFrame,

@@ -265,19 +265,21 @@ private slots:
     QCOMPARE(g.dialogs.texts(), QStringList{kNoSpaceCTA});
   }
 
-  void aRefusedCommitKeepsTheElementAndShowsTheTab() {
-    // 13 free bytes let the HDMI Forum entry in (8 asked), but its 14 bytes do not fit.
+  void theHDMIForumEntryAsksForTheRoomItsBlockTakes() {
+    // 13 free bytes: the HDMI Forum block takes 14, so the entry is refused and nothing changes.
     Fixture f(Block3({}, 6));
     const auto before = Image(f.form);
     AddFromList(f.page, "HDMI-Forum Vendor Specific");
-    QCOMPARE(f.dialogs.shown.size(), 1);
-    QCOMPARE(f.dialogs.shown[0].caption, QStringLiteral("Error"));
-    QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("CEA Extension error: 14"));
-    QCOMPARE(f.dialogs.shown[0].icon, QMessageBox::Critical);
+    QCOMPARE(f.dialogs.texts(), QStringList{kNoSpace});
+    QCOMPARE(f.dialogs.shown[0].caption, QStringLiteral("Information"));
     QVERIFY(Image(f.form) == before);
+    QVERIFY(f.form.mpCEAExtensionTable_X[0].pVendorSpecBlock_X.empty());
+    QCOMPARE(f.tabs()->count(), 1);
+    // The HDMI 1.4b entry's 6 bytes still fit.
+    AddFromList(f.page, "HDMI-14b Vendor Specific");
+    QCOMPARE(f.dialogs.shown.size(), 1);
     QCOMPARE(f.form.mpCEAExtensionTable_X[0].pVendorSpecBlock_X.size(), std::size_t{1});
-    QCOMPARE(f.form.mpCEAExtensionTable_X[0].pVendorSpecBlock_X[0].IEEEId_UL, 0xC45DD8u);
-    QCOMPARE(f.tabs()->tabText(f.tabs()->count() - 1), QStringLiteral("HDMI-Forum VSDB        "));
+    QCOMPARE(f.tabs()->tabText(f.tabs()->count() - 1), QStringLiteral("HDMI-14b VSDB        "));
   }
 
   void aBlockOfAnUnknownRevisionAnswersOne() {

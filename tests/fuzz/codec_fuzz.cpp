@@ -2,6 +2,7 @@
 // base-block Get, and for every CTA block a decode, a rewrite and a second decode that must
 // give the same record. Any broken property aborts.
 #include "cea/codec/cea_extension.h"
+#include "cea/codec/cea_vendor_specific.h"
 #include "edid/edid.h"
 
 #include <algorithm>
@@ -60,11 +61,30 @@ void ReadBaseBlock(const uint8_t* p) {
   }
 }
 
+// The HDMI field editors map any tag-3 element to fields and back: the result stays within the
+// record, and mapping it a second time changes nothing.
+template <typename Fields>
+void MapVendorFields(const _CEAVENDORSPECBLOCK& Element, Fields (*Decode)(const _CEAVENDORSPECBLOCK&),
+                     bool (*Encode)(const Fields&, _CEAVENDORSPECBLOCK*)) {
+  _CEAVENDORSPECBLOCK Once = Element;
+  if (!Encode(Decode(Element), &Once)) return;
+  Require(Once.Length_UB <= kVendorSpecMaxLength, "mapped fields fit the block");
+  _CEAVENDORSPECBLOCK Twice = Once;
+  Require(Encode(Decode(Once), &Twice), "mapped fields map again");
+  Require(Twice.Length_UB == Once.Length_UB &&
+              std::equal(Once.Payload_UB, Once.Payload_UB + kVendorSpecPayloadSize, Twice.Payload_UB),
+          "mapping fields twice changes nothing");
+}
+
 void RoundTripExtension(std::vector<uint8_t>& Image, uint8_t Index) {
   const auto Size = static_cast<uint32_t>(Image.size());
   _CEAEXTENSION First;
   Require(GetCEAExtension(Image.data(), Size, Index, &First) == 1, "a counted CTA block is found");
   Require(GetCEAEmptySpace(&First) <= kCEAMaxContentBytes, "empty space within 121");
+  for (const _CEAVENDORSPECBLOCK& Element : First.pVendorSpecBlock_X) {
+    MapVendorFields(Element, DecodeH14bVSDB, EncodeH14bVSDB);
+    MapVendorFields(Element, DecodeHFVSDB, EncodeHFVSDB);
+  }
 
   const std::vector<uint8_t> Before = Image;
   const uint8_t Code = SetCEAExtension(Image.data(), &First, Size);

@@ -1,0 +1,229 @@
+#include <algorithm>
+#include <cstring>
+
+#include "cea/codec/cea_extension.h"
+#include "cea/codec/cea_vendor_specific.h"
+
+namespace {
+
+// The payload bytes that belong to the block: Length_UB - 3, within the record.
+std::span<const uint8_t> BlockPayload(const _CEAVENDORSPECBLOCK& Element) {
+  const int Bytes = std::clamp<int>(static_cast<int>(Element.Length_UB) - kVendorSpecOUISize, 0, kVendorSpecPayloadSize);
+  return std::span<const uint8_t>(Element.Payload_UB, static_cast<size_t>(Bytes));
+}
+
+uint8_t At(std::span<const uint8_t> Payload, size_t i) { return i < Payload.size() ? Payload[i] : 0; }
+
+bool WritePayload(uint32_t OUI, const std::vector<uint8_t>& Payload, _CEAVENDORSPECBLOCK* pElement_X) {
+  if (Payload.size() > kVendorSpecPayloadSize) return false;
+  pElement_X->IEEEId_UL = OUI;
+  pElement_X->Length_UB = static_cast<uint8_t>(kVendorSpecOUISize + Payload.size());
+  std::memset(pElement_X->Payload_UB, 0, sizeof pElement_X->Payload_UB);
+  std::copy(Payload.begin(), Payload.end(), pElement_X->Payload_UB);
+  return true;
+}
+
+bool AppendDefault(_CEAEXTENSION* pCEAExtension_X, void (*Default)(_CEAVENDORSPECBLOCK*)) {
+  if (pCEAExtension_X->pVendorSpecBlock_X.size() >= kCEAMaxElementsPerKind) return false;
+  _CEAVENDORSPECBLOCK Element{};
+  Default(&Element);
+  pCEAExtension_X->pVendorSpecBlock_X.push_back(Element);
+  return true;
+}
+
+// Payload offsets of the HDMI 1.4b bytes 6, 7, 8 and 9 (block byte - 4).
+constexpr size_t kH14bMisc1At = 2;
+constexpr size_t kH14bTMDSAt = 3;
+constexpr size_t kH14bMisc2At = 4;
+constexpr size_t kH14bLatencyAt = 5;
+
+// Payload offsets of the HDMI Forum bytes 8, 9 and 11, and the first kept byte after byte 13.
+constexpr size_t kHFAdditionalAt = 4;
+constexpr size_t kHFVRRAt = 5;
+constexpr size_t kHFDSCAt = 7;
+constexpr size_t kHFTailAt = 10;
+
+}  // namespace
+
+void DefaultH14bVendorSpecBlock(_CEAVENDORSPECBLOCK* pElement_X) {
+  *pElement_X = _CEAVENDORSPECBLOCK{};
+  pElement_X->Length_UB = kHDMI14bDefaultLength;
+  pElement_X->IEEEId_UL = kHDMI14bOUI;
+}
+
+void DefaultHFVendorSpecBlock(_CEAVENDORSPECBLOCK* pElement_X) {
+  *pElement_X = _CEAVENDORSPECBLOCK{};
+  pElement_X->Length_UB = kHDMIForumDefaultLength;
+  pElement_X->IEEEId_UL = kHDMIForumOUI;
+  pElement_X->Payload_UB[0] = kHFVersion;
+}
+
+bool AppendH14bVendorSpecBlock(_CEAEXTENSION* pCEAExtension_X) {
+  return AppendDefault(pCEAExtension_X, DefaultH14bVendorSpecBlock);
+}
+
+bool AppendHFVendorSpecBlock(_CEAEXTENSION* pCEAExtension_X) {
+  return AppendDefault(pCEAExtension_X, DefaultHFVendorSpecBlock);
+}
+
+size_t H14bVSDBFields::Length3D() const {
+  size_t Length = Structure3DAllPresent() ? 2 : 0;
+  if (Mask3DPresent()) Length += 2;
+  for (const H14b3DEntry& Entry : Entries3D) Length += Entry.HasDetail_b ? 2 : 1;
+  return Length + Rest3D.size();
+}
+
+H14bVSDBFields DecodeH14bVSDB(const _CEAVENDORSPECBLOCK& Element) {
+  const std::span<const uint8_t> P = BlockPayload(Element);
+  H14bVSDBFields F;
+  F.Address_UB[0] = At(P, 0);
+  F.Address_UB[1] = At(P, 1);
+  F.Misc1_b = P.size() > kH14bMisc1At;
+  F.TMDS_b = P.size() > kH14bTMDSAt;
+  F.Misc2_b = P.size() > kH14bMisc2At;
+  F.Misc1_UB = At(P, kH14bMisc1At);
+  F.MaxTMDSClock_UB = At(P, kH14bTMDSAt);
+  F.Misc2_UB = At(P, kH14bMisc2At);
+  if (!F.Misc2_b) return F;
+
+  size_t Pos = kH14bLatencyAt;
+  if (F.Latency()) {
+    F.Latency_UB[0] = At(P, Pos);
+    F.Latency_UB[1] = At(P, Pos + 1);
+    Pos += 2;
+    if (F.InterlacedLatency()) {
+      F.InterlacedLatency_UB[0] = At(P, Pos);
+      F.InterlacedLatency_UB[1] = At(P, Pos + 1);
+      Pos += 2;
+    }
+  }
+  if (F.HDMIVideo()) {
+    F.Video_UB = At(P, Pos);
+    const uint8_t Lengths = At(P, Pos + 1);
+    Pos += 2;
+    const size_t VICs = Lengths >> 5;
+    for (size_t k = 0; k < VICs && Pos < P.size(); ++k) F.HDMIVIC.push_back(P[Pos++]);
+    // The 3D bytes are read whenever HDMI_3D_LEN counts some, so that they are written back.
+    const size_t End = std::min(Pos + (Lengths & 0x1F), P.size());
+    const std::span<const uint8_t> R = Pos < End ? P.subspan(Pos, End - Pos) : std::span<const uint8_t>{};
+    size_t i = 0;
+    if (F.Structure3DAllPresent()) {
+      F.Structure3DAll_UB[0] = At(R, 0);
+      F.Structure3DAll_UB[1] = At(R, 1);
+      i = 2;
+    }
+    if (F.Mask3DPresent()) {
+      F.Mask3D_UB[0] = At(R, 2);
+      F.Mask3D_UB[1] = At(R, 3);
+      i = 4;
+    }
+    while (i < R.size()) {
+      H14b3DEntry Entry;
+      Entry.Code_UB = R[i];
+      if (Entry.Structure() >= kH14bDetailStructure) {
+        if (i + 1 >= R.size()) {
+          F.Rest3D.push_back(R[i]);
+          break;
+        }
+        Entry.HasDetail_b = true;
+        Entry.Detail_UB = R[i + 1];
+        i += 2;
+      } else {
+        i += 1;
+      }
+      F.Entries3D.push_back(Entry);
+    }
+    Pos = std::max(Pos, End);
+  }
+  if (Pos < P.size()) F.Tail.assign(P.begin() + static_cast<std::ptrdiff_t>(Pos), P.end());
+  return F;
+}
+
+bool EncodeH14bVSDBPayload(const H14bVSDBFields& F, std::vector<uint8_t>& Out) {
+  Out.clear();
+  Out.push_back(F.Address_UB[0]);
+  Out.push_back(F.Address_UB[1]);
+  if (F.Misc1_b) {
+    Out.push_back(F.Misc1_UB);
+    if (F.TMDS_b) {
+      Out.push_back(F.MaxTMDSClock_UB);
+      if (F.Misc2_b) {
+        Out.push_back(F.Misc2_UB);
+        if (F.Latency()) {
+          Out.insert(Out.end(), std::begin(F.Latency_UB), std::end(F.Latency_UB));
+          if (F.InterlacedLatency()) {
+            Out.insert(Out.end(), std::begin(F.InterlacedLatency_UB), std::end(F.InterlacedLatency_UB));
+          }
+        }
+        if (F.HDMIVideo()) {
+          const size_t Length3D = F.Length3D();
+          if (F.HDMIVIC.size() > kH14bMaxHDMIVIC || Length3D > kH14bMax3DLength) return false;
+          Out.push_back(F.Video_UB);
+          Out.push_back(static_cast<uint8_t>((F.HDMIVIC.size() << 5) | Length3D));
+          Out.insert(Out.end(), F.HDMIVIC.begin(), F.HDMIVIC.end());
+          if (F.Structure3DAllPresent()) Out.insert(Out.end(), std::begin(F.Structure3DAll_UB), std::end(F.Structure3DAll_UB));
+          if (F.Mask3DPresent()) Out.insert(Out.end(), std::begin(F.Mask3D_UB), std::end(F.Mask3D_UB));
+          for (const H14b3DEntry& Entry : F.Entries3D) {
+            Out.push_back(Entry.Code_UB);
+            if (Entry.HasDetail_b) Out.push_back(Entry.Detail_UB);
+          }
+          Out.insert(Out.end(), F.Rest3D.begin(), F.Rest3D.end());
+        }
+        // Bytes after the last known field only follow a complete byte 8; anywhere earlier they
+        // would read as fields.
+        Out.insert(Out.end(), F.Tail.begin(), F.Tail.end());
+      }
+    }
+  }
+  return Out.size() <= kVendorSpecPayloadSize;
+}
+
+bool EncodeH14bVSDB(const H14bVSDBFields& Fields, _CEAVENDORSPECBLOCK* pElement_X) {
+  std::vector<uint8_t> Payload;
+  return EncodeH14bVSDBPayload(Fields, Payload) && WritePayload(kHDMI14bOUI, Payload, pElement_X);
+}
+
+int H14bVSDBLength(const H14bVSDBFields& Fields) {
+  std::vector<uint8_t> Payload;
+  return EncodeH14bVSDBPayload(Fields, Payload) ? static_cast<int>(kVendorSpecOUISize + Payload.size()) : -1;
+}
+
+HFVSDBFields DecodeHFVSDB(const _CEAVENDORSPECBLOCK& Element) {
+  const std::span<const uint8_t> P = BlockPayload(Element);
+  HFVSDBFields F;
+  F.Version_UB = At(P, 0);
+  F.MaxTMDSRate_UB = At(P, 1);
+  F.Flags_UB = At(P, 2);
+  F.FRL_UB = At(P, 3);
+  F.Additional_b = P.size() > kHFAdditionalAt;
+  F.VRR_b = P.size() > kHFVRRAt;
+  F.DSC_b = P.size() > kHFDSCAt + 1;  // from L = 12: the chunk byte may be missing
+  F.Additional_UB = At(P, kHFAdditionalAt);
+  F.VRR_UB[0] = At(P, kHFVRRAt);
+  F.VRR_UB[1] = At(P, kHFVRRAt + 1);
+  for (size_t i = 0; i < 3; ++i) F.DSC_UB[i] = At(P, kHFDSCAt + i);
+  if (P.size() > kHFTailAt) F.Tail.assign(P.begin() + kHFTailAt, P.end());
+  return F;
+}
+
+bool EncodeHFVSDBPayload(const HFVSDBFields& F, std::vector<uint8_t>& Out) {
+  Out = {F.Version_UB, F.MaxTMDSRate_UB, F.Flags_UB, F.FRL_UB};
+  if (F.Additional_b || F.VRR_b || F.DSC_b) Out.push_back(F.Additional_UB);
+  if (F.VRR_b || F.DSC_b) Out.insert(Out.end(), std::begin(F.VRR_UB), std::end(F.VRR_UB));
+  if (F.DSC_b) {
+    Out.insert(Out.end(), std::begin(F.DSC_UB), std::end(F.DSC_UB));
+    // Later HDMI versions add their fields after byte 13; they only stand there behind the DSC bytes.
+    Out.insert(Out.end(), F.Tail.begin(), F.Tail.end());
+  }
+  return Out.size() <= kVendorSpecPayloadSize;
+}
+
+bool EncodeHFVSDB(const HFVSDBFields& Fields, _CEAVENDORSPECBLOCK* pElement_X) {
+  std::vector<uint8_t> Payload;
+  return EncodeHFVSDBPayload(Fields, Payload) && WritePayload(kHDMIForumOUI, Payload, pElement_X);
+}
+
+int HFVSDBLength(const HFVSDBFields& Fields) {
+  std::vector<uint8_t> Payload;
+  return EncodeHFVSDBPayload(Fields, Payload) ? static_cast<int>(kVendorSpecOUISize + Payload.size()) : -1;
+}

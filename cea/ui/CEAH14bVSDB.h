@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "CEABlockEditor.h"
+#include "cea/codec/cea_vendor_specific.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+
+// The field editor of an HDMI 1.4b vendor-specific block (OUI 0x000C03). It holds the block's
+// fields as read; every change edits one field (and the parts that field switches) and writes
+// the fields back, so the bytes of the other fields stay as they were.
+class CEAH14bVSDB : public CEABlockEditor {
+  Q_OBJECT
+public:
+  explicit CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent = nullptr);
+
+  void checkBoxMisc1_CheckedChanged(bool checked);
+  void checkBoxTMDS_CheckedChanged(bool checked);
+  void checkBoxMisc2_CheckedChanged(bool checked);
+  void checkBoxLatency_CheckedChanged(bool checked);
+  void checkBoxInterlacedLatency_CheckedChanged(bool checked);
+  void checkBoxHDMIVideo_CheckedChanged(bool checked);
+  void checkBox3DPresent_CheckedChanged(bool checked);
+  void checkBox3DStructPresent_CheckedChanged(bool checked);
+  void checkBox3DMaskPresent_CheckedChanged(bool checked);
+  void buttonAddHDMIVIC_Click();
+  void buttonRemoveHDMIVIC_Click();
+  void buttonADDVIC_Click();
+  void buttonRemoveVIC3D_Click();
+  void textBox3DMask_TextChanged(const QString& text);
+
+  // The running length: the block's length as last written or read.
+  int runningLength() const { return mDataBlockSize_UB; }
+
+protected:
+  void FillControls() override;
+  void WriteControls() override;
+
+private:
+  using Edit = std::function<void(H14bVSDBFields&)>;
+  // Applies `edit` to the fields and writes them; a change that would grow the block past the
+  // extension's free space or to 31 bytes is refused with the free-space message.
+  void ApplyEdit(const Edit& edit);
+  void ShowFields();
+  void UpdateEnabling();
+  void ConnectCheck(QCheckBox* box, void (CEAH14bVSDB::*handler)(bool));
+  void ConnectFlag(QCheckBox* box, uint8_t H14bVSDBFields::*byte, uint8_t mask);
+  void ConnectSpin(QSpinBox* box, const std::function<void(H14bVSDBFields&, int)>& set);
+
+  H14bVSDBFields mFields_X;  // the widgets' fields: lists and parts switched off included
+  int mDataBlockSize_UB = kHDMI14bDefaultLength;
+  Edit mPendingEdit_O;
+
+  QTabWidget* tabControlH14b = nullptr;
+  QTabWidget* tabControlHDMIVideo = nullptr;
+  QWidget* tabPageGeneral = nullptr;
+  QWidget* tabPageHDMIVideo = nullptr;
+  QWidget* tabPageMisc = nullptr;
+  QWidget* tabPage3D = nullptr;
+  QLineEdit* textBoxIEEEId = nullptr;
+  QSpinBox* numericUpDownPhysicalAddress[4] = {};
+  QCheckBox* checkBoxMisc1 = nullptr;
+  QCheckBox* checkBoxTMDS = nullptr;
+  QCheckBox* checkBoxMisc2 = nullptr;
+  std::vector<QCheckBox*> mMisc1Flags_O;
+  QSpinBox* numericUpDownMaxTMDSClk = nullptr;
+  std::vector<QCheckBox*> mContentTypes_O;
+  QGroupBox* groupBoxLatency = nullptr;
+  QGroupBox* groupBoxInterlacedLatency = nullptr;
+  QCheckBox* checkBoxLatency = nullptr;
+  QCheckBox* checkBoxInterlacedLatency = nullptr;
+  QSpinBox* numericUpDownVideoLatency = nullptr;
+  QSpinBox* numericUpDownAudioLatency = nullptr;
+  QSpinBox* numericUpDownVideoIntLatency = nullptr;
+  QSpinBox* numericUpDownAudioIntLatency = nullptr;
+  QCheckBox* checkBoxHDMIVideo = nullptr;
+  QCheckBox* checkBox3DPresent = nullptr;
+  QComboBox* comboBoxImageSize = nullptr;
+  QComboBox* comboBoxHDMIVIC = nullptr;
+  QListWidget* listBoxHDMIVIC = nullptr;
+  QCheckBox* checkBox3DStructPresent = nullptr;
+  QGroupBox* groupBox3DFlags = nullptr;
+  QCheckBox* checkBox3DFramePacking = nullptr;
+  QCheckBox* checkBox3DTopBottom = nullptr;
+  QCheckBox* checkBox3DSBS = nullptr;
+  QGroupBox* groupBox3DMask = nullptr;
+  QCheckBox* checkBox3DMaskPresent = nullptr;
+  QLineEdit* textBox3DMask = nullptr;
+  QComboBox* comboBoxVICStruct = nullptr;
+  QSpinBox* numericUpDownVICOrder = nullptr;
+  QListWidget* listBoxVIC3D = nullptr;
+};

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "cea/codec/cea_extension.h"
+#include "cea/codec/cea_vendor_specific.h"
+#include "common/corpus.h"
+#include "kind_test_support.h"
+
+namespace {
+
+// A tag-3 element read from its block bytes (header first), as the block walk reads it.
+_CEAVENDORSPECBLOCK Element(const std::string& Block) {
+  const std::vector<uint8_t> Bytes = HexBytes(Block);
+  _CEAVENDORSPECBLOCK E{};
+  DecodeVendorSpecBlock(std::span<const uint8_t>(Bytes), &E);
+  return E;
+}
+
+std::string BlockText(const _CEAVENDORSPECBLOCK& E) {
+  std::vector<uint8_t> Out;
+  EncodeVendorSpecBlock(&E, Out);
+  return HexText(Out);
+}
+
+std::string H14bRoundTrip(const std::string& Block) {
+  _CEAVENDORSPECBLOCK E = Element(Block);
+  EXPECT_TRUE(EncodeH14bVSDB(DecodeH14bVSDB(E), &E));
+  return BlockText(E);
+}
+
+std::string HFRoundTrip(const std::string& Block) {
+  _CEAVENDORSPECBLOCK E = Element(Block);
+  EXPECT_TRUE(EncodeHFVSDB(DecodeHFVSDB(E), &E));
+  return BlockText(E);
+}
+
+TEST(HDMIVendorSpecBlock, DefaultElementsAndTheirAdd) {
+  _CEAVENDORSPECBLOCK H14b{};
+  DefaultH14bVendorSpecBlock(&H14b);
+  EXPECT_EQ(BlockText(H14b), "65 03 0C 00 00 00");
+  _CEAVENDORSPECBLOCK HF{};
+  DefaultHFVendorSpecBlock(&HF);
+  EXPECT_EQ(BlockText(HF), "6D D8 5D C4 01 00 00 00 00 00 00 00 00 00");
+  EXPECT_EQ(EmptySpaceVendorSpecBlock(&HF), 14);
+
+  _CEAEXTENSION Record{};
+  ASSERT_TRUE(AppendH14bVendorSpecBlock(&Record));
+  ASSERT_TRUE(AppendHFVendorSpecBlock(&Record));
+  ASSERT_EQ(Record.pVendorSpecBlock_X.size(), 2u);
+  EXPECT_EQ(BlockText(Record.pVendorSpecBlock_X[0]), "65 03 0C 00 00 00");
+  EXPECT_EQ(Record.pVendorSpecBlock_X[1].IEEEId_UL, kHDMIForumOUI);
+  Record.pVendorSpecBlock_X.resize(kCEAMaxElementsPerKind);
+  EXPECT_FALSE(AppendH14bVendorSpecBlock(&Record));
+  EXPECT_FALSE(AppendHFVendorSpecBlock(&Record));
+  EXPECT_EQ(Record.pVendorSpecBlock_X.size(), kCEAMaxElementsPerKind);
+}
+
+TEST(HDMIVendorSpecBlock, H14bFieldsAsRead) {
+  // Deep colour, 300 MHz, latencies, HDMI video with two VICs and 3D entries (one with a detail byte).
+  const H14bVSDBFields F = DecodeH14bVSDB(Element("74 03 0C 00 12 34 B8 3C E0 15 0B 16 0C 80 44 01 02 00 41 08 10"));
+  EXPECT_EQ(F.Address_UB[0], 0x12);
+  EXPECT_EQ(F.Address_UB[1], 0x34);
+  EXPECT_TRUE(F.Misc1_b && F.TMDS_b && F.Misc2_b);
+  EXPECT_EQ(F.Misc1_UB, 0xB8);
+  EXPECT_EQ(F.MaxTMDSClock_UB, 0x3C);
+  EXPECT_TRUE(F.Latency() && F.InterlacedLatency() && F.HDMIVideo());
+  EXPECT_EQ(F.Latency_UB[0], 0x15);
+  EXPECT_EQ(F.InterlacedLatency_UB[1], 0x0C);
+  EXPECT_EQ(F.Multi3D(), 0);
+  EXPECT_EQ(F.HDMIVIC, (std::vector<uint8_t>{1, 2}));
+  ASSERT_EQ(F.Entries3D.size(), 3u);
+  EXPECT_EQ(F.Entries3D[1].Order(), 4);
+  EXPECT_EQ(F.Entries3D[1].Structure(), 1);
+  EXPECT_TRUE(F.Entries3D[2].HasDetail_b);
+  EXPECT_EQ(F.Entries3D[2].Detail_UB, 0x10);
+  EXPECT_TRUE(F.Tail.empty());
+}
+
+TEST(HDMIVendorSpecBlock, H14bEncodesBackWhatItRead) {
+  struct Case {
+    const char* Name;
+    std::string In;
+    std::string Out;
+  };
+  const Case Cases[] = {
+      {"address only", "65 03 0C 00 10 00", "65 03 0C 00 10 00"},
+      {"misc 1 only", "66 03 0C 00 10 00 80", "66 03 0C 00 10 00 80"},
+      {"reserved bits kept", "6E 03 0C 00 20 00 FE 3C 31 84 80 01 02 03 04",
+       "6E 03 0C 00 20 00 FE 3C 31 84 80 01 02 03 04"},
+      {"structure all, mask and a detail other than 1", "71 03 0C 00 10 00 00 3C 20 C0 26 01 01 00 00 01 38 30",
+       "71 03 0C 00 10 00 00 3C 20 C0 26 01 01 00 00 01 38 30"},
+      {"structure 15 keeps its detail byte", "6D 03 0C 00 10 00 00 3C 20 80 03 0F 20 06",
+       "6D 03 0C 00 10 00 00 3C 20 80 03 0F 20 06"},
+      {"bytes after the fields", "6C 03 0C 00 10 00 38 2D 00 AA BB CC DD", "6C 03 0C 00 10 00 38 2D 00 AA BB CC DD"},
+      {"video bytes with bit 5 clear stay put", "6B 03 0C 00 10 00 38 2D 00 08 20 04",
+       "6B 03 0C 00 10 00 38 2D 00 08 20 04"},
+      // Malformed blocks: announced parts the block lacks are completed, lists keep what is there.
+      {"latency announced, not held", "68 03 0C 00 10 00 00 3C 80", "6A 03 0C 00 10 00 00 3C 80 00 00"},
+      {"more VICs announced than held", "6B 03 0C 00 10 00 00 3C 20 00 E0 01", "6B 03 0C 00 10 00 00 3C 20 00 20 01"},
+      {"3D bytes announced, not held", "6B 03 0C 00 10 00 00 3C 20 80 1F 00", "6B 03 0C 00 10 00 00 3C 20 80 01 00"},
+      {"structure 8 without its detail byte", "6B 03 0C 00 10 00 00 3C 20 80 01 08",
+       "6B 03 0C 00 10 00 00 3C 20 80 01 08"},
+      {"length below the address", "64 03 0C 00 10", "65 03 0C 00 10 00"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    EXPECT_EQ(H14bRoundTrip(C.In), C.Out);
+  }
+}
+
+// An edit of one field, through the fields, changes that field's bytes and no other.
+TEST(HDMIVendorSpecBlock, H14bEditsTouchTheirFieldOnly) {
+  using Edit = std::function<void(H14bVSDBFields&)>;
+  struct Case {
+    const char* Name;
+    std::string In;
+    Edit Change;
+    std::string Out;
+  };
+  const std::string Real = "6E 03 0C 00 20 00 F8 3C 21 84 80 01 02 03 04";
+  const Case Cases[] = {
+      {"physical address", Real, [](H14bVSDBFields& F) { F.Address_UB[0] = 0x12; },
+       "6E 03 0C 00 12 00 F8 3C 21 84 80 01 02 03 04"},
+      {"one deep colour flag", Real, [](H14bVSDBFields& F) { SetVSDBBit(F.Misc1_UB, 0x40, false); },
+       "6E 03 0C 00 20 00 B8 3C 21 84 80 01 02 03 04"},
+      {"max TMDS clock", Real, [](H14bVSDBFields& F) { F.MaxTMDSClock_UB = 0x44; },
+       "6E 03 0C 00 20 00 F8 44 21 84 80 01 02 03 04"},
+      {"image size keeps the reserved bit", Real, [](H14bVSDBFields& F) { SetVSDBBits(F.Video_UB, 0x18, 2); },
+       "6E 03 0C 00 20 00 F8 3C 21 94 80 01 02 03 04"},
+      {"latency switched on", Real,
+       [](H14bVSDBFields& F) {
+         SetVSDBBit(F.Misc2_UB, kH14bLatencyBit, true);
+         F.Latency_UB[0] = 21;
+         F.Latency_UB[1] = 11;
+       },
+       "70 03 0C 00 20 00 F8 3C A1 15 0B 84 80 01 02 03 04"},
+      {"hdmi video off drops its part only", Real, [](H14bVSDBFields& F) { SetVSDBBit(F.Misc2_UB, kH14bHDMIVideoBit, false); },
+       "68 03 0C 00 20 00 F8 3C 01"},
+      {"a VIC removed", Real, [](H14bVSDBFields& F) { F.HDMIVIC.erase(F.HDMIVIC.begin() + 1); },
+       "6D 03 0C 00 20 00 F8 3C 21 84 60 01 03 04"},
+      {"3D entry Side-by-Side with all and mask", "68 03 0C 00 00 00 00 44 20",
+       [](H14bVSDBFields& F) {
+         SetVSDBBit(F.Misc2_UB, kH14bHDMIVideoBit, true);
+         SetVSDBBits(F.Video_UB, 0x60, 2);
+         F.Structure3DAll_UB[0] = 0x01;
+         F.Mask3D_UB[1] = 0xFF;
+         F.Entries3D.push_back({0x08, true, kH14bNewDetail});
+       },
+       "70 03 0C 00 00 00 00 44 20 40 06 01 00 00 FF 08 10"},
+      {"bytes after the fields survive an edit", "6C 03 0C 00 10 00 38 2D 00 AA BB CC DD",
+       [](H14bVSDBFields& F) { F.MaxTMDSClock_UB = 0x3C; }, "6C 03 0C 00 10 00 38 3C 00 AA BB CC DD"},
+      {"misc 2 off and on again", Real,
+       [](H14bVSDBFields& F) {
+         F.Misc2_b = false;
+         std::vector<uint8_t> Short;
+         ASSERT_TRUE(EncodeH14bVSDBPayload(F, Short));
+         EXPECT_EQ(HexText(Short), "20 00 F8 3C");
+         F.Misc2_b = true;
+       },
+       Real},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    _CEAVENDORSPECBLOCK E = Element(C.In);
+    H14bVSDBFields F = DecodeH14bVSDB(E);
+    C.Change(F);
+    ASSERT_TRUE(EncodeH14bVSDB(F, &E));
+    EXPECT_EQ(BlockText(E), C.Out);
+  }
+}
+
+TEST(HDMIVendorSpecBlock, H14bRefusesWhatItCannotWrite) {
+  H14bVSDBFields F = DecodeH14bVSDB(Element("6A 03 0C 00 10 00 00 3C 20 00 00"));
+  F.HDMIVIC.assign(8, 1);  // HDMI_VIC_LEN holds 7
+  EXPECT_EQ(H14bVSDBLength(F), -1);
+  F.HDMIVIC.assign(7, 1);
+  EXPECT_EQ(H14bVSDBLength(F), 17);
+  F.Tail.assign(15, 0xEE);  // 14 + 15 = 29 payload bytes: beyond the record
+  _CEAVENDORSPECBLOCK E = Element("6A 03 0C 00 10 00 00 3C 20 00 00");
+  EXPECT_FALSE(EncodeH14bVSDB(F, &E));
+  EXPECT_EQ(BlockText(E), "6A 03 0C 00 10 00 00 3C 20 00 00");
+}
+
+TEST(HDMIVendorSpecBlock, HFFieldsAsReadAndWritten) {
+  struct Case {
+    const char* Name;
+    std::string In;
+    std::string Out;
+    bool Additional, VRR, DSC;
+  };
+  const Case Cases[] = {
+      {"no optional part", "67 D8 5D C4 01 78 80 30", "67 D8 5D C4 01 78 80 30", false, false, false},
+      {"additional fields", "68 D8 5D C4 01 78 88 07 02", "68 D8 5D C4 01 78 88 07 02", true, false, false},
+      {"vrr", "6A D8 5D C4 01 78 80 63 00 30 F0", "6A D8 5D C4 01 78 80 63 00 30 F0", true, true, false},
+      {"dsc", "6D D8 5D C4 01 78 88 33 02 30 90 C3 35 0C", "6D D8 5D C4 01 78 88 33 02 30 90 C3 35 0C", true, true, true},
+      {"later version bytes and reserved bits", "70 D8 5D C4 02 78 B8 3F C2 30 90 F7 35 CC 11 22 33",
+       "70 D8 5D C4 02 78 B8 3F C2 30 90 F7 35 CC 11 22 33", true, true, true},
+      {"length 9 reads vrr", "69 D8 5D C4 01 78 80 63 00 28", "6A D8 5D C4 01 78 80 63 00 28 00", true, true, false},
+      {"length 12 reads dsc", "6C D8 5D C4 01 78 80 63 00 28 90 80 22", "6D D8 5D C4 01 78 80 63 00 28 90 80 22 00",
+       true, true, true},
+      {"shorter than its fixed bytes", "65 D8 5D C4 01 78", "67 D8 5D C4 01 78 00 00", false, false, false},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    const HFVSDBFields F = DecodeHFVSDB(Element(C.In));
+    EXPECT_EQ(F.Additional_b, C.Additional);
+    EXPECT_EQ(F.VRR_b, C.VRR);
+    EXPECT_EQ(F.DSC_b, C.DSC);
+    EXPECT_EQ(HFRoundTrip(C.In), C.Out);
+  }
+  const HFVSDBFields V = DecodeHFVSDB(Element("6A D8 5D C4 01 78 80 63 00 E8 FF"));
+  EXPECT_EQ(V.VRRMin(), 40);
+  EXPECT_EQ(V.VRRMax(), 1023);
+}
+
+TEST(HDMIVendorSpecBlock, HFEditsTouchTheirFieldOnly) {
+  using Edit = std::function<void(HFVSDBFields&)>;
+  struct Case {
+    const char* Name;
+    Edit Change;
+    std::string Out;
+  };
+  const std::string In = "70 D8 5D C4 02 78 B8 3F C2 30 90 F7 35 CC 11 22 33";
+  const Case Cases[] = {
+      {"max tmds", [](HFVSDBFields& F) { F.MaxTMDSRate_UB = 0x3C; }, "70 D8 5D C4 02 3C B8 3F C2 30 90 F7 35 CC 11 22 33"},
+      {"max frl keeps dc bits", [](HFVSDBFields& F) { SetVSDBBits(F.FRL_UB, 0xF0, 3); },
+       "70 D8 5D C4 02 78 B8 3F C2 30 90 F7 35 CC 11 22 33"},
+      {"vrr min keeps max", [](HFVSDBFields& F) { F.SetVRRMin(40); }, "70 D8 5D C4 02 78 B8 3F C2 28 90 F7 35 CC 11 22 33"},
+      {"vrr max", [](HFVSDBFields& F) { F.SetVRRMax(1023); }, "70 D8 5D C4 02 78 B8 3F C2 F0 FF F7 35 CC 11 22 33"},
+      {"chunk keeps reserved bits", [](HFVSDBFields& F) { SetVSDBBits(F.DSC_UB[2], 0x3F, 1); },
+       "70 D8 5D C4 02 78 B8 3F C2 30 90 F7 35 C1 11 22 33"},
+      {"dsc off drops it and what follows", [](HFVSDBFields& F) { F.DSC_b = false; }, "6A D8 5D C4 02 78 B8 3F C2 30 90"},
+      {"everything off", [](HFVSDBFields& F) { F.Additional_b = F.VRR_b = F.DSC_b = false; }, "67 D8 5D C4 02 78 B8 3F"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    _CEAVENDORSPECBLOCK E = Element(In);
+    HFVSDBFields F = DecodeHFVSDB(E);
+    C.Change(F);
+    ASSERT_TRUE(EncodeHFVSDB(F, &E));
+    EXPECT_EQ(BlockText(E), C.Out);
+  }
+  // The DSC part alone brings the additional and VRR bytes it stands behind.
+  HFVSDBFields F = DecodeHFVSDB(Element("67 D8 5D C4 01 78 80 30"));
+  F.DSC_b = true;
+  EXPECT_EQ(HFVSDBLength(F), 13);
+}
+
+// Every HDMI block of the real images maps to fields and back to the very same bytes.
+TEST(HDMIVendorSpecBlock, CorpusBlocksSurviveTheFieldMapping) {
+  int H14b = 0;
+  int HF = 0;
+  for (const auto& Path : kestrune::test::CorpusFiles()) {
+    const std::vector<uint8_t> Image = kestrune::test::ReadFileBytes(Path);
+    const auto Size = static_cast<uint32_t>(Image.size());
+    uint8_t Count = 0;
+    GetCEAExtensionNb(Image.data(), Size, &Count);
+    for (uint8_t k = 0; k < Count; ++k) {
+      _CEAEXTENSION Record{};
+      GetCEAExtension(Image.data(), Size, k, &Record);
+      for (const _CEAVENDORSPECBLOCK& E : Record.pVendorSpecBlock_X) {
+        SCOPED_TRACE(Path.filename().string() + " " + BlockText(E));
+        _CEAVENDORSPECBLOCK Out = E;
+        if (E.IEEEId_UL == kHDMI14bOUI) {
+          ++H14b;
+          ASSERT_TRUE(EncodeH14bVSDB(DecodeH14bVSDB(E), &Out));
+        } else if (E.IEEEId_UL == kHDMIForumOUI) {
+          ++HF;
+          ASSERT_TRUE(EncodeHFVSDB(DecodeHFVSDB(E), &Out));
+        } else {
+          continue;
+        }
+        EXPECT_EQ(BlockText(Out), BlockText(E));
+      }
+    }
+  }
+  if (!kestrune::test::CorpusFiles().empty()) {
+    EXPECT_GT(H14b, 100);
+    EXPECT_GT(HF, 15);
+  }
+}
+
+}  // namespace
