@@ -2,29 +2,29 @@
 
 #include <array>
 
-#include "CEAH14bVSDB.h"
-#include "CEAHDMIAudio.h"
-#include "CEAHFVSDB.h"
-#include "CEAInfoFrame.h"
-#include "CEARoomConfiguration.h"
-#include "CEASpeakerLocation.h"
-#include "CEAVendorSpec.h"
-#include "CEAVendorSpecAudio.h"
-#include "CEAVendorSpecVideo.h"
-#include "cea/codec/cea_vendor_specific.h"
-
 // Editors of the kinds; each new editor adds its include here and its maker to its row.
 #include "CEAAudio.h"
 #include "CEAColorimetry.h"
 #include "CEADisplayIDTypeVII.h"
 #include "CEADisplayIDTypeVIII.h"
 #include "CEADisplayIDTypeX.h"
+#include "CEAH14bVSDB.h"
+#include "CEAHDMIAudio.h"
 #include "CEAHDRDynamicMetadata.h"
 #include "CEAHDRStaticMetadata.h"
+#include "CEAHFVSDB.h"
+#include "CEAInfoFrame.h"
+#include "CEARoomConfiguration.h"
 #include "CEASpeakerAlloc.h"
+#include "CEASpeakerLocation.h"
 #include "CEAVESADD.h"
 #include "CEAVESADTC.h"
+#include "CEAVendorSpec.h"
+#include "CEAVendorSpecAudio.h"
+#include "CEAVendorSpecVideo.h"
 #include "CEAVideoCapability.h"
+
+#include "cea/codec/cea_vendor_specific.h"
 
 namespace {
 
