@@ -1,6 +1,6 @@
 #include "About.h"
 
-#include <QDesktopServices>
+#include "DesktopUrl.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -67,4 +67,4 @@ QString About::InfoText() {
   return QString(AppInfo::kProductName) + "\n" + VersionLine(AppInfo::kFileVersion) + "\n\n" + AppInfo::kMakerLine;
 }
 
-void About::linkLabelWeb_LinkClicked() { QDesktopServices::openUrl(QUrl(AppInfo::kWebAddress)); }
+void About::linkLabelWeb_LinkClicked() { DesktopUrl::open(QUrl(AppInfo::kWebAddress)); }

@@ -31,12 +31,6 @@
 #include "TimingPages.h"
 #include "UserDialogs.h"
 
-namespace {
-
-QIcon StyleIcon(QStyle::StandardPixmap which) { return QApplication::style()->standardIcon(which); }
-
-}  // namespace
-
 MainForm::MainForm(QWidget* parent) : QMainWindow(parent), mValidation(this) {
   BuildControls();
   mLoading = false;
@@ -140,7 +134,6 @@ void MainForm::BuildActions() {
   exportToolStripMenuItem->setToolTip(QStringLiteral("Export EDID To Phoenix File"));
   exitToolStripMenuItem1 = MakeAction("exitToolStripMenuItem1", QStringLiteral("Exit"));
   hexaEditorToolStripMenuItem = MakeAction("hexaEditorToolStripMenuItem", QStringLiteral("Hexa Editor"));
-  hexaEditorToolStripMenuItem->setIcon(StyleIcon(QStyle::SP_FileDialogContentsView));
   hexaViewerToolStripMenuItem = MakeAction("hexaViewerToolStripMenuItem", QStringLiteral("Hexa Viewer"));
   hexaViewerToolStripMenuItem->setCheckable(true);
   hexaViewerToolStripMenuItem->setShortcut(QKeySequence(Qt::Key_F11));
@@ -156,7 +149,6 @@ void MainForm::BuildActions() {
   toolStripMenuItem14->setChecked(true);
   helpToolStripMenuItem1 = MakeAction("helpToolStripMenuItem1", QStringLiteral("Contents"));
   helpToolStripMenuItem1->setShortcut(QKeySequence(Qt::Key_F1));
-  helpToolStripMenuItem1->setIcon(StyleIcon(QStyle::SP_DialogHelpButton));
   aboutBrenvoyEDIDToolStripMenuItem = MakeAction("aboutBrenvoyEDIDToolStripMenuItem", QStringLiteral("About Brenvoy Kestrune"));
 
   // Enabled state of the window without a document.
@@ -249,7 +241,8 @@ void MainForm::BuildToolStrip() {
   mpToolStrip->addAction(toolStripButtonReadEDIDFromORVELDvi);
   mpToolStrip->addAction(toolStripButtonLoadEDIDToORVELDvi);
   mpToolStrip->addSeparator();
-  toolStripLabelEDIDExtensions = new QLabel(QStringLiteral(" E-EDID Extensions: "), mpToolStrip);
+  toolStripLabelEDIDExtensions = new QLabel(QStringLiteral("E-EDID Extensions:"), mpToolStrip);
+  toolStripLabelEDIDExtensions->setContentsMargins(4, 0, 4, 0);
   toolStripLabelEDIDExtensions->setObjectName(QStringLiteral("toolStripLabelEDIDExtensions"));
   toolStripLabelEDIDExtensions->setEnabled(false);
   mpToolStrip->addWidget(toolStripLabelEDIDExtensions);

@@ -1,12 +1,13 @@
 // The commands of the main window that run one of the small dialogs: New with the version
 // chooser, the Phoenix import and export, the hex editor and the about box.
+#include "MainForm.h"
+
 #include <QRadioButton>
 
 #include "About.h"
 #include "EDIDVersion.h"
 #include "HexPanel.h"
 #include "HexaEditor.h"
-#include "MainForm.h"
 #include "PhoenixText.h"
 #include "UserDialogs.h"
 

@@ -1,12 +1,12 @@
 // The document commands of the main window: New, Open, Save, Save As, the imports, the hex
 // editor, the version switch and closing, and the load road they share.
+#include "MainForm.h"
+
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileInfo>
-#include <QMenu>
 #include <QSignalBlocker>
+#include <algorithm>
 
-#include "MainForm.h"
 #include "HexPanel.h"
 #include "UserDialogs.h"
 

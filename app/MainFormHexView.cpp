@@ -1,7 +1,10 @@
 // The main window's side of the hex view: building the two panels and comparing the image
 // with the reference copy.
-#include "HexPanel.h"
 #include "MainForm.h"
+
+#include <algorithm>
+
+#include "HexPanel.h"
 
 void MainForm::GenerateModifiedRawControls() { mpPanelModifiedRaw->rebuild(mTableSize_UL); }
 

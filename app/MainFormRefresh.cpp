@@ -1,10 +1,11 @@
 // Refilling the pages from the image, and the EDID 1.3 / 1.4 rule sets.
+#include "MainForm.h"
+
 #include <QLabel>
 #include <QSignalBlocker>
 
 #include "BasePage.h"
 #include "FlagGuard.h"
-#include "MainForm.h"
 #include "UserDialogs.h"
 
 void MainForm::SetVersionLabel() {

@@ -20,6 +20,8 @@ QMessageBox::StandardButton InteractiveDialogs::message(QWidget* parent, const Q
                                                         QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
                                                         QMessageBox::StandardButton defaultButton) {
   QMessageBox box(icon, caption, text, buttons, parent);
+  // Texts carry file paths and typed input: never let them be read as markup.
+  box.setTextFormat(Qt::PlainText);
   if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -114,7 +114,8 @@ struct _CEAEXTENSION {
   uint8_t DisplayIDTypeXBlockNb_UB() const { return static_cast<uint8_t>(pDisplayIDTypeXBlock_X.size()); }
 };
 
-// Same header fields, same detailed timings in use and the same elements in every list.
+// Same header fields, same detailed timings in use and the same elements in every list
+// (element records compared whole, entries past their counts included).
 bool operator==(const _CEAEXTENSION& a, const _CEAEXTENSION& b);
 
 // An extension block that is neither a CTA extension nor a block map.

@@ -10,7 +10,7 @@ void DecodeRoomConfigBlock(std::span<const uint8_t> Block, _CEAROOMCONFIGDATABLO
   // The layout has exactly 11 bytes; a longer block keeps its first 11.
   const size_t Kept = std::min<size_t>(Body.size(), kRoomConfigDataSize);
   pElement_X->Length_UB = static_cast<uint8_t>(Kept);
-  std::memcpy(pElement_X->Data_UB, Body.data(), Kept);
+  std::copy_n(Body.begin(), Kept, pElement_X->Data_UB);
 }
 
 void EncodeRoomConfigBlock(const _CEAROOMCONFIGDATABLOCK* pElement_X, std::vector<uint8_t>& Out) {
@@ -65,9 +65,8 @@ void EncodeSpeakerLocationBlock(const _CEASPEAKERLOCATIONDATABLOCK* pElement_X, 
     Bytes += SpeakerLocationDescBytes(pElement_X->SpeakerLocationDesc_X[Written]);
     ++Written;
   }
-  if (Written == 0) {
-    return;  // an element without descriptors has no place in the block
-  }
+  // An element without descriptors is still written as its bare header: a loaded block must
+  // never vanish on a rewrite, and the two bytes are what the empty-space term reserves.
   Out.push_back(cea_kind::ExtendedHeader(1u + Bytes));
   Out.push_back(kSpeakerLocationExtTag);
   for (unsigned i = 0; i < Written; ++i) {

@@ -24,7 +24,8 @@ public:
   ScriptedDialogs(const ScriptedDialogs&) = delete;
   ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
-  // Answers, consumed in order. A box with a single button needs no answer.
+  // Answers, consumed in order by every box shown, OK-only boxes included; once the
+  // queue is empty an OK-only box answers Ok and any other question counts as unexpected.
   std::deque<QMessageBox::StandardButton> answers;
   std::deque<QString> fileNames;
   // Called with each modal dialog instead of running it; returns the dialog's result.

@@ -36,6 +36,12 @@ private slots:
       QVERIFY2(Action(form, name)->isEnabled(), name);
     }
     QVERIFY(!form.findChild<QMenu*>(QStringLiteral("eDIDVersionToolStripMenuItem"))->isEnabled());
+    auto* extensions = form.findChild<QLabel*>(QStringLiteral("toolStripLabelEDIDExtensions"));
+    QCOMPARE(extensions->text(), QStringLiteral("E-EDID Extensions:"));
+    QVERIFY(!extensions->isEnabled());
+    QCOMPARE(Action(form, "toolStripButtonCEA")->text(), QStringLiteral("Add CTA Timing Extension"));
+    QCOMPARE(Action(form, "toolStripButtonRegistry")->text(), QStringLiteral("Extract Registry EDID"));
+    QCOMPARE(Action(form, "importToolStripMenuItem")->toolTip(), QStringLiteral("Import EDID From Phoenix File"));
     QVERIFY(Action(form, "toolStripMenuItem14")->isChecked());
     QCOMPARE(Action(form, "newToolStripMenuItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     QCOMPARE(Action(form, "hexaViewerToolStripMenuItem")->shortcut(), QKeySequence(Qt::Key_F11));

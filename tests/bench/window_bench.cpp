@@ -29,6 +29,26 @@ void OpenRoad(benchmark::State& state) {
 }
 BENCHMARK(OpenRoad)->Arg(2)->Arg(256)->Unit(benchmark::kMillisecond);
 
+// The same with the window on screen and the hex view on: the refill's widget updates, the
+// layout and the painting of both panels are part of every open.
+void OpenRoadShown(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = WindowTest::WriteFile(dir, QStringLiteral("bench.bin"), ImageOfBlocks(int(state.range(0))));
+  ScriptedDialogs dialogs;
+  MainForm form;
+  form.show();
+  WindowTest::Open(form, dialogs, path);
+  form.HexaViewer_CheckedChanged(true);
+  QApplication::processEvents();
+  for (auto _ : state) {
+    WindowTest::Open(form, dialogs, path);
+    form.repaint();
+    QApplication::processEvents();
+  }
+  if (form.mTableSize_UL != state.range(0) * 128 || !dialogs.shown.isEmpty()) state.SkipWithError("road refused");
+}
+BENCHMARK(OpenRoadShown)->Arg(2)->Arg(256)->Unit(benchmark::kMillisecond);
+
 void GeneralEditWithHexRefresh(benchmark::State& state) {
   ScriptedDialogs dialogs;
   MainForm form;

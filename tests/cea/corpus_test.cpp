@@ -142,6 +142,10 @@ TEST(CEACorpus, RewriteIsStable) {
       if (std::find(R.Refused.begin(), R.Refused.end(), First.BlockOffset_i) != R.Refused.end()) continue;
       ++Blocks;
       EXPECT_TRUE(First == Second) << "block at " << First.BlockOffset_i;
+      if (First.Revision_UB == 3 && First.pRoomConfigBlock_X.empty() && First.pSpeakerLocationBlock_X.empty()) {
+        const int Written = (R.Image[First.BlockOffset_i + 2] - 4) + 18 * First.DTDNb_UB;
+        EXPECT_EQ(GetCEAEmptySpace(&First), 121 - Written) << "block at " << First.BlockOffset_i;
+      }
       Bytes Again = R.Image;
       ASSERT_EQ(SetCEAExtension(Again.data(), &Second, Size), kCEAOk);
       EXPECT_EQ(Again, R.Image) << "a second rewrite changed block at " << First.BlockOffset_i;

@@ -133,6 +133,29 @@ TEST(CEAExtensionFrame, DetailedTimingArea) {
   }
 }
 
+TEST(CEAExtensionFrame, TimingEndingAt125IsKeptButTheBlockIsFull) {
+  // 104 bytes of data blocks and a timing at 108..125: real data, read back, but over the
+  // writer's 121 bytes, so every rewrite answers 14 and the block stays as it was.
+  const std::string VESADD = " FF 02 " + Repeat("00", 30);
+  std::vector<uint8_t> Image =
+      ImageWith({"02 03 6C 00" + VESADD + VESADD + VESADD + " 47 01 02 03 04 05 06 07 " + kDTD});
+  _CEAEXTENSION Record = Decoded(Image);
+  EXPECT_EQ(Record.pVESADDBlock_X.size(), 3u);
+  ASSERT_EQ(Record.DTDNb_UB, 1);
+  const std::vector<uint8_t> Before = Image;
+  EXPECT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEABlockFull);
+  EXPECT_EQ(Image, Before);
+  EXPECT_EQ(GetCEAEmptySpace(&Record), 0);
+  // Freeing a byte lets it be written, the timing moved up to follow the data blocks.
+  Record.pVideoBlock_X[0].SVDNb_UB = 6;
+  ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
+  EXPECT_EQ(Image[128 + 2], 107);
+  const _CEAEXTENSION Again = Decoded(Image);
+  EXPECT_EQ(Again.DTDNb_UB, 1);
+  EXPECT_EQ(Again.pVideoBlock_X[0].SVDNb_UB, 6);
+  EXPECT_EQ(BlockHex(Image, 1, 125).substr(3 * 107), kDTD);
+}
+
 TEST(CEAExtensionFrame, WalkStaysInsideTheLastBlock) {
   // Three 32-byte unrecognised blocks and a fourth that the block's end cuts after 26 bytes;
   // the extension is the last block of the image, so an over-read shows under ASan.
@@ -338,18 +361,13 @@ TEST(CEAExtensionFrame, SizeLimitIsExact) {
 }
 
 TEST(CEAExtensionFrame, EmptySpaceCountsWhatIsWritten) {
-  // Every kind's default element: its term equals the bytes the writer gives it, but for the
-  // speaker location element without descriptors, which writes nothing yet reserves room.
+  // Every kind's default element: its term equals the bytes the writer gives it.
   for (const CEAKindInfo& Kind : CEAKinds()) {
     SCOPED_TRACE(Kind.Name);
     _CEAEXTENSION Record = Fresh();
     ASSERT_TRUE(Kind.AppendDefault(&Record));
     std::vector<uint8_t> Bytes;
     Kind.Encode(&Record, 0, Bytes);
-    if (Kind.Kind == CEAKind::SpeakerLocation) {
-      EXPECT_TRUE(Bytes.empty());
-      continue;
-    }
     // The room configuration term counts its extended tag twice, as its table says.
     if (Kind.Kind == CEAKind::RoomConfig) {
       EXPECT_EQ(Kind.EmptySpace(&Record, 0), Bytes.size() + 1);

@@ -72,7 +72,7 @@ TEST(CEAKindTable, DefaultElementBytes) {
       {CEAKind::HDRDynamicMetadata, "E1 07"},
       // A room configuration block is written back whatever its speaker flag.
       {CEAKind::RoomConfig, "EB 13" + Zeros(10)},
-      {CEAKind::SpeakerLocation, ""},
+      {CEAKind::SpeakerLocation, "E1 14"},
       {CEAKind::DisplayIDTypeVII, "F6 22 02" + Zeros(20)},
       {CEAKind::DisplayIDTypeVIII, "E3 23 01 00"},
       {CEAKind::DisplayIDTypeX, "E8 2A 00" + Zeros(6)},
@@ -91,13 +91,14 @@ TEST(CEAKindTable, DefaultElementBytes) {
 }
 
 TEST(CEAKindTable, ShortViewsReadNothingBeyondThemselves) {
-  // Each decoder on views of 0 to 3 bytes whose header claims 31 more: the buffer has exactly
-  // the view's size, so a read past it shows under ASan, and the element still writes back.
+  // Each decoder on views of 1 to 3 bytes (the header is always there) whose header claims 31
+  // bytes: the buffer has exactly the view's size, so a read past it shows under ASan, and the
+  // element still writes back whole.
   for (const CEAKindInfo& Kind : CEAKinds()) {
     SCOPED_TRACE(Kind.Name);
-    for (std::size_t Size = 0; Size <= 3; ++Size) {
+    for (std::size_t Size = 1; Size <= 3; ++Size) {
       std::vector<uint8_t> View(Size, 0x55);
-      if (Size > 0) View[0] = static_cast<uint8_t>(Kind.TagCode_UB << 5 | 0x1F);
+      View[0] = static_cast<uint8_t>(Kind.TagCode_UB << 5 | 0x1F);
       if (Size > 1 && Kind.ExtendedTag_i >= 0) View[1] = static_cast<uint8_t>(Kind.ExtendedTag_i);
       _CEAEXTENSION Record;
       Kind.DecodeAppend(&Record, View);

@@ -69,8 +69,10 @@ struct LocationCase {
   uint8_t Count;
 };
 
-TEST(SpeakerLocationBlock, DefaultElementWritesNothing) {
-  EXPECT_EQ((DefaultBytes<_CEASPEAKERLOCATIONDATABLOCK>(DefaultSpeakerLocationBlock, EncodeSpeakerLocationBlock)), "");
+TEST(SpeakerLocationBlock, DefaultElementIsTheBareHeader) {
+  // Kept even without descriptors, so that no loaded block disappears on a rewrite.
+  EXPECT_EQ((DefaultBytes<_CEASPEAKERLOCATIONDATABLOCK>(DefaultSpeakerLocationBlock, EncodeSpeakerLocationBlock)),
+            "E1 14");
   _CEASPEAKERLOCATIONDATABLOCK Fresh{};
   DefaultSpeakerLocationBlock(&Fresh);
   EXPECT_EQ(EmptySpaceSpeakerLocationBlock(&Fresh), 2);
@@ -92,7 +94,8 @@ TEST(SpeakerLocationBlock, Table) {
       // A descriptor announcing coordinates that the block does not hold is dropped.
       {"last descriptor runs past the length", "E4 14 00 00 41", "E3 14 00 00", 1},
       {"length beyond the block", "FF 14 00 00 21 02", "E5 14 00 00 21 02", 2},
-      {"a lone byte is no descriptor", "E2 14 07", "", 0},
+      {"a lone byte is no descriptor", "E2 14 07", "E1 14", 0},
+      {"no descriptor at all", "E1 14", "E1 14", 0},
   };
   for (const LocationCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);

@@ -74,11 +74,15 @@ void RoundTripExtension(std::vector<uint8_t>& Image, uint8_t Index) {
     return;
   }
   Require(VerifyChecksum(Image.data(), Size) == 0, "every checksum right after a rewrite");
+  if (First.Revision_UB == 3) {
+    // The empty space counts what is written; the room configuration term counts its
+    // extended tag twice.
+    long Written = (Image[First.BlockOffset_i + 2] - 4) + 18L * First.DTDNb_UB;
+    Written += static_cast<long>(First.pRoomConfigBlock_X.size());
+    Require(GetCEAEmptySpace(&First) == std::max(0L, 121 - Written), "the empty space matches the bytes written");
+  }
   _CEAEXTENSION Second;
   Require(GetCEAExtension(Image.data(), Size, Index, &Second) == 1, "the rewritten block is found");
-  // A speaker location element without descriptors is left out of the block by design.
-  std::erase_if(First.pSpeakerLocationBlock_X,
-                [](const _CEASPEAKERLOCATIONDATABLOCK& e) { return e.SpeakerLocationDescNb_UB == 0; });
   Require(First == Second, "decode, encode, decode gives the same record");
   const std::vector<uint8_t> Once = Image;
   Require(SetCEAExtension(Image.data(), &Second, Size) == kCEAOk, "a rewritten block rewrites");
