@@ -36,7 +36,7 @@ int MapsToInsert(std::vector<uint8_t> tags, uint32_t n, uint8_t revision) {
     tags.insert(tags.begin(), kMapTag);
     ++inserted;
   }
-  if (n > 128) {
+  if (n + static_cast<uint32_t>(inserted) > 128) {
     const std::size_t at = kSecondMapBlock - 1;
     if (tags.size() <= at || tags[at] != kMapTag) ++inserted;
   }
@@ -186,7 +186,9 @@ void MainForm::InitiateExtensionBlockMap() {
     FillBlockMap(kFirstMapBlock, false);
   }
 
-  if (n > 128) {
+  // Counted after a first map went in: block 128 of a 1.3 image with more than 128
+  // extension blocks must be the second map, whichever way it got there.
+  if (mpTable[kExtensionCountByte] > 128) {
     const uint32_t second = kSecondMapBlock * kEdidBlockSize;
     if (second < mTableSize_UL && mpTable[second] == kMapTag) {
       FillBlockMap(kSecondMapBlock, false);
@@ -264,10 +266,21 @@ void MainForm::RemoveCEAExtension(int32_t k) {
   const bool cut = offset % kEdidBlockSize == 0 && block >= 1 && offset < mTableSize_UL &&
                    mpTable[offset] == kCEAExtensionTag;
   mpCEAExtensionTable_X.erase(mpCEAExtensionTable_X.begin() + k);
+  const uint32_t second = kSecondMapBlock * kEdidBlockSize;
   if (cut) {
+    const bool secondMapMoves = block < kSecondMapBlock && second < mTableSize_UL && mpTable[second] == kMapTag;
     CutBlock(block);
+    if (secondMapMoves) {
+      // The second map slid down to block 127 with the blocks behind the cut: it goes back to
+      // block 128 (the block now there takes 127), or goes when it no longer covers a block.
+      if (second < mTableSize_UL) {
+        std::swap_ranges(mpTable + second - kEdidBlockSize, mpTable + second, mpTable + second);
+      } else {
+        CutBlock(kSecondMapBlock - 1);
+      }
+      RelocateExtensionRecords();
+    }
     const uint32_t m = mpTable[kExtensionCountByte];
-    const uint32_t second = kSecondMapBlock * kEdidBlockSize;
     if (m == 129 && second < mTableSize_UL && mpTable[second] == kMapTag) {
       CutBlock(kSecondMapBlock);
     } else if (m == 2 && mpTable[kFirstMapBlock * kEdidBlockSize] == kMapTag) {
