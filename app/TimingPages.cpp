@@ -1,18 +1,10 @@
 #include "TimingPages.h"
 
-#include "BasePage.h"
+#include "ColorPage.h"
+#include "DescriptorPage.h"
+#include "StandardTimingsPage.h"
 
-namespace {
-
-// Stands in for a page that this build does not have yet; shows nothing and edits nothing.
-class PlaceholderPage final : public BasePage {
-public:
-  using BasePage::BasePage;
-  void refreshFromImage() override {}
-};
-
-}  // namespace
-
-QList<BasePage*> CreateTimingPages(MainForm* mainForm) {
-  return {new PlaceholderPage(mainForm), new PlaceholderPage(mainForm), new PlaceholderPage(mainForm)};
+QList<BasePage*> CreateTimingPages(MainForm* form) {
+  // Tabs 2, 3 and 4, in the order the window refills them.
+  return {new ColorPage(form), new StandardTimingsPage(form), new DescriptorPage(form)};
 }
