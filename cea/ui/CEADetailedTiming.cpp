@@ -1,0 +1,95 @@
+#include "CEADetailedTiming.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "DetailedTimingEditor.h"
+#include "FlagGuard.h"
+#include "InputValidation.h"
+#include "MainForm.h"
+#include "SharedToolTip.h"
+
+namespace {
+
+// Editors built without the window's tooltip (never by the page) still register their texts.
+const SharedToolTip kNoSharedToolTip;
+
+}  // namespace
+
+CEADetailedTiming::CEADetailedTiming(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
+  const SharedToolTip& toolTip = mtoolTipHexa != nullptr ? *mtoolTipHexa : kNoSharedToolTip;
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setSpacing(2);
+
+  auto* top = new QHBoxLayout;
+  top->setContentsMargins(6, 0, 6, 0);
+  auto* label = new QLabel(QStringLiteral("Detailed Timing data"), this);
+  label->setObjectName(QStringLiteral("labelDetailedTimingData"));
+  mpSelector = new QComboBox(this);
+  mpSelector->setObjectName(QStringLiteral("comboBoxDetailedTiming"));
+  mpSelector->setMinimumWidth(60);
+  SetToolTip(mpSelector, QStringLiteral("Actual Detailed Timing Block"));
+  top->addWidget(label);
+  top->addWidget(mpSelector);
+  top->addStretch(1);
+  layout->addLayout(top);
+
+  mpTiming = new DetailedTimingEditor(mMainForm_O->validation(), toolTip, this);
+  mpTiming->setObjectName(QStringLiteral("detailedTimingFields"));
+  layout->addWidget(mpTiming);
+  layout->addStretch(1);
+
+  connect(mpSelector, &QComboBox::currentIndexChanged, this, [this] { RefreshControlsValues(); });
+  // Leaving the selector writes the shown values back (identical bytes unless something moved).
+  mMainForm_O->validation().attachLeave(mpSelector, [this] { Timing_Validated(); });
+  // Also the sync kind's handler: the option captions follow the kind inside the field editor,
+  // also while a descriptor is shown; only the commit waits for change handling.
+  connect(mpTiming, &DetailedTimingEditor::edited, this, [this] { Timing_Validated(); });
+
+  refreshComboBox();
+  RefreshControlsValues();
+}
+
+void CEADetailedTiming::refreshComboBox() {
+  const _CEAEXTENSION* record = Record();
+  const int count = record != nullptr ? std::min<int>(record->DTDNb_UB, kCEAMaxDTD) : 0;
+  RebuildSelector(mpSelector, count);
+}
+
+_DETAILEDTIMING* CEADetailedTiming::SelectedTiming() const {
+  _CEAEXTENSION* record = Record();
+  const int i = mpSelector->currentIndex();
+  if (record == nullptr || i < 0 || i >= std::min<int>(record->DTDNb_UB, kCEAMaxDTD)) return nullptr;
+  return &record->DetailedTiming_X[i];
+}
+
+void CEADetailedTiming::FillControls() {
+  if (const _DETAILEDTIMING* timing = SelectedTiming()) mpTiming->showTiming(*timing);
+}
+
+void CEADetailedTiming::WriteControls() {
+  _DETAILEDTIMING* timing = SelectedTiming();
+  if (timing == nullptr) return;
+  mpTiming->readTiming(*timing);
+  mpTiming->updateClockReadouts(*timing);
+}
+
+bool CEADetailedTiming::BoxesHoldValidInput() const {
+  for (int f = 0; f < DetailedTimingEditor::FieldCount; ++f) {
+    const auto field = static_cast<DetailedTimingEditor::Field>(f);
+    if (!DetailedTimingEditor::Validate(field, mpTiming->box(field)->text()).accepted) return false;
+  }
+  return true;
+}
+
+void CEADetailedTiming::Timing_Validated() {
+  if (eventsDisabled() || SelectedTiming() == nullptr) return;
+  // A click can arrive while a box still holds text its check has not yet seen; that box's
+  // own check refuses it when the focus leaves, and nothing half-checked reaches the record.
+  if (!BoxesHoldValidInput()) return;
+  RefreshEDIDStructure();
+}
