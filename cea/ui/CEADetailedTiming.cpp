@@ -86,10 +86,24 @@ bool CEADetailedTiming::BoxesHoldValidInput() const {
   return true;
 }
 
+bool CEADetailedTiming::RefusalUnderWay() const {
+  // A box whose check refused its text stays the pending one until it is left with sound text.
+  const QLineEdit* pending = mMainForm_O->validation().pendingBox();
+  if (pending == nullptr) return false;
+  for (int f = 0; f < DetailedTimingEditor::FieldCount; ++f) {
+    if (mpTiming->box(static_cast<DetailedTimingEditor::Field>(f)) == pending && !pending->hasFocus()) return true;
+  }
+  return false;
+}
+
 void CEADetailedTiming::Timing_Validated() {
   if (eventsDisabled() || SelectedTiming() == nullptr) return;
-  // A click can arrive while a box still holds text its check has not yet seen; that box's
-  // own check refuses it when the focus leaves, and nothing half-checked reaches the record.
-  if (!BoxesHoldValidInput()) return;
+  // A click can arrive while a box holds text its check has not passed, or right after the
+  // check refused it (the box then holds its reset text). Nothing of it is written: the
+  // widgets show the record again, so that they never show a change the record lacks.
+  if (!BoxesHoldValidInput() || RefusalUnderWay()) {
+    RefreshControlsValues();
+    return;
+  }
   RefreshEDIDStructure();
 }

@@ -32,6 +32,7 @@ private:
   // An accepted field, a check box or a radio button changed: write the shown descriptor back.
   void Timing_Validated();
   bool BoxesHoldValidInput() const;
+  bool RefusalUnderWay() const;
 
   QComboBox* mpSelector = nullptr;
   DetailedTimingEditor* mpTiming = nullptr;
