@@ -22,7 +22,7 @@ const SharedToolTip kNoSharedToolTip;
 CEADetailedTiming::CEADetailedTiming(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
   const SharedToolTip& toolTip = mtoolTipHexa != nullptr ? *mtoolTipHexa : kNoSharedToolTip;
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setContentsMargins(2, 4, 2, 2);
   layout->setSpacing(2);
 
   auto* top = new QHBoxLayout;
@@ -40,6 +40,14 @@ CEADetailedTiming::CEADetailedTiming(const CEAEditorArgs& args, QWidget* parent)
 
   mpTiming = new DetailedTimingEditor(mMainForm_O->validation(), toolTip, this);
   mpTiming->setObjectName(QStringLiteral("detailedTimingFields"));
+  // The extension's tab is narrower than the base block's page: the groups go edge to edge.
+  if (QLayout* fields = mpTiming->layout()) {
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->setSpacing(4);
+  }
+  for (int f = 0; f < DetailedTimingEditor::FieldCount; ++f) {
+    mpTiming->box(static_cast<DetailedTimingEditor::Field>(f))->setFixedWidth(46);
+  }
   layout->addWidget(mpTiming);
   layout->addStretch(1);
 

@@ -1,5 +1,6 @@
 #include "CEAVideoDescriptors.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -87,16 +88,18 @@ CEAVideoDescriptors::CEAVideoDescriptors(const CEAEditorArgs& args, const Texts&
     slot.Label->addItems(labels);
     slot.Label->setCurrentIndex(0);
     slot.Label->setMaxVisibleItems(20);
+    // Two slots side by side fit the extension's tab; the list opens wide enough for every label.
+    slot.Label->setFixedWidth(190);
+    slot.Label->view()->setMinimumWidth(230);
     SetToolTip(slot.Label, QStringLiteral("CTA 861-H Video ID List"));
     slot.Native = new QCheckBox(QStringLiteral("Native"), slot.Group);
     slot.Native->setObjectName(QStringLiteral("checkBoxNative") + n);
     SetToolTip(slot.Native, QStringLiteral("Native Format"));
     grid->addWidget(new QLabel(QStringLiteral("Video ID Code:"), slot.Group), 0, 0);
     grid->addWidget(slot.Code, 0, 1, Qt::AlignLeft);
-    grid->addWidget(slot.Native, 0, 2, Qt::AlignRight);
+    grid->addWidget(slot.Native, 0, 1, Qt::AlignRight);
     grid->addWidget(new QLabel(QStringLiteral("Video ID Label:"), slot.Group), 1, 0);
-    grid->addWidget(slot.Label, 1, 1, 1, 2);
-    grid->setColumnStretch(2, 1);
+    grid->addWidget(slot.Label, 1, 1);
     slot.Group->setEnabled(s == 0);
     slotGrid->addWidget(slot.Group, s / 2, s % 2);
 
