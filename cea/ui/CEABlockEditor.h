@@ -29,6 +29,12 @@ struct CEAEditorArgs {
 // it finds the element afresh on every access, suppresses the change handlers while the
 // widgets are filled, and commits every change through the one road with its error message.
 // An editor builds its widgets in its constructor and implements FillControls/WriteControls.
+//
+// Adding the editor of a kind: a class Editor : public CEABlockEditor constructed with
+// (const CEAEditorArgs&, QWidget* parent), in its own file in cea/ui, and its maker
+// &MakeCEAEditor<Editor> in the kind's row of CEAPageKind.cpp (the detailed timing editor:
+// kDetailedTimingMaker there). Editors whose element holds descriptors override
+// RefreshSelectors; editors that commit otherwise (a "Write" button) call Commit themselves.
 class CEABlockEditor : public QWidget {
   Q_OBJECT
 public:

@@ -130,7 +130,7 @@ void CEAExtension::BuildControls() {
   // The native count commits when the user leaves the box (or presses Enter), and before any
   // command works on the document.
   connect(numericUpDownNumberNative, &QSpinBox::editingFinished, this, [this] { RefreshEDIDStructure(); });
-  if (auto* text = numericUpDownNumberNative->findChild<QLineEdit*>()) {
+  if (auto* text = numericUpDownNumberNative->findChild<QLineEdit*>(); text != nullptr && mMainForm_O != nullptr) {
     mMainForm_O->validation().attach(text, {}, [this] { RefreshEDIDStructure(); });
   }
   groupBoxCEADetailedTiming->setEnabled(false);

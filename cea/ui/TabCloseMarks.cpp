@@ -40,25 +40,22 @@ private:
 }  // namespace
 
 TabCloseMarks::TabCloseMarks(QTabWidget* tabs, HasMark hasMark, Close close)
-    : QObject(tabs), mTabs(tabs), mHasMark(std::move(hasMark)), mClose(std::move(close)) {
-  QTabBar* bar = tabs->tabBar();
-  mOverlay = new CloseMarkOverlay(bar, mHasMark);
+    : QObject(tabs->tabBar()), mBar(tabs->tabBar()), mHasMark(std::move(hasMark)), mClose(std::move(close)) {
+  mOverlay = new CloseMarkOverlay(mBar, mHasMark);
   mOverlay->setObjectName(QStringLiteral("closeMarks"));
   mOverlay->show();
-  bar->installEventFilter(this);
+  mBar->installEventFilter(this);
 }
 
-QTabBar* TabCloseMarks::tabBar() const { return mTabs ? mTabs->tabBar() : nullptr; }
+QTabBar* TabCloseMarks::tabBar() const { return mBar; }
 
 QRect TabCloseMarks::closeBox(const QRect& header) {
   return QRect(header.x() + header.width() - kBoxSize, header.y(), kBoxSize, kBoxSize);
 }
 
 int TabCloseMarks::markAt(const QPoint& pos) const {
-  QTabBar* bar = tabBar();
-  if (bar == nullptr) return -1;
-  for (int i = 0; i < bar->count(); ++i) {
-    if (mHasMark(i) && closeBox(bar->tabRect(i)).contains(pos)) return i;
+  for (int i = 0; i < mBar->count(); ++i) {
+    if (mHasMark(i) && closeBox(mBar->tabRect(i)).contains(pos)) return i;
   }
   return -1;
 }
@@ -69,9 +66,10 @@ bool TabCloseMarks::press(const QPoint& pos) {
 }
 
 bool TabCloseMarks::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == tabBar()) {
+  // Only these two events look at the bar, so nothing touches it while it is torn down.
+  if (watched == mBar) {
     if (event->type() == QEvent::Resize) {
-      mOverlay->setGeometry(tabBar()->rect());
+      mOverlay->setGeometry(mBar->rect());
       mOverlay->raise();
     } else if (event->type() == QEvent::MouseButtonPress) {
       auto* mouse = static_cast<QMouseEvent*>(event);

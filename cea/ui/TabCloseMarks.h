@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <functional>
 
 class QTabBar;
@@ -36,7 +35,8 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  QPointer<QTabWidget> mTabs;
+  // The marks live as children of the bar and die with it.
+  QTabBar* mBar;
   QWidget* mOverlay = nullptr;
   HasMark mHasMark;
   Close mClose;

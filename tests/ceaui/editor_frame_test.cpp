@@ -1,0 +1,219 @@
+// The frame every block editor stands on: the element found afresh through the window's
+// records, silent refills, the one commit road and its message, the selector rule, the
+// hexadecimal byte boxes, and nothing thrown reaching the event loop.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <stdexcept>
+
+#include "CEATestSupport.h"
+
+using namespace CEATest;
+using namespace WindowTest;
+
+namespace {
+
+// A small editor of a video element: SVD 1's code in a byte box, its native flag in a check
+// box, and a selector over the SVDs.
+class SVDEditor : public CEABlockEditor {
+public:
+  explicit SVDEditor(const CEAEditorArgs& args) : CEABlockEditor(args) {
+    native = new QCheckBox(this);
+    code = new QLineEdit(this);
+    selector = new QComboBox(this);
+    AttachHexBox(code, 2);
+    connect(native, &QCheckBox::toggled, this, [this] { RefreshEDIDStructure(); });
+  }
+
+  void FillControls() override {
+    ++fills;
+    const _CEAVIDEOBLOCK* e = Element(&_CEAEXTENSION::pVideoBlock_X);
+    if (e == nullptr) return;
+    native->setChecked(e->SVD_X[0].Native_B != 0);
+    code->setText(QStringLiteral("%1").arg(e->SVD_X[0].VIC_UB, 2, 16, QLatin1Char('0')).toUpper());
+    RebuildSelector(selector, e->SVDNb_UB);
+  }
+  void WriteControls() override {
+    if (throwOnWrite) throw std::runtime_error("write failed");
+    _CEAVIDEOBLOCK* e = Element(&_CEAEXTENSION::pVideoBlock_X);
+    if (e == nullptr) return;
+    e->SVD_X[0].Native_B = native->isChecked() ? 1 : 0;
+    e->SVD_X[0].VIC_UB = static_cast<uint8_t>(code->text().toUInt(nullptr, 16));
+  }
+
+  using CEABlockEditor::Commit;
+  using CEABlockEditor::RebuildSelector;
+
+  QCheckBox* native;
+  QLineEdit* code;
+  QComboBox* selector;
+  int fills = 0;
+  bool throwOnWrite = false;
+};
+
+CEAEditorArgs Args(MainForm& form, int k, int i) {
+  CEAEditorArgs a;
+  a.CEAExtensionIdx_i = k;
+  a.BlockIdx_i = i;
+  a.MainForm_O = &form;
+  a.toolTipHexa = &form.toolTipHexa;
+  a.CEAExtension_O = form.ceaExtensionPage(k);
+  return a;
+}
+
+// Two extensions, each with a video block of two SVDs (VIC 16 native, VIC 4) and an audio block.
+std::vector<uint8_t> TwoExtensions() {
+  const auto block = CTABlock(3, 11, 0x00, {0x42, 0x90, 0x04, 0x23, 0x09, 0x07, 0x07});
+  return ImageOf(4, {block, block});
+}
+
+}  // namespace
+
+class EditorFrameTest : public QObject {
+  Q_OBJECT
+private slots:
+  void fillingNeverWritesAndEditsReachTheirOwnBlock() {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    MainForm form;
+    OpenImage(form, dialogs, dir, TwoExtensions());
+    SVDEditor editor(Args(form, 1, 0));
+    editor.RefreshControlsValues();
+    QCOMPARE(editor.fills, 1);
+    QVERIFY(editor.native->isChecked());
+    QCOMPARE(editor.code->text(), QStringLiteral("10"));
+    QVERIFY(!editor.eventsDisabled());
+    QVERIFY(!form.isModified());
+
+    editor.native->setChecked(false);
+    QCOMPARE(form.mpTable[256 + 5], uint8_t{0x10});
+    QCOMPARE(form.mpTable[128 + 5], uint8_t{0x90});
+    QVERIFY(ChecksumsRight(form));
+    QVERIFY(form.isModified());
+  }
+
+  void theElementIsFoundAfreshAfterTheRecordsMove() {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    MainForm form;
+    OpenImage(form, dialogs, dir, TwoExtensions());
+    SVDEditor editor(Args(form, 1, 0));
+    editor.RefreshControlsValues();
+    const _CEAEXTENSION* before = form.mpCEAExtensionTable_X.data();
+    // Adding extensions reallocates the record array.
+    for (int i = 0; i < 8; ++i) Action(form, "toolStripButtonCEA")->trigger();
+    QVERIFY(form.mpCEAExtensionTable_X.data() != before);
+    editor.code->setText(QStringLiteral("1F"));
+    QCOMPARE(form.mpTable[256 + 5], uint8_t{0x9F});
+    QCOMPARE(form.mpTable[128 + 5], uint8_t{0x90});
+
+    // Once its extension is gone, the editor writes nothing and shows nothing.
+    form.RemoveCEAExtension(1);
+    form.RemoveCEAExtension(1);
+    while (form.mpCEAExtensionTable_X.size() > 1) form.RemoveCEAExtension(1);
+    const auto image = Image(form);
+    dialogs.shown.clear();
+    editor.native->setChecked(!editor.native->isChecked());
+    QCOMPARE(editor.Commit(), CEABlockEditor::kNoRecord);
+    QVERIFY(Image(form) == image);
+    QVERIFY(dialogs.shown.isEmpty());
+  }
+
+  void aRefusedCommitShowsTheCodeAndKeepsTheValue() {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    MainForm form;
+    OpenImage(form, dialogs, dir, TwoExtensions());
+    SVDEditor editor(Args(form, 0, 0));
+    editor.RefreshControlsValues();
+    form.mpCEAExtensionTable_X[0].Revision_UB = 9;
+    const auto image = Image(form);
+    editor.code->setText(QStringLiteral("01"));
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].caption, QStringLiteral("Error"));
+    QCOMPARE(dialogs.shown[0].text, QStringLiteral("CEA Extension error: 1"));
+    QCOMPARE(dialogs.shown[0].icon, QMessageBox::Critical);
+    QVERIFY(Image(form) == image);
+    QCOMPARE(form.mpCEAExtensionTable_X[0].pVideoBlock_X[0].SVD_X[0].VIC_UB, uint8_t{1});
+    // The next good commit writes it.
+    form.mpCEAExtensionTable_X[0].Revision_UB = 3;
+    editor.native->setChecked(false);
+    QCOMPARE(form.mpTable[128 + 5], uint8_t{0x01});
+  }
+
+  void twoEditorsOfOneExtensionBothStand() {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    MainForm form;
+    OpenImage(form, dialogs, dir, ImageOf(4, {CTABlock(3, 8, 0, {0x41, 0x10, 0x41, 0x04})}));
+    SVDEditor first(Args(form, 0, 0));
+    SVDEditor second(Args(form, 0, 1));
+    first.RefreshControlsValues();
+    second.RefreshControlsValues();
+    first.code->setText(QStringLiteral("61"));
+    second.code->setText(QStringLiteral("62"));
+    QCOMPARE(Block(form, 1)[5], uint8_t{0x61});
+    QCOMPARE(Block(form, 1)[7], uint8_t{0x62});
+  }
+
+  void silentWhileDisabledAndAnEmptiedByteBoxReadsZero() {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    MainForm form;
+    OpenImage(form, dialogs, dir, TwoExtensions());
+    SVDEditor editor(Args(form, 0, 0));
+    editor.RefreshControlsValues();
+    editor.DisableEvent();
+    editor.native->setChecked(false);
+    QVERIFY(!form.isModified());
+    editor.EnableEvent();
+
+    editor.code->clear();
+    QCOMPARE(editor.code->text(), QStringLiteral("00"));
+    QCOMPARE(form.mpTable[128 + 5], uint8_t{0x00});  // native cleared and code 0 written together
+    // Only hexadecimal digits get in, shown in capitals.
+    editor.code->setFocus();
+    editor.code->selectAll();
+    QTest::keyClicks(editor.code, QStringLiteral("zgab"));
+    QCOMPARE(editor.code->text(), QStringLiteral("AB"));
+  }
+
+  void theSelectorKeepsItsPlaceWithinTheCount() {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    MainForm form;
+    OpenImage(form, dialogs, dir, TwoExtensions());
+    SVDEditor editor(Args(form, 0, 0));
+    editor.RebuildSelector(editor.selector, 3);
+    QCOMPARE(editor.selector->currentIndex(), 0);
+    editor.selector->setCurrentIndex(2);
+    editor.RebuildSelector(editor.selector, 4);
+    QCOMPARE(editor.selector->currentIndex(), 2);
+    QCOMPARE(editor.selector->count(), 4);
+    editor.RebuildSelector(editor.selector, 2);
+    QCOMPARE(editor.selector->currentIndex(), 1);
+    editor.RebuildSelector(editor.selector, 0);
+    QCOMPARE(editor.selector->currentIndex(), -1);
+    QCOMPARE(editor.selector->count(), 0);
+    QVERIFY(!editor.eventsDisabled());
+  }
+
+  void nothingThrownLeavesTheHandler() {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    MainForm form;
+    OpenImage(form, dialogs, dir, TwoExtensions());
+    SVDEditor editor(Args(form, 0, 0));
+    editor.RefreshControlsValues();
+    editor.throwOnWrite = true;
+    const auto image = Image(form);
+    editor.native->setChecked(false);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].caption, QStringLiteral("Exception"));
+    QVERIFY(Image(form) == image);
+    QVERIFY(!editor.eventsDisabled());
+  }
+};
+
+QTEST_MAIN(EditorFrameTest)
+#include "editor_frame_test.moc"
