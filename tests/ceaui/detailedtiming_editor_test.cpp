@@ -131,6 +131,29 @@ private slots:
     QCOMPARE(f.bytes(4 + 17, 1), Bytes{0x9E});
   }
 
+  void aClickRightAfterARefusalWritesNothing() {
+    TimingFixture f;
+    QVERIFY(f.open(ImageWithTimings({k1080p}), QStringLiteral("DTTabPage")));
+    f.form.show();
+    f.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    f.form.tabControlGen()->setCurrentIndex(4);
+    const auto before = CEATest::Block(f.form, 1);
+    QLineEdit* active = f.box("textBoxHActPxl");
+    active->setFocus(Qt::OtherFocusReason);
+    QVERIFY(active->hasFocus());
+    active->setText(QStringLiteral("5000"));
+    // The press moves the focus first: the check refuses and resets the box, then the click lands.
+    auto* interlaced = f.child<QCheckBox>("checkBoxinterlaced");
+    interlaced->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(f.dialogs.shown.size(), 1);
+    QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Format error"));
+    interlaced->click();
+    QCOMPARE(CEATest::Block(f.form, 1), before);
+    QVERIFY(!interlaced->isChecked());
+    QCOMPARE(active->text(), QStringLiteral("1920"));
+  }
+
   void theSyncKindSetsTheOptionCaptionsAndCommits() {
     TimingFixture f;
     QVERIFY(f.open(ImageWithTimings({k1080p}), QStringLiteral("DTTabPage")));
