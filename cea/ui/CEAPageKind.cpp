@@ -5,6 +5,7 @@
 // Editors of the kinds; each new editor adds its include here and its maker to its row.
 #include "CEAAudio.h"
 #include "CEAColorimetry.h"
+#include "CEADetailedTiming.h"
 #include "CEADisplayIDTypeVII.h"
 #include "CEADisplayIDTypeVIII.h"
 #include "CEADisplayIDTypeX.h"
@@ -22,8 +23,11 @@
 #include "CEAVendorSpec.h"
 #include "CEAVendorSpecAudio.h"
 #include "CEAVendorSpecVideo.h"
+#include "CEAVideo.h"
 #include "CEAVideoCapability.h"
-
+#include "CEAVideoFormatPref.h"
+#include "CEAY420CapabilityMap.h"
+#include "CEAYcbYcr420.h"
 #include "cea/codec/cea_vendor_specific.h"
 
 namespace {
@@ -36,7 +40,7 @@ using K = CEAKind;
 
 const std::array<CEAPageKind, 24> kPageKinds = {{
     {"Video", "AddVideoDataBlock", 2, "VideoDataTabPage", "Video", 5, "VideoControl", K::Video, false, -1, nullptr,
-     "Would you like to remove this Video data block?", nullptr},
+     "Would you like to remove this Video data block?", &MakeCEAEditor<CEAVideo>},
     {"Audio", "AddAudioDataBlock", 4, "AudioTabPage", "Audio", 7, "AudioControl", K::Audio, false, -1, nullptr,
      "Would you like to remove this Audio data block?", &MakeCEAEditor<CEAAudio>},
     {"Speaker Allocation", "AddSpeakerAllocDataBlock", 4, "SpeakerAllocTabPage", "Speaker Allocation", 8,
@@ -65,13 +69,15 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
      K::Colorimetry, false, -1, nullptr, "Would you like to remove this Colorimetry data block?",
      &MakeCEAEditor<CEAColorimetry>},
     {"Video Format Preference", "AddVFPBlock", 3, "VFPTabPage", "Video Format Preference", 8, "VFPControl", K::VFP,
-     false, -1, nullptr, "Would you like to remove this Video Format Preference data block?", nullptr},
+     false, -1, nullptr, "Would you like to remove this Video Format Preference data block?",
+     &MakeCEAEditor<CEAVideoFormatPref>},
     {"YCbCr 4:2:0 Video", "AddYCbCr420VideoDataBlock", 3, "YCbCr420VideoTabPage", "YCbCr 4:2:0 Video", 8,
      "YCbCr420VideoControl", K::YCbCr420Video, false, -1, nullptr,
-     "Would you like to remove this YCbCr 420 Video data block?", nullptr},
+     "Would you like to remove this YCbCr 420 Video data block?", &MakeCEAEditor<CEAYcbYcr420>},
     {"YCbCr 4:2:0 Capability Map", "AddY420CMBlock", 3, "Y420CMTabPage", "YCbCr 4:2:0 Capability Map", 8,
      "Y420CMControl", K::Y420CM, false, -1, nullptr,
-     "Would you like to remove this YCbCr 420 Capability Map data block?", nullptr},
+     "Would you like to remove this YCbCr 420 Capability Map data block?",
+     &MakeCEAEditor<CEAY420CapabilityMap>},
     {"Vendor Specific Audio", "AddVendorSpecAudioDataBlock", 5, "VendorAudioSpecTabPage", "Vendor Specific Audio", 8,
      "VendorAudioSpecControl", K::VendorSpecAudio, false, -1, nullptr,
      "Would you like to remove this Vendor Specific Audio data block?", MakeCEAEditor<CEAVendorSpecAudio>},
@@ -103,7 +109,7 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
 }};
 
 // The editor of the detailed timing tab, once it exists.
-constexpr CEAEditorMaker kDetailedTimingMaker = nullptr;
+constexpr CEAEditorMaker kDetailedTimingMaker = &MakeCEAEditor<CEADetailedTiming>;
 
 bool IsTabOf(const QString& tabName, const char* prefix) {
   const QLatin1String p(prefix);

@@ -59,13 +59,15 @@ struct PageWindow {
 
   template <typename T>
   T* find(const QString& name) const {
-    // The base block's fixed pages first: extension pages reuse some of their widget names.
-    T* widget = nullptr;
-    for (int i = 0; i < 4 && widget == nullptr && i < form.tabControlGen()->count(); ++i)
-      widget = form.tabControlGen()->widget(i)->findChild<T*>(name);
-    if (widget == nullptr) widget = form.findChild<T*>(name);
-    if (widget == nullptr) qWarning("no widget %s", qPrintable(name));
-    return widget;
+    // The base block's pages; a CTA extension's detailed timing tab reuses the same names.
+    for (T* widget : form.findChildren<T*>(name)) {
+      bool inExtension = false;
+      for (QObject* up = widget->parent(); up != nullptr && !inExtension; up = up->parent())
+        inExtension = up->objectName().startsWith(QLatin1String("CEATabPage"));
+      if (!inExtension) return widget;
+    }
+    qWarning("no widget %s", qPrintable(name));
+    return nullptr;
   }
   QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
   // Types `text` into the box and leaves it: its check, then its commit when accepted.

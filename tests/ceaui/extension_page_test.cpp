@@ -1,13 +1,13 @@
 // The extension page: its header fields, the detailed timing "+" and "-", adding and removing
 // data blocks with the free-space rule, the tabs and their names, and the commit messages.
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
 #include "CEATestSupport.h"
-#include "cea/ui/CEABlockPlaceholder.h"
 #include "cea/ui/CEAPageKind.h"
 #include "cea/ui/TabCloseMarks.h"
 
@@ -67,11 +67,6 @@ int RowOf(const char* listText) {
 void AddFromList(CEAExtension* page, const char* listText) {
   Find<QListWidget>(page, "listBoxDataBlock")->setCurrentRow(RowOf(listText));
   Find<QPushButton>(page, "buttonAddDataBlock")->click();
-}
-
-QString PlaceholderText(CEAExtension* page, int tab) {
-  auto* view = qobject_cast<CEABlockPlaceholder*>(page->editorAt(tab));
-  return view != nullptr ? view->shownText() : QString();
 }
 
 // A window with one 1.4 image of the given CTA block, and its page.
@@ -304,8 +299,8 @@ private slots:
     QCOMPARE(f.page->editorAt(0)->blockIdx(), 0);
     QCOMPARE(f.page->editorAt(1)->blockIdx(), 1);
     QCOMPARE(f.page->editorAt(1)->objectName(), QStringLiteral("VideoControl1"));
-    QCOMPARE(PlaceholderText(f.page, 0), QStringLiteral("41 02"));
-    QCOMPARE(PlaceholderText(f.page, 1), QStringLiteral("41 03"));
+    QCOMPARE(f.page->editorAt(0)->findChild<QLineEdit*>(QStringLiteral("textBoxVIC1"))->text(), QStringLiteral("2"));
+    QCOMPARE(f.page->editorAt(1)->findChild<QLineEdit*>(QStringLiteral("textBoxVIC1"))->text(), QStringLiteral("3"));
     QCOMPARE(Bytes(f.form, kBlock + 2, 10),
              (std::vector<uint8_t>{0x0B, 0x00, 0x41, 0x02, 0x41, 0x03, 0xE2, 0x00, 0x0F, 0x00}));
     QVERIFY(ChecksumsRight(f.form));

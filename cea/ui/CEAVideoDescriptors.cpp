@@ -1,0 +1,271 @@
+#include "CEAVideoDescriptors.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "FlagGuard.h"
+#include "KeyFilter.h"
+#include "NumberText.h"
+#include "UserDialogs.h"
+
+namespace {
+
+const QString kRangeMessage = QStringLiteral("Video ID Code must be in range of 1 to 127 or in range of 193 to 253");
+const QString kInvalidVIC = QStringLiteral("Invalid VIC");
+// VICs 1..64 are the ones whose SVD byte carries the native flag (table positions 0..63).
+constexpr int kLastNativePosition = 63;
+constexpr uint8_t kReservedFirst = 128;
+constexpr uint8_t kReservedLast = 192;
+constexpr uint8_t kFirstUnlisted = 220;
+// Three digits: codes above 255 reach the range message instead of being cut short.
+constexpr int kCodeDigits = 3;
+
+}  // namespace
+
+CEAVideoDescriptors::CEAVideoDescriptors(const CEAEditorArgs& args, const Texts& texts, QWidget* parent)
+    : CEABlockEditor(args, parent), mTexts(texts) {
+  const FlagGuard silent(mEvenDisabled_b);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setSpacing(4);
+
+  auto* top = new QHBoxLayout;
+  mpHeading = new QLabel(QString::fromLatin1(texts.Heading), this);
+  mpHeading->setObjectName(QStringLiteral("labelVideoData"));
+  mpPages = new QComboBox(this);
+  mpPages->setObjectName(QStringLiteral("comboBoxVideoDescNb"));
+  mpPages->addItem(QStringLiteral("1-1"));
+  mpPages->setMinimumWidth(70);
+  SetToolTip(mpPages, QString::fromLatin1(texts.PageToolTip));
+  mpAdd = new QPushButton(QStringLiteral("+"), this);
+  mpAdd->setObjectName(QStringLiteral("buttonAddDesc"));
+  mpRemove = new QPushButton(QStringLiteral("-"), this);
+  mpRemove->setObjectName(QStringLiteral("buttonremoveDesc"));
+  mpRemove->setEnabled(false);
+  for (QPushButton* b : {mpAdd, mpRemove}) b->setFixedWidth(26);
+  SetToolTip(mpAdd, QString::fromLatin1(texts.AddToolTip));
+  SetToolTip(mpRemove, QString::fromLatin1(texts.RemoveToolTip));
+  top->addWidget(mpHeading);
+  top->addWidget(mpPages);
+  top->addSpacing(12);
+  top->addWidget(mpAdd);
+  top->addWidget(mpRemove);
+  top->addStretch(1);
+  layout->addLayout(top);
+
+  QStringList labels;
+  for (const VICListVideoFormats& entry : mVICListVideoFormats_array) labels << QString::fromLatin1(entry.VideoFormat);
+
+  auto* slotGrid = new QGridLayout;
+  slotGrid->setSpacing(6);
+  for (int s = 0; s < kSlots; ++s) {
+    Slot& slot = mSlots[static_cast<std::size_t>(s)];
+    const QString n = QString::number(s + 1);
+    slot.Group = new QGroupBox(QStringLiteral("Video Descriptor ") + n, this);
+    slot.Group->setObjectName(QStringLiteral("groupBoxVideoDesc") + n);
+    auto* grid = new QGridLayout(slot.Group);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setSpacing(3);
+    slot.Code = new QLineEdit(QStringLiteral("1"), slot.Group);
+    slot.Code->setObjectName(QStringLiteral("textBoxVIC") + n);
+    slot.Code->setMaxLength(kCodeDigits);
+    slot.Code->setFixedWidth(44);
+    installKeyFilter(slot.Code, KeyFilterKind::Digit);
+    SetToolTip(slot.Code, QStringLiteral("Video ID Code"));
+    slot.Label = new QComboBox(slot.Group);
+    slot.Label->setObjectName(QStringLiteral("comboBoxVIC") + n);
+    slot.Label->addItems(labels);
+    slot.Label->setCurrentIndex(0);
+    slot.Label->setMaxVisibleItems(20);
+    // Two slots side by side fit the extension's tab; the list opens wide enough for every label.
+    slot.Label->setFixedWidth(190);
+    slot.Label->view()->setMinimumWidth(230);
+    SetToolTip(slot.Label, QStringLiteral("CTA 861-H Video ID List"));
+    slot.Native = new QCheckBox(QStringLiteral("Native"), slot.Group);
+    slot.Native->setObjectName(QStringLiteral("checkBoxNative") + n);
+    SetToolTip(slot.Native, QStringLiteral("Native Format"));
+    grid->addWidget(new QLabel(QStringLiteral("Video ID Code:"), slot.Group), 0, 0);
+    grid->addWidget(slot.Code, 0, 1, Qt::AlignLeft);
+    grid->addWidget(slot.Native, 0, 1, Qt::AlignRight);
+    grid->addWidget(new QLabel(QStringLiteral("Video ID Label:"), slot.Group), 1, 0);
+    grid->addWidget(slot.Label, 1, 1);
+    slot.Group->setEnabled(s == 0);
+    slotGrid->addWidget(slot.Group, s / 2, s % 2);
+
+    // The code box and the label list keep each other in step also while the editor is
+    // filled; only the commits wait for change handling.
+    connect(slot.Code, &QLineEdit::textChanged, this, [this, s] { textBoxVIC_TextChanged(s); });
+    connect(slot.Label, &QComboBox::currentIndexChanged, this, [this, s] { comboBoxVIC_SelectedIndexChanged(s); });
+    connect(slot.Native, &QCheckBox::toggled, this, [this] { RefreshEDIDStructure(); });
+  }
+  layout->addLayout(slotGrid);
+  layout->addStretch(1);
+
+  connect(mpPages, &QComboBox::currentIndexChanged, this, [this] { comboBoxVideoDescNb_SelectedIndexChanged(); });
+  connect(mpAdd, &QPushButton::clicked, this, [this] { buttonAddDesc_Click(); });
+  connect(mpRemove, &QPushButton::clicked, this, [this] { buttonremoveDesc_Click(); });
+}
+
+void CEAVideoDescriptors::ShowFirstPage(bool show) {
+  GenerateComboBoxVideoDescNb();
+  if (show) RefreshControlsValues();
+}
+
+int CEAVideoDescriptors::Count() const {
+  const SVDList list = List();
+  return list.Count_UB != nullptr ? std::min<int>(*list.Count_UB, mTexts.Capacity_UB) : 0;
+}
+
+int CEAVideoDescriptors::ShownPage() const { return std::max(0, mpPages->currentIndex()); }
+
+void CEAVideoDescriptors::GenerateComboBoxVideoDescNb() {
+  // The callers show the page once the list stands, so that a code the box refuses is
+  // reported once per showing.
+  const FlagGuard silent(mEvenDisabled_b);
+  const QSignalBlocker quiet(mpPages);
+  int position = mpPages->currentIndex();
+  mpPages->clear();
+  const int n = Count();
+  const int pages = n <= 1 ? 1 : (n - 1) / kSlots + 1;
+  for (int k = 0; k < pages; ++k) {
+    const int a = kSlots * k + 1;
+    const int b = n == 0 ? 1 : std::min(kSlots * k + kSlots, n);
+    mpPages->addItem(QStringLiteral("%1-%2").arg(a).arg(b));
+  }
+  position = std::clamp(position, 0, pages - 1);
+  mpPages->setCurrentIndex(position);
+  CaptionSlots();
+  UpdateButtons(n);
+}
+
+void CEAVideoDescriptors::comboBoxVideoDescNb_SelectedIndexChanged() {
+  CaptionSlots();
+  RefreshControlsValues();
+}
+
+void CEAVideoDescriptors::CaptionSlots() {
+  const int first = kSlots * ShownPage() + 1;
+  for (int s = 0; s < kSlots; ++s) {
+    mSlots[static_cast<std::size_t>(s)].Group->setTitle(QStringLiteral("Video Descriptor ") +
+                                                        QString::number(first + s));
+  }
+}
+
+void CEAVideoDescriptors::UpdateButtons(int n) {
+  mpRemove->setEnabled(n > 1);
+  mpAdd->setEnabled(n < mTexts.Capacity_UB);
+}
+
+void CEAVideoDescriptors::FillControls() {
+  const SVDList list = List();
+  if (list.Count_UB == nullptr) return;
+  const int n = Count();
+  const int first = kSlots * ShownPage();
+  for (int s = 0; s < kSlots; ++s) {
+    Slot& slot = mSlots[static_cast<std::size_t>(s)];
+    const int i = first + s;
+    const bool used = i < n;
+    slot.Group->setEnabled(s == 0 || used);
+    if (s != 0 && !used) continue;
+    // Without descriptors slot 1 shows the entry "+" would add, not the unused record entry.
+    const _CEASHORTVIDEODESCRIPTOR svd = used ? list.SVD_X[i] : _CEASHORTVIDEODESCRIPTOR{0, 1};
+    slot.Native->setChecked(svd.Native_B != 0);
+    {
+      // Cleared first so that the code's check and label always run, also for an unchanged text.
+      const QSignalBlocker quiet(slot.Code);
+      slot.Code->clear();
+    }
+    slot.Code->setText(QString::number(svd.VIC_UB));
+    ApplyNativeRule(s);
+  }
+  UpdateButtons(n);
+}
+
+void CEAVideoDescriptors::WriteControls() {
+  const SVDList list = List();
+  if (list.Count_UB == nullptr) return;
+  const int n = Count();
+  const int first = kSlots * ShownPage();
+  for (int s = 0; s < kSlots; ++s) {
+    const int i = first + s;
+    if ((s != 0 && i >= n) || i >= mTexts.Capacity_UB) continue;
+    const Slot& slot = mSlots[static_cast<std::size_t>(s)];
+    _CEASHORTVIDEODESCRIPTOR& svd = list.SVD_X[i];
+    svd.Native_B = slot.Native->isChecked() ? 1 : 0;
+    if (const auto code = NumberText::readU8(slot.Code->text())) svd.VIC_UB = *code;
+  }
+}
+
+void CEAVideoDescriptors::textBoxVIC_TextChanged(int s) {
+  Slot& slot = mSlots[static_cast<std::size_t>(s)];
+  const auto code = NumberText::readU8(slot.Code->text());
+  const bool reserved = code && *code >= kReservedFirst && *code <= kReservedLast;
+  if (!code || *code == 0 || *code >= kFirstUnlisted || reserved) {
+    UserDialogs::show(this, QStringLiteral("Error"), reserved ? kInvalidVIC : kRangeMessage, QMessageBox::Warning);
+    slot.Code->setText(QStringLiteral("1"));  // runs this check again, which selects VIC 1
+    return;
+  }
+  const int position = VICListPosition(*code);
+  if (position >= 0 && slot.Label->currentIndex() != position) slot.Label->setCurrentIndex(position);
+}
+
+void CEAVideoDescriptors::comboBoxVIC_SelectedIndexChanged(int s) {
+  Slot& slot = mSlots[static_cast<std::size_t>(s)];
+  const int position = slot.Label->currentIndex();
+  if (position < 0) return;
+  if (static_cast<std::size_t>(position) != kVICOtherPosition) {
+    const QString code = QString::number(mVICListVideoFormats_array[static_cast<std::size_t>(position)].VIC);
+    if (slot.Code->text() != code) slot.Code->setText(code);
+  }
+  ApplyNativeRule(s);
+  RefreshEDIDStructure();
+}
+
+void CEAVideoDescriptors::ApplyNativeRule(int s) {
+  Slot& slot = mSlots[static_cast<std::size_t>(s)];
+  const int position = slot.Label->currentIndex();
+  const bool native = position >= 0 && position <= kLastNativePosition;
+  slot.Native->setEnabled(native);
+  if (!native && slot.Native->isChecked()) {
+    // Part of this change: the caller commits once.
+    const FlagGuard silent(mEvenDisabled_b);
+    slot.Native->setChecked(false);
+  }
+}
+
+void CEAVideoDescriptors::buttonAddDesc_Click() {
+  const SVDList list = List();
+  if (list.Count_UB == nullptr) return;
+  const int n = Count();
+  if (!HasEmptySpace(1) || n >= mTexts.Capacity_UB) {
+    ShowNoEmptySpace();
+    return;
+  }
+  list.SVD_X[n] = _CEASHORTVIDEODESCRIPTOR{0, 1};
+  *list.Count_UB = static_cast<uint8_t>(n + 1);
+  GenerateComboBoxVideoDescNb();
+  Commit();
+  RefreshControlsValues();
+}
+
+void CEAVideoDescriptors::buttonremoveDesc_Click() {
+  const SVDList list = List();
+  if (list.Count_UB == nullptr) return;
+  const int n = Count();
+  if (n <= 0) return;
+  *list.Count_UB = static_cast<uint8_t>(n - 1);
+  GenerateComboBoxVideoDescNb();
+  Commit();
+  RefreshControlsValues();
+}
