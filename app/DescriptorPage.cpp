@@ -112,7 +112,7 @@ DescriptorPage::DescriptorPage(MainForm* form, QWidget* parent) : BasePage(form,
   mDisplayView->setObjectName(QStringLiteral("groupBoxBlockDisplayDescr"));
   mDisplayView->hide();
   auto* displayLayout = PageLayout::Tight(new QVBoxLayout(mDisplayView));
-  const TextDescriptorEditor::Spec texts[3] = {
+  const TextDescriptorEditor::Kind texts[3] = {
       {0xFF, "Display Serial Number", "groupBoxSerialNumber", "Display Product Serial Number:",
        "textBoxSerialNumber1", "13 Characters Diplay Product Serial Number", &_DISPLAYDESCRIPTOR::SerialNumber_c},
       {0xFE, "Data String", "groupBoxDataString", "Alphanumeric Data String:", "textBoxAlphaDataString",

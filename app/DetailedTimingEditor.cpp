@@ -109,13 +109,13 @@ DetailedTimingEditor::DetailedTimingEditor(InputValidation& validation, const Sh
   auto* grid = PageLayout::Tight(new QGridLayout(timingGroup));
   grid->setHorizontalSpacing(6);
   for (int f = 0; f < FieldCount; ++f) {
-    const FieldSpec& spec = kFields[f];
+    const FieldSpec& desc = kFields[f];
     auto* edit = new QLineEdit(f == PxlClk ? QStringLiteral("1") : QStringLiteral("0"), timingGroup);
-    edit->setObjectName(QString::fromLatin1(spec.name));
-    edit->setMaxLength(spec.maxLength);
+    edit->setObjectName(QString::fromLatin1(desc.name));
+    edit->setMaxLength(desc.maxLength);
     edit->setFixedWidth(58);
-    installKeyFilter(edit, spec.reading == Reading::Clock ? KeyFilterKind::DigitComa : KeyFilterKind::Digit);
-    toolTip.SetToolTip(edit, QString::fromLatin1(spec.toolTip));
+    installKeyFilter(edit, desc.reading == Reading::Clock ? KeyFilterKind::DigitComa : KeyFilterKind::Digit);
+    toolTip.SetToolTip(edit, QString::fromLatin1(desc.toolTip));
     const auto field = static_cast<Field>(f);
     validation.attach(
         edit, [field](const QString& text) { return Validate(field, text); }, [this] { emit edited(); });
@@ -123,7 +123,7 @@ DetailedTimingEditor::DetailedTimingEditor(InputValidation& validation, const Sh
     // Pixel clock and the horizontal fields on the left, the vertical ones on the right.
     const int row = f < VActPxl ? f : f - VActPxl + 1;
     const int column = f < VActPxl ? 0 : 3;
-    grid->addWidget(new QLabel(QString::fromLatin1(spec.label), timingGroup), row, column);
+    grid->addWidget(new QLabel(QString::fromLatin1(desc.label), timingGroup), row, column);
     grid->addWidget(edit, row, column + 1);
   }
   mInterlaced = new QCheckBox(QStringLiteral("Interlaced"), timingGroup);
@@ -198,21 +198,21 @@ DetailedTimingEditor::DetailedTimingEditor(InputValidation& validation, const Sh
 }
 
 InputCheck DetailedTimingEditor::Validate(Field field, const QString& text) {
-  const FieldSpec& spec = kFields[field];
+  const FieldSpec& desc = kFields[field];
   const QString putBack = field == PxlClk ? QStringLiteral("1.00") : QStringLiteral("0");
   bool accepted = false;
-  if (spec.reading == Reading::Clock) {
+  if (desc.reading == Reading::Clock) {
     const auto mhz = NumberText::readF64(text);
     accepted = mhz && *mhz >= 0.01 && *mhz <= 655.35 && std::llround(*mhz * 1000.0) % 10 == 0;
-  } else if (spec.reading == Reading::Word) {
+  } else if (desc.reading == Reading::Word) {
     const auto v = NumberText::readU16(text);
-    accepted = v && *v <= spec.max;
+    accepted = v && *v <= desc.max;
   } else {
     const auto v = NumberText::readU8(text);
-    accepted = v && *v <= spec.max;
+    accepted = v && *v <= desc.max;
   }
   if (accepted) return InputCheck::accept();
-  return InputCheck::refuse(QString::fromLatin1(spec.message), putBack);
+  return InputCheck::refuse(QString::fromLatin1(desc.message), putBack);
 }
 
 void DetailedTimingEditor::showTiming(const _DETAILEDTIMING& t) {

@@ -9,16 +9,16 @@ namespace {
 constexpr int kTextLength = 13;  // d5 to d17
 }
 
-TextDescriptorEditor::TextDescriptorEditor(const Spec& spec, InputValidation& validation,
+TextDescriptorEditor::TextDescriptorEditor(const Kind& kind, InputValidation& validation,
                                            const SharedToolTip& toolTip, QWidget* parent)
-    : DescriptorKindEditor(spec.tag, QString::fromLatin1(spec.title), QString::fromLatin1(spec.groupName), validation,
+    : DescriptorKindEditor(kind.tag, QString::fromLatin1(kind.title), QString::fromLatin1(kind.groupName), validation,
                            toolTip, parent),
-      mField(spec.field) {
-  mBox = makeBox(QString::fromLatin1(spec.boxName), QString(), kTextLength, false, QString::fromLatin1(spec.toolTip),
+      mField(kind.field) {
+  mBox = makeBox(QString::fromLatin1(kind.boxName), QString(), kTextLength, false, QString::fromLatin1(kind.toolTip),
                  {});
   mBox->setFixedWidth(150);
   auto* layout = PageLayout::Tight(new QHBoxLayout(this));
-  layout->addWidget(new QLabel(QString::fromLatin1(spec.label), this));
+  layout->addWidget(new QLabel(QString::fromLatin1(kind.label), this));
   layout->addWidget(mBox);
   layout->addStretch(1);
 }

@@ -11,7 +11,7 @@ class TextDescriptorEditor : public DescriptorKindEditor {
 public:
   using TextField = char (_DISPLAYDESCRIPTOR::*)[14];
 
-  struct Spec {
+  struct Kind {
     uint8_t tag;
     const char* title;
     const char* groupName;
@@ -21,7 +21,7 @@ public:
     TextField field;
   };
 
-  TextDescriptorEditor(const Spec& spec, InputValidation& validation, const SharedToolTip& toolTip,
+  TextDescriptorEditor(const Kind& kind, InputValidation& validation, const SharedToolTip& toolTip,
                        QWidget* parent);
 
   void showDescriptor(const _DISPLAYDESCRIPTOR& descriptor) override;
