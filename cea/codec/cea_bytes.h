@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // A data block as the block walk hands it over: Block[0] is the header byte, and the
 // span already stops at the block's length or at byte 126 of the extension, whichever
@@ -28,3 +30,49 @@ inline constexpr uint8_t kCEAMaxExtendedPayload = kCEAMaxBlockLength - 1;
 inline constexpr uint8_t CEAHeader(uint8_t Tag, std::size_t PayloadLength) {
   return static_cast<uint8_t>((Tag << 5) | (PayloadLength & 0x1F));
 }
+
+// Small bounded helpers shared by the data-block kind codecs. A kind decoder sees only its own
+// data block (header byte first); these keep every read inside that view.
+namespace cea_kind {
+
+// Bits 4..0 of a data block header: the number of bytes that follow it.
+inline constexpr uint8_t kHeaderLengthMask = 0x1F;
+// Tag code 7 announces an extended tag byte right after the header.
+inline constexpr uint8_t kExtendedTagHeader = 0xE0;
+
+// Bytes that follow the header and really lie in the view: the header's length, clipped to the view.
+inline size_t BodySize(std::span<const uint8_t> Block) {
+  if (Block.empty()) {
+    return 0;
+  }
+  return std::min<size_t>(Block[0] & kHeaderLengthMask, Block.size() - 1);
+}
+
+// Byte i of the data block (0 = header), or 0 when it lies beyond the view.
+inline uint8_t ByteAt(std::span<const uint8_t> Block, size_t i) { return CEAByteAt(Block, i); }
+
+// The bytes 1 .. BodySize of the block, never more.
+inline std::span<const uint8_t> Body(std::span<const uint8_t> Block) {
+  return Block.empty() ? Block : Block.subspan(1, BodySize(Block));
+}
+
+// The header of a data block of tag code 7 whose body (extended tag included) holds Length bytes.
+inline uint8_t ExtendedHeader(size_t Length) {
+  return static_cast<uint8_t>(kExtendedTagHeader | (Length & kHeaderLengthMask));
+}
+
+inline void AppendLE16(std::vector<uint8_t>& Out, uint16_t Value) {
+  Out.push_back(static_cast<uint8_t>(Value & 0xFF));
+  Out.push_back(static_cast<uint8_t>(Value >> 8));
+}
+
+inline uint16_t LE16(std::span<const uint8_t> Bytes, size_t i) {
+  return static_cast<uint16_t>(ByteAt(Bytes, i) | (ByteAt(Bytes, i + 1) << 8));
+}
+
+// Empty-space terms are bytes of a 128-byte block; an absurd record saturates rather than wraps.
+inline uint8_t SaturatedTerm(size_t Term) {
+  return static_cast<uint8_t>(std::min<size_t>(Term, 255));
+}
+
+}  // namespace cea_kind

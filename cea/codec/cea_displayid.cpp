@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cea/codec/cea_kind_bytes.h"
+#include "cea/codec/cea_bytes.h"
 
 namespace {
 

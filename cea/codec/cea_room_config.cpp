@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cea/codec/cea_kind_bytes.h"
+#include "cea/codec/cea_bytes.h"
 
 void DecodeRoomConfigBlock(std::span<const uint8_t> Block, _CEAROOMCONFIGDATABLOCK* pElement_X) {
   const std::span<const uint8_t> Body = cea_kind::Body(Block);

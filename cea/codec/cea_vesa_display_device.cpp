@@ -1,6 +1,6 @@
 #include "cea/codec/cea_vesa_display_device.h"
 
-#include "cea/codec/cea_kind_bytes.h"
+#include "cea/codec/cea_bytes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cea/codec/cea_kind_bytes.h"
+#include "cea/codec/cea_bytes.h"
 
 namespace {
 constexpr uint8_t kVESADTCTagHeader = 0xA0;  // tag code 5, length 0
