@@ -19,9 +19,17 @@ public:
                                               QMessageBox::StandardButton defaultButton) = 0;
 
   // File dialogs; an empty result means the user cancelled. `filter` uses Qt's syntax
-  // ("Binary files (*.bin);;All files (*)").
+  // ("Binary files (*.bin);;All files (*)"). The save dialog also tells, when asked, which of
+  // the filters was selected.
   virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
-  virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
+  virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                               QString* selectedFilter = nullptr) = 0;
+
+  // The suffix a filter names when it has a single pattern "*.ext" (".ext"), else empty.
+  static QString FilterSuffix(const QString& filter);
+  // A typed name without a suffix gets the selected filter's one ("edid" gives "edid.bin");
+  // an existing file's name stays as it is.
+  static QString WithFilterSuffix(const QString& path, const QString& selectedFilter);
 
   // Runs a modal dialog and returns its result code (QDialog::Accepted or Rejected).
   virtual int exec(QDialog* dialog) = 0;
@@ -47,6 +55,7 @@ public:
                                       QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
                                       QMessageBox::StandardButton defaultButton) override;
   QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
-  QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) override;
+  QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                       QString* selectedFilter = nullptr) override;
   int exec(QDialog* dialog) override;
 };
