@@ -423,17 +423,21 @@ void CEAHDMIAudio::buttonAddDesc_Click() {
   _CEAHDMIAUDIOBLOCK* block = Block();
   if (block == nullptr) return;
   const int count = block->HDMI3DAudioDescNb_UB;
-  // The first descriptor brings the 4-byte speaker descriptor with it.
-  if (!HasEmptySpace(4) || count >= kCEAHDMIAudioMaxDesc || (count == 0 && !HasEmptySpace(8))) return;
+  if (count >= kCEAHDMIAudioMaxDesc) return;
+  _CEAHDMIAUDIOBLOCK grown = *block;
   if (count == 0) {
-    block->SpeakerAllocType = CEA_HDMI3D_SPEAKER_10_2;
-    std::fill(std::begin(block->SpeakerAlloc_UB), std::end(block->SpeakerAlloc_UB), uint8_t{0});
+    grown.SpeakerAllocType = CEA_HDMI3D_SPEAKER_10_2;
+    std::fill(std::begin(grown.SpeakerAlloc_UB), std::end(grown.SpeakerAlloc_UB), uint8_t{0});
   }
-  _CEAHDMI3DAUDIODESCRIPTOR& d = block->HDMI3DAudioDesc_X[count];
+  _CEAHDMI3DAUDIODESCRIPTOR& d = grown.HDMI3DAudioDesc_X[count];
   d = _CEAHDMI3DAUDIODESCRIPTOR{};
   d.AudioFormatCode_UB = kLPCM;
   d.MaxChannelNb_UB = 1;
-  block->HDMI3DAudioDescNb_UB = static_cast<uint8_t>(count + 1);
+  grown.HDMI3DAudioDescNb_UB = static_cast<uint8_t>(count + 1);
+  // The block grows by the descriptor, and by the speaker descriptor that comes with the first.
+  const int growth = EmptySpaceHDMIAudioBlock(&grown) - EmptySpaceHDMIAudioBlock(block);
+  if (growth > 0 && !HasEmptySpace(static_cast<uint8_t>(growth))) return;
+  *block = grown;
   AfterListChange();
 }
 
