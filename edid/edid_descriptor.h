@@ -130,8 +130,8 @@ uint8_t SetDisplayDescriptor(uint8_t* pDataTable_UB, const _DISPLAYDESCRIPTOR* p
 
 // The range-limit (0xFD) decoder and encoder behind the two functions above. The decoder does
 // nothing for a slot number outside 1 to 4. The encoder returns 0, 6 (timing support) or 7 (CVT
-// refresh 0), 1 for a slot number 0 or above 4 and 2 for slot 1, writing nothing on a code; it
-// writes d4 to d17 and leaves d0 to d3 to its caller.
+// refresh 0 the slot was not read with), 1 for a slot number 0 or above 4 and 2 for slot 1,
+// writing nothing on a code; it writes d4 to d17 and leaves d0 to d3 to its caller.
 void GetDisplayRangeLimits(const uint8_t* pDataTable_UB, _DISPLAYDESCRIPTOR* pDisplayDescriptor_X,
                            uint8_t BlockNumber_UB) noexcept;
 uint8_t SetDisplayRangeLimits(uint8_t* pDataTable_UB, const _DISPLAYDESCRIPTOR* pDisplayDescriptor_X,
