@@ -25,6 +25,7 @@ constexpr uint8_t kTagDummy = 0x10;
 
 // The payload d5 to d17.
 constexpr int kPayloadSize = 13;
+static_assert(sizeof _DISPLAYDESCRIPTOR::Stored_UB == kDescriptorSize, "the record keeps a whole slot");
 
 bool IsSlot(uint8_t BlockNumber_UB) noexcept { return BlockNumber_UB >= 1 && BlockNumber_UB <= 4; }
 
