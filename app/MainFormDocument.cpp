@@ -114,7 +114,7 @@ MainForm::SaveOutcome MainForm::SaveEDID(bool SaveAs) {
   const bool known = !FileNameGen.isEmpty() && !SaveAs;
   if (!known) {
     QString filter;
-    path = UserDialogs::instance().saveFileName(this, QStringLiteral("Save As"), kBinaryFilter, &filter);
+    path = UserDialogs::instance().saveFileNameAndFilter(this, QStringLiteral("Save As"), kBinaryFilter, &filter);
     if (path.isEmpty()) return SaveOutcome::Cancelled;
     path = UserDialogs::WithFilterSuffix(path, filter);
   }

@@ -151,7 +151,8 @@ bool ExportPhoenixFile(QWidget* parent, const uint8_t* pTable_UB, uint32_t Table
   if (answer != QMessageBox::Ok) return false;
 
   QString filter;
-  QString path = UserDialogs::instance().saveFileName(parent, "Export EDID To Phoenix File", kPhoenixFilter, &filter);
+  QString path = UserDialogs::instance().saveFileNameAndFilter(parent, "Export EDID To Phoenix File", kPhoenixFilter,
+                                                                &filter);
   if (path.isEmpty()) return false;
   path = UserDialogs::WithFilterSuffix(path, filter);
 

@@ -32,8 +32,12 @@ QString InteractiveDialogs::openFileName(QWidget* parent, const QString& caption
   return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
 }
 
-QString InteractiveDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& filter,
-                                         QString* selectedFilter) {
+QString InteractiveDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& filter) {
+  return saveFileNameAndFilter(parent, caption, filter, nullptr);
+}
+
+QString InteractiveDialogs::saveFileNameAndFilter(QWidget* parent, const QString& caption, const QString& filter,
+                                                  QString* selectedFilter) {
   QFileDialog dialog(parent, caption, QString(), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The dialog adds the suffix itself, so that its overwrite question names the real file.

@@ -19,11 +19,16 @@ public:
                                               QMessageBox::StandardButton defaultButton) = 0;
 
   // File dialogs; an empty result means the user cancelled. `filter` uses Qt's syntax
-  // ("Binary files (*.bin);;All files (*)"). The save dialog also tells, when asked, which of
-  // the filters was selected.
+  // ("Binary files (*.bin);;All files (*)").
   virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
-  virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
-                               QString* selectedFilter = nullptr) = 0;
+  virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
+  // The save dialog that also tells which of the filters was selected; by default the first,
+  // which a dialog opens with.
+  virtual QString saveFileNameAndFilter(QWidget* parent, const QString& caption, const QString& filter,
+                                        QString* selectedFilter) {
+    if (selectedFilter != nullptr) *selectedFilter = filter.section(QStringLiteral(";;"), 0, 0);
+    return saveFileName(parent, caption, filter);
+  }
 
   // The suffix a filter names when it has a single pattern "*.ext" (".ext"), else empty.
   static QString FilterSuffix(const QString& filter);
@@ -55,7 +60,8 @@ public:
                                       QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
                                       QMessageBox::StandardButton defaultButton) override;
   QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
-  QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
-                       QString* selectedFilter = nullptr) override;
+  QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) override;
+  QString saveFileNameAndFilter(QWidget* parent, const QString& caption, const QString& filter,
+                                QString* selectedFilter) override;
   int exec(QDialog* dialog) override;
 };

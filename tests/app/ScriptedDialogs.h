@@ -54,7 +54,9 @@ public:
   }
 
   QString openFileName(QWidget*, const QString& caption, const QString&) override { return nextFile(caption); }
-  QString saveFileName(QWidget*, const QString& caption, const QString& filter, QString* selectedFilter = nullptr) override {
+  QString saveFileName(QWidget*, const QString& caption, const QString&) override { return nextFile(caption); }
+  QString saveFileNameAndFilter(QWidget*, const QString& caption, const QString& filter,
+                                QString* selectedFilter) override {
     QString selected = filter.section(QStringLiteral(";;"), 0, 0);
     if (!selectedFilters.empty()) {
       selected = selectedFilters.front();
