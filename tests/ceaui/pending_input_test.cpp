@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -212,7 +213,8 @@ struct Place {
 void Activate(MainForm& form) {
   form.show();
   form.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QCoreApplication::processEvents();
+  if (!form.isActiveWindow()) QVERIFY(QTest::qWaitForWindowActive(&form));
 }
 
 // Shows the place and gives the widget that holds its boxes.
@@ -294,8 +296,7 @@ class PendingInputTest : public QObject {
     return form;
   }
 
-private slots:
-  void initTestCase() {
+  void BuildPlaces() {
     const Bytes image = BuildRichImage();
     mRich = WriteFile(mDir, QStringLiteral("rich.bin"), image);
     ScriptedDialogs dialogs;
@@ -316,18 +317,9 @@ private slots:
     for (int top = 3; top >= 0; --top) mPlaces.prepend(Place{top, -1, false, QStringLiteral("page %1").arg(top)});
   }
 
-  void everyBoxCommitsOnLeaveSaveAndClose_data() {
-    QTest::addColumn<int>("place");
-    for (int p = 0; p < mPlaces.size(); ++p) QTest::newRow(qPrintable(mPlaces[p].name)) << p;
-  }
-
-  void everyBoxCommitsOnLeaveSaveAndClose() {
-    QFETCH(int, place);
-    const Place where = mPlaces[place];
-    ScriptedDialogs dialogs;
-    const QString name = QStringLiteral("place%1.bin").arg(place);
-    auto form = OpenWindow(dialogs, name);
-    const QString path = mDir.filePath(name);
+  // Every box of one place, typed in turn in the window `form` on the file `path`.
+  void CheckPlace(const std::unique_ptr<MainForm>& form, ScriptedDialogs& dialogs, const QString& path,
+                  const Place& where) {
     QWidget* root = Show(*form, where);
     QVERIFY(root != nullptr);
     // The boxes by name: a descriptor kind or a commit can rebuild the widgets.
@@ -390,18 +382,49 @@ private slots:
       TypeInto(box, values[2]);
       dialogs.shown.clear();
       dialogs.answers = {QMessageBox::Yes};
-      form->close();
-      QVERIFY2(!form->isVisible(), qPrintable(what + ": the window stayed open"));
+      // The first box of each place closes the window for real; the others get the close
+      // event alone, which decides the same, without hiding and showing the window again.
+      const bool reallyClose = typed == 1;
+      QCloseEvent closing;
+      if (reallyClose) {
+        form->close();
+      } else {
+        QCoreApplication::sendEvent(form.get(), &closing);
+      }
+      QVERIFY2(reallyClose ? !form->isVisible() : closing.isAccepted(), qPrintable(what + ": the window stayed open"));
       QVERIFY2(dialogs.texts() == QStringList{QStringLiteral("Would you like to save changes?")}, qPrintable(what + ": " + dialogs.texts().join(" | ")));
       const Bytes closed = ReadFile(path);
       QVERIFY2(closed != saved, qPrintable(what + ": closing lost the typed value"));
       QVERIFY2(closed == Image(*form), qPrintable(what));
       QCOMPARE(dialogs.unexpected, 0);
-      Activate(*form);
+      if (reallyClose) Activate(*form);
     }
     if (!closed.isEmpty()) qInfo().noquote() << where.name << "closed by a setting:" << closed.join(' ');
     for (const QString& boxName : names) {
       if (!closed.contains(boxName + QStringLiteral("(disabled)")) && !closed.contains(boxName + QStringLiteral("(hidden)"))) sTyped << boxName;
+    }
+  }
+
+private slots:
+  void initTestCase() { BuildPlaces(); }
+
+  // One window per page of the main window: its own boxes, then those of each of its tabs.
+  void everyBoxCommitsOnLeaveSaveAndClose_data() {
+    QTest::addColumn<int>("top");
+    for (const Place& place : mPlaces) {
+      if (place.top < 4 || place.header) QTest::newRow(qPrintable(QStringLiteral("page %1").arg(place.top))) << place.top;
+    }
+  }
+
+  void everyBoxCommitsOnLeaveSaveAndClose() {
+    QFETCH(int, top);
+    ScriptedDialogs dialogs;
+    const QString name = QStringLiteral("page%1.bin").arg(top);
+    auto form = OpenWindow(dialogs, name);
+    for (const Place& place : mPlaces) {
+      if (place.top != top) continue;
+      CheckPlace(form, dialogs, mDir.filePath(name), place);
+      if (QTest::currentTestFailed()) return;
     }
   }
 
