@@ -14,6 +14,8 @@ namespace {
 
 // Marks a box whose owner is being torn down: it neither validates nor commits any more.
 constexpr const char* kDroppedInput = "kestruneDroppedInput";
+// Marks a tab bar whose presses first validate the pending input.
+constexpr const char* kGuardedTabBar = "kestruneGuardedTabBar";
 
 bool Dropped(const QObject* box) { return box->property(kDroppedInput).toBool(); }
 
@@ -49,7 +51,7 @@ void InputValidation::attachLeave(QWidget* widget, Commit onLeave) {
 }
 
 void InputValidation::guardTabBar(QTabBar* bar) {
-  bar->setProperty("kestruneGuardedTabBar", true);
+  bar->setProperty(kGuardedTabBar, true);
   bar->installEventFilter(this);
 }
 
@@ -125,7 +127,7 @@ void InputValidation::DropPendingInput(QWidget* root) {
 }
 
 bool InputValidation::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress && watched->property("kestruneGuardedTabBar").toBool()) {
+  if (event->type() == QEvent::MouseButtonPress && watched->property(kGuardedTabBar).toBool()) {
     bool accepted = true;
     RunGuarded([this, &accepted] { accepted = validatePending(); });
     if (!accepted) return true;
