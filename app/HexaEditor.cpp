@@ -50,6 +50,15 @@ QString Shown(QChar ch) {
 
 HexaEditor::HexaEditor(const uint8_t* pTable_UB, uint32_t TableSize_UL,
                        std::function<void(const QString&)> newFromHexEditor, QWidget* parent)
+    : HexaEditor(pTable_UB, TableSize_UL,
+                 std::function<bool(const QString&)>([take = std::move(newFromHexEditor)](const QString& text) {
+                   if (take) take(text);
+                   return true;
+                 }),
+                 parent) {}
+
+HexaEditor::HexaEditor(const uint8_t* pTable_UB, uint32_t TableSize_UL,
+                       std::function<bool(const QString&)> newFromHexEditor, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       mNewFromHexEditor(std::move(newFromHexEditor)) {
   setObjectName("HexaEditor");
@@ -189,7 +198,8 @@ void HexaEditor::buttonOK_Click() {
                                         QMessageBox::Information,
                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   if (answer != QMessageBox::Yes) return;
-  if (mNewFromHexEditor) mNewFromHexEditor(*digits);
+  // A text the road refused stays in the box to be mended.
+  if (mNewFromHexEditor && !mNewFromHexEditor(*digits)) return;
   accept();
 }
 

@@ -12,11 +12,15 @@ class QPushButton;
 class QTextEdit;
 
 // The hex editor: the whole image as hexadecimal text, two digits per byte, sixteen bytes
-// to a line. OK hands the text to the main window's hex-editor road through the callback.
+// to a line. OK hands the text to the main window's hex-editor road through the callback; the
+// dialog closes only when the road took it, and otherwise stays open with the text.
 class HexaEditor : public QDialog {
   Q_OBJECT
 
 public:
+  HexaEditor(const uint8_t* pTable_UB, uint32_t TableSize_UL, std::function<bool(const QString&)> newFromHexEditor,
+             QWidget* parent = nullptr);
+  // A road that takes every text.
   HexaEditor(const uint8_t* pTable_UB, uint32_t TableSize_UL, std::function<void(const QString&)> newFromHexEditor,
              QWidget* parent = nullptr);
 
@@ -45,5 +49,5 @@ private:
   QLabel* labelVertical;
   QPushButton* buttonOK;
   QPushButton* buttonCancel;
-  std::function<void(const QString&)> mNewFromHexEditor;
+  std::function<bool(const QString&)> mNewFromHexEditor;
 };

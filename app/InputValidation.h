@@ -9,33 +9,47 @@
 #include "InputCheck.h"
 
 
+class QTabBar;
 class QWidget;
 
-// Focus-leave validation for the text boxes of the window's pages: when a box loses the
-// focus, its check runs; a refusal shows the message, puts the default text in and gives the
-// focus back, and nothing is committed; an accepted text is committed by the box's handler.
-// Focus lost to a menu, a popup or another window does not validate (the message box itself
-// would re-trigger it); commands call validatePending() instead, as they work on the document.
+// The pending-input rule of the window: the box that holds typed text (a text box or a number
+// box of any page or editor) is checked and committed when it loses the focus, and before any
+// command works on the document (validatePending). A refusal shows the message, puts the
+// default text in and gives the focus back, and nothing is committed; an accepted text is
+// committed by the box's handler. Focus lost to a menu, a popup or another window does not
+// validate (the message box itself would re-trigger it): the box stays pending until the
+// command asks. A box being torn down never commits (DropPendingInput).
 class InputValidation : public QObject {
   Q_OBJECT
 public:
   using Check = std::function<InputCheck(const QString& text)>;
   using Commit = std::function<void()>;
 
+  // The boxes followed are those of `parent`'s window (every box when there is no parent).
   explicit InputValidation(QObject* parent = nullptr);
 
   // `check` may be empty (nothing to refuse); `commit` runs after every accepted check.
   void attach(QLineEdit* box, Check check, Commit commit);
   // Runs `onLeave` whenever `widget` loses the focus for another widget of the window.
   void attachLeave(QWidget* widget, Commit onLeave);
+  // A press on `bar` (which takes no focus) first validates the pending input; a refusal
+  // keeps the page and the focus where they are.
+  void guardTabBar(QTabBar* bar);
 
-  // Validates the box that holds the pending input (the last attached box that took the
-  // focus), if any. False when its check refused the text.
+  // Validates and commits the box that holds the pending input (the last box of the window
+  // that took the focus), if any. False when its check refused the text.
   bool validatePending();
   // Runs the check and commit of one attached box now.
   bool validate(QLineEdit* box);
   // The box whose input is pending, or nullptr.
-  QLineEdit* pendingBox() const { return mPending; }
+  QWidget* pendingBox() const { return mPending; }
+  // True from a refusal until its box has the focus back: a commit by another widget then
+  // must not write what the refused box shows.
+  bool refusalUnderWay() const { return mRefusing; }
+
+  // Every box under `root` (root included) stops committing: its typed text is dropped and
+  // its change signals are silenced. For a page, editor or window about to be destroyed.
+  static void DropPendingInput(QWidget* root);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,8 +59,13 @@ private:
     Check check;
     Commit commit;
   };
+  void FocusChanged(QWidget* now);
+  bool Followed(const QWidget* widget) const;
+
   QHash<QObject*, Entry> mEntries;
   QHash<QObject*, Commit> mLeaves;
-  QPointer<QLineEdit> mPending;
+  QPointer<QWidget> mPending;
+  QPointer<QLineEdit> mRefused;  // the last box that refused its text, and the text it got
+  QString mRefusedText;
   bool mRefusing = false;  // a refusal's message or refocus is under way
 };

@@ -51,7 +51,9 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent), mValidation(this) {
 }
 
 MainForm::~MainForm() {
-  // The pages' handlers must not run against a half-destroyed window.
+  // The pages' handlers must not run against a half-destroyed window: no box commits what it
+  // holds into records that are going.
+  InputValidation::DropPendingInput(this);
   mLoading = true;
   mpTable = nullptr;
   mTableSize_UL = 0;
@@ -156,8 +158,14 @@ void MainForm::BuildActions() {
     a->setEnabled(false);
   }
 
+  // Every command on the document starts with the pending input: a refusal ends it, an
+  // accepted value is committed, so that the save question and the file see it.
   const auto command = [this](QAction* action, void (MainForm::*handler)()) {
-    connect(action, &QAction::triggered, this, [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this, [this, handler] {
+      RunCommand([this, handler] {
+        if (ValidatePendingInput()) (this->*handler)();
+      });
+    });
   };
   command(toolStripButtonNew, &MainForm::New);
   command(newToolStripMenuItem, &MainForm::New);
@@ -176,8 +184,9 @@ void MainForm::BuildActions() {
   command(hexaEditorToolStripMenuItem, &MainForm::hexaEditorToolStripMenuItem_Click);
   command(toolStripMenuItem13, &MainForm::toolStripMenuItem13_Click);
   command(toolStripMenuItem14, &MainForm::toolStripMenuItem14_Click);
-  command(helpToolStripMenuItem1, &MainForm::Help);
-  command(aboutBrenvoyEDIDToolStripMenuItem, &MainForm::About);
+  // Help and About do not touch the document.
+  connect(helpToolStripMenuItem1, &QAction::triggered, this, [this] { RunCommand([this] { Help(); }); });
+  connect(aboutBrenvoyEDIDToolStripMenuItem, &QAction::triggered, this, [this] { RunCommand([this] { About(); }); });
   command(toolStripButtonCEA, &MainForm::toolStripButtonCEA_Click);
   for (QAction* a : {toolStripButtonHexaViewer, hexaViewerToolStripMenuItem}) {
     connect(a, &QAction::toggled, this, [this](bool on) { RunCommand([this, on] { HexaViewer_CheckedChanged(on); }); });

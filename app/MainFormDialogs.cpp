@@ -59,6 +59,8 @@ void MainForm::About() {
 }
 
 void MainForm::hexaEditorToolStripMenuItem_Click() {
-  HexaEditor editor(mpTable, mTableSize_UL, [this](const QString& text) { NewFromHexEditor(text); }, this);
+  // The dialog stays open with its text when the road refuses it, so that it can be mended.
+  const std::function<bool(const QString&)> road = [this](const QString& text) { return NewFromHexEditor(text); };
+  HexaEditor editor(mpTable, mTableSize_UL, road, this);
   UserDialogs::instance().exec(&editor);
 }

@@ -144,6 +144,11 @@ MainForm::SaveOutcome MainForm::SaveEDID(bool SaveAs) {
 }
 
 void MainForm::MainForm_FormClosing(QCloseEvent* event) {
+  // The typed value counts before the question; a refused one keeps the window open.
+  if (!ValidatePendingInput()) {
+    event->ignore();
+    return;
+  }
   if (!mModif) {
     event->accept();
     return;

@@ -5,6 +5,7 @@
 
 #include "ExceptionHandler.h"
 #include "FlagGuard.h"
+#include "InputValidation.h"
 #include "KeyFilter.h"
 #include "MainForm.h"
 #include "UserDialogs.h"
@@ -19,6 +20,8 @@ CEABlockEditor::CEABlockEditor(const CEAEditorArgs& args, QWidget* parent)
       mMainForm_O(args.MainForm_O),
       mtoolTipHexa(args.toolTipHexa),
       mCEAExtension_O(args.CEAExtension_O) {}
+
+CEABlockEditor::~CEABlockEditor() { InputValidation::DropPendingInput(this); }
 
 void CEABlockEditor::RefreshControlsValues() {
   RunGuarded([this] {

@@ -39,6 +39,8 @@ class CEABlockEditor : public QWidget {
   Q_OBJECT
 public:
   explicit CEABlockEditor(const CEAEditorArgs& args, QWidget* parent = nullptr);
+  // Drops what its boxes hold: an editor going never commits.
+  ~CEABlockEditor() override;
 
   // Every widget takes its value from the element, with the change handlers silent.
   void RefreshControlsValues();

@@ -95,13 +95,8 @@ bool CEADetailedTiming::BoxesHoldValidInput() const {
 }
 
 bool CEADetailedTiming::RefusalUnderWay() const {
-  // A box whose check refused its text stays the pending one until it is left with sound text.
-  const QLineEdit* pending = mMainForm_O->validation().pendingBox();
-  if (pending == nullptr) return false;
-  for (int f = 0; f < DetailedTimingEditor::FieldCount; ++f) {
-    if (mpTiming->box(static_cast<DetailedTimingEditor::Field>(f)) == pending && !pending->hasFocus()) return true;
-  }
-  return false;
+  // From a box's refusal until it has the focus back; an accepted leave is no refusal.
+  return mMainForm_O->validation().refusalUnderWay();
 }
 
 void CEADetailedTiming::Timing_Validated() {

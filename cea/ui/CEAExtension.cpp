@@ -51,7 +51,10 @@ CEAExtension::CEAExtension(MainForm* MainForm_O, int32_t CEAExtensionIdx_i, cons
         return page != nullptr && CEAPageKindOfTab(page->objectName()) != nullptr;
       },
       [this](int index) { return tabControlCEA_MouseDown(index); });
+  if (mMainForm_O != nullptr) mMainForm_O->validation().guardTabBar(mpTabControlCEA->tabBar());
 }
+
+CEAExtension::~CEAExtension() { InputValidation::DropPendingInput(this); }
 
 void CEAExtension::BuildControls() {
   auto* layout = new QHBoxLayout(this);
@@ -277,6 +280,7 @@ void CEAExtension::radioButtonCEAV1_Click() {
 }
 
 void CEAExtension::buttonAddDTDesc_Click() {
+  if (mMainForm_O != nullptr && !mMainForm_O->ValidatePendingInput()) return;
   _CEAEXTENSION* record = Record();
   if (record == nullptr) return;
   if (GetCEAEmptySpace(record) < kCEADTDSize || record->DTDNb_UB >= kCEAMaxDTD) {
@@ -298,6 +302,7 @@ void CEAExtension::buttonAddDTDesc_Click() {
 }
 
 void CEAExtension::buttonRemoveDTDesc_Click() {
+  if (mMainForm_O != nullptr && !mMainForm_O->ValidatePendingInput()) return;
   _CEAEXTENSION* record = Record();
   if (record == nullptr || record->DTDNb_UB == 0) return;
   const uint8_t last = static_cast<uint8_t>(std::min<int>(record->DTDNb_UB, kCEAMaxDTD) - 1);
@@ -318,6 +323,7 @@ void CEAExtension::buttonRemoveDTDesc_Click() {
 }
 
 void CEAExtension::buttonAddDataBlock_Click() {
+  if (mMainForm_O != nullptr && !mMainForm_O->ValidatePendingInput()) return;
   const int row = listBoxDataBlock->currentRow();
   if (row < 0 || listBoxDataBlock->selectedItems().isEmpty()) return;
   AddDataBlock(row);
@@ -385,6 +391,9 @@ bool CEAExtension::tabControlCEA_MouseDown(int index) {
   if (page == nullptr) return false;
   const CEAPageKind* kind = CEAPageKindOfTab(page->objectName());
   if (kind == nullptr) return false;
+  bool accepted = true;
+  RunGuarded([this, &accepted] { accepted = mMainForm_O == nullptr || mMainForm_O->ValidatePendingInput(); });
+  if (!accepted) return true;  // the refused input keeps the focus; the press goes no further
   int elementIndex = 0;
   for (int t = 0; t < index; ++t) {
     const CEAPageKind* before = CEAPageKindOfTab(mpTabControlCEA->widget(t)->objectName());

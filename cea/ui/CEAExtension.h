@@ -28,6 +28,8 @@ class CEAExtension : public QWidget {
 public:
   CEAExtension(MainForm* MainForm_O, int32_t CEAExtensionIdx_i, const SharedToolTip* toolTipHexa,
                QWidget* parent = nullptr);
+  // Drops what its boxes hold: a page going never commits.
+  ~CEAExtension() override;
 
   // Fills the page and rebuilds every tab from the record.
   void RefreshControlsValue();
