@@ -135,14 +135,14 @@ private slots:
   }
 
   void theFirstDescriptorNeedsEightFreeBytes() {
-    // 113 bytes of vendor-specific data plus the HDMI audio block leave 4 free bytes.
+    // 115 bytes of vendor-specific data plus the HDMI audio block leave 4 free bytes.
     std::vector<uint8_t> data;
     for (int i = 0; i < 3; ++i) {
       data.push_back(0x7F);
       data.insert(data.end(), 31, 0x00);
     }
-    data.push_back(0x70);  // 16 + 1 bytes
-    data.insert(data.end(), 16, 0x00);
+    data.push_back(0x72);  // 18 + 1 bytes
+    data.insert(data.end(), 18, 0x00);
     data.insert(data.end(), {0xE3, 0x12, 0x00, 0x00});
     Fixture f(data);
     QVERIFY(f.editor != nullptr);
