@@ -64,6 +64,14 @@ void DecodeTail(const uint8_t* Block, _CEAEXTENSION* r) {
   std::size_t End = kChecksumByte;
   while (End > Start && Block[End - 1] == 0) --End;
   r->Tail_UB.assign(Block + std::min(Start, End), Block + End);
+  r->TailOffset_UB = r->Tail_UB.empty() ? 0 : static_cast<uint8_t>(Start);
+}
+
+// Whether the decoder, having read Count timings that end at End, would take the bytes there
+// for one more.
+bool ReadsAnotherTiming(const std::array<uint8_t, kBlock>& Block, std::size_t End, std::size_t Count) {
+  if (Block[2] == 0 || Count >= kCEAMaxDTD || End + kCEADTDSize > kChecksumByte) return false;
+  return Block[End] != 0 || Block[End + 1] != 0;
 }
 
 // Revision 3's data block collection, bytes 4 .. d - 1. Every decoder sees its own block
@@ -75,8 +83,10 @@ void DecodeDataBlocks(const uint8_t* Block, _CEAEXTENSION* r) {
     const std::size_t Length = Header & 0x1F;
     const std::size_t Size = std::min(1 + Length, kChecksumByte - p);
     const std::span<const uint8_t> Bytes(Block + p, Size);
+    // A tag-7 header at byte 126 has no extended tag in the block: it is kept as it is.
+    const bool NoExtendedTag = (Header >> 5) == 7 && Size < 2;
     const uint8_t ExtendedTag = Size > 1 ? Bytes[1] : 0;
-    CEAKindOfDataBlock(Header, ExtendedTag).DecodeAppend(r, Bytes);
+    (NoExtendedTag ? CEAKindRow(CEAKind::Unknown) : CEAKindOfDataBlock(Header, ExtendedTag)).DecodeAppend(r, Bytes);
     p += 1 + Length;
   }
 }
@@ -122,6 +132,28 @@ uint8_t ComposeDataBlocks(const _CEAEXTENSION* r, std::vector<uint8_t>& Out) {
   return kCEAOk;
 }
 
+// Where the writer puts the record's tail: at the byte it was read at, or right after the
+// timings once these reach it.
+std::size_t TailPosition(const _CEAEXTENSION& r) {
+  std::vector<uint8_t> DataBlocks;
+  if (r.Revision_UB == 3 && ComposeDataBlocks(&r, DataBlocks) != kCEAOk) DataBlocks.clear();
+  return std::max<std::size_t>(kFirstDataBlockByte + DataBlocks.size() + kCEADTDSize * r.DTDNb_UB, r.TailOffset_UB);
+}
+
+// Tails are the same when they put the same bytes at the same places: zeros in front of a
+// tail are the gap that a tail kept at its offset leaves after shorter data blocks.
+bool SameTail(const _CEAEXTENSION& a, const _CEAEXTENSION& b) {
+  const auto Lead = [](const _CEAEXTENSION& r) {
+    return static_cast<std::size_t>(std::find_if(r.Tail_UB.begin(), r.Tail_UB.end(), [](uint8_t x) { return x != 0; }) -
+                                    r.Tail_UB.begin());
+  };
+  const std::size_t La = Lead(a), Lb = Lead(b);
+  if (La == a.Tail_UB.size() || Lb == b.Tail_UB.size()) return La == a.Tail_UB.size() && Lb == b.Tail_UB.size();
+  return TailPosition(a) + La == TailPosition(b) + Lb &&
+         std::equal(a.Tail_UB.begin() + static_cast<std::ptrdiff_t>(La), a.Tail_UB.end(),
+                    b.Tail_UB.begin() + static_cast<std::ptrdiff_t>(Lb), b.Tail_UB.end());
+}
+
 bool ValidBlockOffset(int32_t Offset, uint32_t TableSize_UL) {
   return Offset >= static_cast<int32_t>(kBlock) && Offset % kBlock == 0 &&
          static_cast<uint64_t>(Offset) + kBlock <= TableSize_UL;
@@ -132,7 +164,7 @@ bool ValidBlockOffset(int32_t Offset, uint32_t TableSize_UL) {
 bool operator==(const _CEAEXTENSION& a, const _CEAEXTENSION& b) {
   if (a.BlockOffset_i != b.BlockOffset_i || a.Revision_UB != b.Revision_UB || a.Underscan_B != b.Underscan_B ||
       a.BasicAudio_B != b.BasicAudio_B || a.YCbCr444_B != b.YCbCr444_B || a.YCbCr422_B != b.YCbCr422_B ||
-      a.NativeDTDNb_UB != b.NativeDTDNb_UB || a.DTDNb_UB != b.DTDNb_UB || a.Tail_UB != b.Tail_UB)
+      a.NativeDTDNb_UB != b.NativeDTDNb_UB || a.DTDNb_UB != b.DTDNb_UB || !SameTail(a, b))
     return false;
   const std::size_t InUse = std::min<std::size_t>(a.DTDNb_UB, kCEAMaxDTD);
   for (std::size_t i = 0; i < InUse; ++i)
@@ -172,6 +204,7 @@ int32_t GetCEAExtension(const uint8_t* pDataTable_UB, uint32_t TableSize_UL, uin
   r->Revision_UB = Block[1];
   r->DTDNb_UB = 0;
   r->Tail_UB.clear();
+  r->TailOffset_UB = 0;
   for (const CEAKindInfo& Kind : CEAKinds()) Kind.Clear(r);
   if (r->Revision_UB < 1 || r->Revision_UB > 3) return 1;
   if (r->Revision_UB >= 2) {
@@ -184,6 +217,9 @@ int32_t GetCEAExtension(const uint8_t* pDataTable_UB, uint32_t TableSize_UL, uin
   DecodeDetailedTimings(Block, r);
   DecodeTail(Block, r);
   if (r->Revision_UB == 3) DecodeDataBlocks(Block, r);
+  // The list holds override blocks first, in the order the writer gives them.
+  std::stable_partition(r->pUnknownExtendedBlock_X.begin(), r->pUnknownExtendedBlock_X.end(),
+                        [](const _CEAUNKNOWNEXTENDEDBLOCK& e) { return e.ExtendedTag_UB == kCEAExtTagOverride; });
   return 1;
 }
 
@@ -220,7 +256,12 @@ uint8_t SetCEAExtension(uint8_t* pDataTable_UB, const _CEAEXTENSION* pCEAExtensi
   }
   for (std::size_t i = 0; i < r->DTDNb_UB; ++i)
     EncodeDetailedTiming18(&r->DetailedTiming_X[i], Block.data() + d + kCEADTDSize * i);
-  std::copy(r->Tail_UB.begin(), r->Tail_UB.end(), Block.begin() + d + kCEADTDSize * r->DTDNb_UB);
+  const std::size_t TimingsEnd = d + kCEADTDSize * r->DTDNb_UB;
+  const std::size_t TailAt = std::max<std::size_t>(TimingsEnd, r->TailOffset_UB);
+  if (TailAt + r->Tail_UB.size() > kChecksumByte) return kCEABlockFull;
+  std::copy(r->Tail_UB.begin(), r->Tail_UB.end(), Block.begin() + static_cast<std::ptrdiff_t>(TailAt));
+  // A tail that would read back as a timing cannot be placed: the block stays as it was.
+  if (!r->Tail_UB.empty() && ReadsAnotherTiming(Block, TimingsEnd, r->DTDNb_UB)) return kCEABlockFull;
 
   std::memcpy(pDataTable_UB + r->BlockOffset_i, Block.data(), kBlock);
   SetChecksum(pDataTable_UB, TableSize_UL);

@@ -64,9 +64,10 @@ struct _CEAEXTENSION {
   _DETAILEDTIMING DetailedTiming_X[kCEAMaxDTD] = {};
   uint8_t DTDNb_UB = 0;  // 0..6
   // The bytes after the last detailed timing up to byte 126, as read, without their
-  // trailing zeros (often a display descriptor such as a serial number); written back
-  // right after the timings.
+  // trailing zeros (often a display descriptor such as a serial number), and the byte they
+  // began at. They are written back there, or right after the timings once these reach it.
   std::vector<uint8_t> Tail_UB;
+  uint8_t TailOffset_UB = 0;
 
   // One list per data-block kind, in block order; an element's count is its list's size.
   // Callers reach an element through the record, the kind and the index, never by address.

@@ -497,4 +497,34 @@ TEST(CEAExtensionFrame, ShortBlocksGrowOnlyForWhatIsSet) {
   }
 }
 
+TEST(CEAExtensionFrame, OddLayoutsRewriteStably) {
+  // Decode, write, decode gives the same record, and a second write the same bytes.
+  const std::string Filler = "1F " + Repeat("5A", 31);
+  struct Case {
+    const char* Name;
+    std::string Block;
+  };
+  const Case Cases[] = {
+      {"tag 7 header alone at byte 126", Revision3(Filler + " " + Filler + " " + Filler + " 19 " + Repeat("5A", 25) + " E5")},
+      {"override block after another unrecognised one", Revision3("E2 79 01 E2 78 01")},
+      {"shorter data blocks ahead of a tail that stays put",
+       Revision3("85 01 00 00 11 22") + " " + kDTD + " " + Repeat("00", 4) + " 77 66"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    std::vector<uint8_t> Image = ImageWith({C.Block});
+    const _CEAEXTENSION First = Decoded(Image);
+    ASSERT_EQ(SetCEAExtension(Image.data(), &First, 256), kCEAOk);
+    const _CEAEXTENSION Second = Decoded(Image);
+    EXPECT_TRUE(First == Second);
+    const std::vector<uint8_t> Once = Image;
+    ASSERT_EQ(SetCEAExtension(Image.data(), &Second, 256), kCEAOk);
+    EXPECT_EQ(Image, Once);
+  }
+  // The override is listed, and written, first.
+  const _CEAEXTENSION Override = Decoded(ImageWith({Revision3("E2 79 01 E2 78 01")}));
+  ASSERT_EQ(Override.pUnknownExtendedBlock_X.size(), 2u);
+  EXPECT_EQ(Override.pUnknownExtendedBlock_X[0].ExtendedTag_UB, 0x78);
+}
+
 }  // namespace
