@@ -124,6 +124,26 @@ private slots:
     QCOMPARE(Hex(DataBytes(f.form, 12)), QStringLiteral("EB 12 03 01 0A 01 02 33 41 00 E0 30"));
   }
 
+  void aTypeNibbleThatNamesNoTypeIsShownAndKept() {
+    // Nibble 5 (held as 4, the nibble minus 1): no named type is shown or written in its place.
+    Fixture f(kOneDescriptor);
+    _CEAHDMIAUDIOBLOCK& block = f.form.mpCEAExtensionTable_X[0].pHDMIAudioBlock_X[0];
+    block.SpeakerAllocType = static_cast<_CEAHDMI3DSPEACKERALLOCTYPE>(4);
+    f.editor->RefreshControlsValues();
+    auto* type = f.w<QComboBox>("comboBoxSpeakerAlloc");
+    QCOMPARE(type->currentText(), QStringLiteral("Reserved (5)"));
+    QVERIFY(!f.speaker("checkBoxFLFR")->isEnabled());
+    f.w<QComboBox>("comboBoxMaxStreamCount")->setCurrentIndex(2);
+    QCOMPARE(static_cast<int>(block.SpeakerAllocType), 4);
+    QCOMPARE(Hex({block.SpeakerAlloc_UB[0], block.SpeakerAlloc_UB[1], block.SpeakerAlloc_UB[2]}),
+             QStringLiteral("05 00 00"));
+    // A named type chosen over it takes its place, and the stored entry leaves the list.
+    type->setCurrentIndex(0);
+    QCOMPARE(static_cast<int>(block.SpeakerAllocType), 0);
+    QCOMPARE(type->count(), 3);
+    QVERIFY(f.dialogs.shown.isEmpty());
+  }
+
   void aNewBlockAndTheDescriptorLimits() {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
@@ -146,6 +166,22 @@ private slots:
     // The new descriptors are L-PCM, one channel; the shown one is still the first.
     QCOMPARE(Child<QComboBox>(editor, "comboBoxAudioDescNb")->currentIndex(), 0);
     QCOMPARE(Child<QSpinBox>(editor, "numericUpDownChannelNb")->value(), 1);
+  }
+
+  void plusShowsTheNewDescriptor() {
+    // "-" then "+": the widgets leave the removed 8-channel 22.2 descriptor for the new one,
+    // so the next edit writes the new descriptor's values, not the old ones.
+    Fixture f(kOneDescriptor);
+    f.w<QPushButton>("buttonremoveDesc")->click();
+    f.w<QPushButton>("buttonAddDesc")->click();
+    QCOMPARE(Hex(DataBytes(f.form, 12)), QStringLiteral("EB 12 00 01 01 00 00 00 00 00 00 10"));
+    QCOMPARE(f.w<QSpinBox>("numericUpDownChannelNb")->value(), 1);
+    QCOMPARE(f.w<QComboBox>("comboBoxSpeakerAlloc")->currentIndex(), 0);
+    QVERIFY(!f.speaker("checkBoxFLFR")->isChecked());
+    QVERIFY(!f.w<QCheckBox>("checkBox48kHz")->isChecked());
+    f.w<QCheckBox>("checkBox44kHz")->click();
+    QCOMPARE(Hex(DataBytes(f.form, 12)), QStringLiteral("EB 12 00 01 01 00 02 00 00 00 00 10"));
+    QVERIFY(f.dialogs.shown.isEmpty());
   }
 
   void theFirstDescriptorNeedsEightFreeBytes() {
