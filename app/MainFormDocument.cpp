@@ -48,7 +48,7 @@ bool MainForm::RunLoadRoad(Road road, std::vector<uint8_t> bytes, const QString&
     UserDialogs::show(this, QStringLiteral("Warning"), ImageSizeText(road, size), QMessageBox::Warning);
     return false;
   }
-  const uint32_t n = static_cast<uint32_t>(bytes.size());
+  uint32_t n = static_cast<uint32_t>(bytes.size());
   const RoadQuestions questions = QuestionsFor(road);
   const auto goOn = [this](const QString& question) {
     return Ask(this, QStringLiteral("Warning"), question, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No) ==
@@ -57,6 +57,11 @@ bool MainForm::RunLoadRoad(Road road, std::vector<uint8_t> bytes, const QString&
   if (CheckHeader(bytes.data()) != 0 && !goOn(questions.header)) return false;
   if (VerifyChecksum(bytes.data(), n) != 0 && !goOn(questions.checksum)) return false;
   if (VerifyExtNb(bytes.data(), n) != 0 && !goOn(questions.extensionCount)) return false;
+  // A capture that read the EEPROM twice: the repair drops the repeat instead of counting it.
+  if (const uint32_t kept = SizeWithoutRepeatedBlocks(bytes.data(), n); kept < n) {
+    bytes.resize(kept);
+    n = kept;
+  }
 
   // The hex editor keeps the reference of the document it replaces, so its changes show.
   const uint32_t previousReference = mSavedTableSize_UL;

@@ -38,6 +38,19 @@ int32_t VerifyExtNb(const uint8_t* pDataTable_UB, uint32_t TableSize_UL) noexcep
   return pDataTable_UB[126] != static_cast<uint8_t>(Blocks_UL - 1) ? 1 : 0;
 }
 
+uint32_t SizeWithoutRepeatedBlocks(const uint8_t* pDataTable_UB, uint32_t TableSize_UL) noexcept {
+  const uint32_t Blocks_UL = TableSize_UL / kEdidBlockSize;
+  if (pDataTable_UB == nullptr || Blocks_UL < 2) return TableSize_UL;
+  const uint32_t Listed_UL = uint32_t{pDataTable_UB[126]} + 1;
+  if (Blocks_UL <= Listed_UL || CheckHeader(pDataTable_UB) != 0) return TableSize_UL;
+  for (uint32_t k = Listed_UL; k < Blocks_UL; ++k) {
+    const uint8_t* pCopy_UB = pDataTable_UB + k * kEdidBlockSize;
+    const uint8_t* pFirst_UB = pDataTable_UB + (k % Listed_UL) * kEdidBlockSize;
+    if (std::memcmp(pCopy_UB, pFirst_UB, kEdidBlockSize) != 0) return TableSize_UL;
+  }
+  return Listed_UL * kEdidBlockSize;
+}
+
 void SetExtNb(uint8_t* pDataTable_UB, uint32_t TableSize_UL) noexcept {
   const uint32_t Blocks_UL = TableSize_UL / kEdidBlockSize;
   if (Blocks_UL == 0) return;

@@ -20,6 +20,11 @@ void SetChecksum(uint8_t* pDataTable_UB, uint32_t TableSize_UL) noexcept;
 // 1 when byte 126 is not the number of blocks after block 0, when there are more than
 // kMaxEdidBlocks blocks (byte 126 cannot count them), or when there is no whole block.
 int32_t VerifyExtNb(const uint8_t* pDataTable_UB, uint32_t TableSize_UL) noexcept;
+// The image's length without the blocks past byte 126's count when all of them repeat the
+// image's first blocks in order, header included (a capture that read the EEPROM twice);
+// otherwise TableSize_UL. The extension-count repair cuts to this length and only sets
+// byte 126 when nothing is cut.
+uint32_t SizeWithoutRepeatedBlocks(const uint8_t* pDataTable_UB, uint32_t TableSize_UL) noexcept;
 // Byte 126 = low 8 bits of the number of blocks after block 0; no checksum pass.
 void SetExtNb(uint8_t* pDataTable_UB, uint32_t TableSize_UL) noexcept;
 // The next three need at least the 128 bytes of block 0.

@@ -3,6 +3,7 @@
 #include "cea/codec/cea_bytes.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -39,12 +40,31 @@ unsigned ChannelCode(const _CEASHORTAUDIODESCRIPTOR& d) {
   return d.MaxChannelNb_UB > 0 ? d.MaxChannelNb_UB - 1u : 0u;
 }
 
+// The bits of the three bytes that a field of this format code and extension holds.
+std::array<uint8_t, 3> AssignedBits(uint8_t Code, uint8_t Ext) {
+  if (Code == 0) return {0x7F, 0x7F, 0x00};
+  if (Code < 15) {
+    const uint8_t B3 = Code == 1 || Code == 14 ? 0x07 : 0xFF;
+    return {0x7F, 0x7F, B3};
+  }
+  switch (Ext) {
+    case 4: case 5: case 6: return {0x7F, 0x7F, 0xFE};
+    case 8: case 10: return {0x7F, 0x7F, 0xFF};
+    case 11: return {0x7F, 0x7F, 0xFB};
+    case 12: return {0x78, 0x56, 0xFF};
+    case 13: return {0xFF, 0xFF, 0xFF};
+    default: return {0x7F, 0x7F, 0xF8};
+  }
+}
+
 }  // namespace
 
 void DecodeShortAudioDescriptor(const uint8_t* pBytes_UB, _CEASHORTAUDIODESCRIPTOR* pDesc_X) {
   const uint8_t B1 = pBytes_UB[0], B2 = pBytes_UB[1], B3 = pBytes_UB[2];
   _CEASHORTAUDIODESCRIPTOR& d = *pDesc_X;
   d.AudioFormatCode_UB = (B1 >> 3) & 0x0F;
+  const std::array<uint8_t, 3> Assigned = AssignedBits(d.AudioFormatCode_UB, static_cast<uint8_t>(B3 >> 3));
+  for (std::size_t i = 0; i < 3; ++i) d.Reserved_UB[i] = pBytes_UB[i] & ~Assigned[i];
   if (d.AudioFormatCode_UB < 15) {
     d.MaxChannelNb_UB = static_cast<uint8_t>((B1 & 7) + 1);
     DecodeRates(B2, d);
@@ -132,9 +152,10 @@ void EncodeShortAudioDescriptor(const _CEASHORTAUDIODESCRIPTOR* pDesc_X, uint8_t
         break;
     }
   }
-  pBytes_UB[0] = B1;
-  pBytes_UB[1] = B2;
-  pBytes_UB[2] = B3;
+  const std::array<uint8_t, 3> Assigned = AssignedBits(Code, d.AudioFormatCodeExt_UB & 0x1F);
+  pBytes_UB[0] = static_cast<uint8_t>(B1 | (d.Reserved_UB[0] & ~Assigned[0]));
+  pBytes_UB[1] = static_cast<uint8_t>(B2 | (d.Reserved_UB[1] & ~Assigned[1]));
+  pBytes_UB[2] = static_cast<uint8_t>(B3 | (d.Reserved_UB[2] & ~Assigned[2]));
 }
 
 void DecodeAudioBlock(std::span<const uint8_t> Block, _CEAAUDIOBLOCK* pElement_X) {

@@ -32,6 +32,10 @@ struct _CEASHORTAUDIODESCRIPTOR {
   int32_t MPEGH_BP_B;
   int32_t MPEGH_LCP_B;
   uint8_t MPEGHLevel_UB;  // 0..7
+  // Bits that no field of this format holds (bit 7 of bytes 1 and 2, a reserved extension's
+  // byte 3 bits 2..0 and the like), kept as read and written back while the format keeps
+  // them unassigned.
+  uint8_t Reserved_UB[3];
   bool operator==(const _CEASHORTAUDIODESCRIPTOR&) const = default;
 };
 

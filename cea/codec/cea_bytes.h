@@ -70,6 +70,23 @@ inline uint16_t LE16(std::span<const uint8_t> Bytes, size_t i) {
   return static_cast<uint16_t>(ByteAt(Bytes, i) | (ByteAt(Bytes, i + 1) << 8));
 }
 
+// A fixed-layout data block, written whole from Start in Out, cut back to the length field it
+// was read with (ReadLength_UB; 0 keeps it whole). It grows again only as far as its last
+// non-zero byte: a field set past the short length brings its bytes back.
+inline void KeepReadLength(std::vector<uint8_t>& Out, size_t Start, uint8_t ReadLength_UB) {
+  if (ReadLength_UB == 0 || Out.size() <= Start) return;
+  size_t End = Out.size();
+  while (End > Start + 1 + ReadLength_UB && Out[End - 1] == 0) --End;
+  Out.resize(End);
+  Out[Start] = static_cast<uint8_t>((Out[Start] & ~kHeaderLengthMask) | ((End - Start - 1) & kHeaderLengthMask));
+}
+
+// The length field of a block shorter than its kind's full layout of FullLength bytes, else 0.
+inline uint8_t ShortReadLength(std::span<const uint8_t> Block, size_t FullLength) {
+  const size_t Length = Block.empty() ? 0 : Block[0] & kHeaderLengthMask;
+  return Length < FullLength ? static_cast<uint8_t>(Length) : 0;
+}
+
 // Empty-space terms are bytes of a 128-byte block; an absurd record saturates rather than wraps.
 inline uint8_t SaturatedTerm(size_t Term) {
   return static_cast<uint8_t>(std::min<size_t>(Term, 255));

@@ -2,6 +2,8 @@
 
 #include "cea/codec/cea_bytes.h"
 
+#include <algorithm>
+
 namespace {
 
 int32_t Bit(uint8_t Byte_UB, int Bit_i) { return (Byte_UB >> Bit_i) & 1; }
@@ -22,19 +24,32 @@ void DecodeVideoCapBlock(std::span<const uint8_t> Block, _CEAVIDEOCAPBLOCK* pEle
   pElement_X->S_PT_UB = (Payload >> 4) & 3;
   pElement_X->S_IT_UB = (Payload >> 2) & 3;
   pElement_X->S_CE_UB = Payload & 3;
+  const std::size_t Length = std::min<std::size_t>(CEAHeaderLength(Block), CEABytesAfter(Block, 1));
+  pElement_X->Length_UB = static_cast<uint8_t>(Length);
+  for (std::size_t i = 3; i <= Length && i - 3 < sizeof pElement_X->Extra_UB; ++i)
+    pElement_X->Extra_UB[i - 3] = Block[i];
 }
 
 void EncodeVideoCapBlock(const _CEAVIDEOCAPBLOCK* pElement_X, std::vector<uint8_t>& Out) {
-  Out.push_back(CEAHeader(7, 2));
+  const uint8_t Payload = static_cast<uint8_t>((pElement_X->QY_UB & 1) << 7 | (pElement_X->QS_UB & 1) << 6 |
+                                               (pElement_X->S_PT_UB & 3) << 4 | (pElement_X->S_IT_UB & 3) << 2 |
+                                               (pElement_X->S_CE_UB & 3));
+  // A block read without its payload byte stays that short until a field is set.
+  std::size_t Length = pElement_X->Length_UB == 0 ? 2 : std::min<std::size_t>(pElement_X->Length_UB, 2 + sizeof pElement_X->Extra_UB);
+  if (Length < 2 && Payload != 0) Length = 2;
+  Out.push_back(CEAHeader(7, Length));
   Out.push_back(kCEAExtTagVideoCap);
-  Out.push_back(static_cast<uint8_t>((pElement_X->QY_UB & 1) << 7 | (pElement_X->QS_UB & 1) << 6 |
-                                     (pElement_X->S_PT_UB & 3) << 4 | (pElement_X->S_IT_UB & 3) << 2 |
-                                     (pElement_X->S_CE_UB & 3)));
+  if (Length >= 2) Out.push_back(Payload);
+  for (std::size_t i = 2; i < Length; ++i) Out.push_back(pElement_X->Extra_UB[i - 2]);
 }
 
 void DefaultVideoCapBlock(_CEAVIDEOCAPBLOCK* pElement_X) { *pElement_X = {}; }
 
-uint8_t EmptySpaceVideoCapBlock(const _CEAVIDEOCAPBLOCK*) { return 3; }
+uint8_t EmptySpaceVideoCapBlock(const _CEAVIDEOCAPBLOCK* pElement_X) {
+  std::vector<uint8_t> Bytes;
+  EncodeVideoCapBlock(pElement_X, Bytes);
+  return static_cast<uint8_t>(Bytes.size());
+}
 
 void DecodeColorimetryBlock(std::span<const uint8_t> Block, _CEACOLORIMETRYBLOCK* pElement_X) {
   const uint8_t B2 = PayloadByte(Block, 1);
@@ -54,6 +69,7 @@ void DecodeColorimetryBlock(std::span<const uint8_t> Block, _CEACOLORIMETRYBLOCK
   e.MD3_B = Bit(B3, 3);
   e.ICtCp_B = Bit(B3, 6);
   e.ST2113RGB_B = Bit(B3, 7);
+  e.Reserved_UB = B3 & 0x30;
 }
 
 void EncodeColorimetryBlock(const _CEACOLORIMETRYBLOCK* pElement_X, std::vector<uint8_t>& Out) {
@@ -63,7 +79,7 @@ void EncodeColorimetryBlock(const _CEACOLORIMETRYBLOCK* pElement_X, std::vector<
   Out.push_back(Flag(e.xvYCC601_B, 0) | Flag(e.xvYCC709_B, 1) | Flag(e.sYCC601_B, 2) | Flag(e.opYCC601_B, 3) |
                 Flag(e.opRGB_B, 4) | Flag(e.BT2020cYCC_B, 5) | Flag(e.BT2020YCC_B, 6) | Flag(e.BT2020RGB_B, 7));
   Out.push_back(Flag(e.MD0_B, 0) | Flag(e.MD1_B, 1) | Flag(e.MD2_B, 2) | Flag(e.MD3_B, 3) | Flag(e.ICtCp_B, 6) |
-                Flag(e.ST2113RGB_B, 7));
+                Flag(e.ST2113RGB_B, 7) | (e.Reserved_UB & 0x30));
 }
 
 void DefaultColorimetryBlock(_CEACOLORIMETRYBLOCK* pElement_X) { *pElement_X = {}; }

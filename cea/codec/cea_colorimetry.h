@@ -16,6 +16,10 @@ struct _CEAVIDEOCAPBLOCK {
   uint8_t S_PT_UB;  // bits 5..4
   uint8_t S_IT_UB;  // bits 3..2
   uint8_t S_CE_UB;  // bits 1..0
+  // The length field as read (0 for a new element: the layout's 2); bytes past the layout's
+  // one payload byte are kept as read.
+  uint8_t Length_UB;
+  uint8_t Extra_UB[29];
   bool operator==(const _CEAVIDEOCAPBLOCK&) const = default;
 };
 
@@ -34,6 +38,7 @@ struct _CEACOLORIMETRYBLOCK {
   int32_t MD3_B;        // byte 3 bit 3
   int32_t ICtCp_B;      // byte 3 bit 6
   int32_t ST2113RGB_B;  // byte 3 bit 7
+  uint8_t Reserved_UB;  // byte 3 bits 5..4 as read
   bool operator==(const _CEACOLORIMETRYBLOCK&) const = default;
 };
 

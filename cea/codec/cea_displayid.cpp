@@ -47,13 +47,16 @@ void DecodeDisplayIDTypeVIIBlock(std::span<const uint8_t> Block, _CEADISPLAYIDTY
   E.VFrontPorch_UW = cea_kind::LE16(B, 19) & kFrontPorchMask;
   E.VSyncPolarity_B = At(20) >> 7;
   E.VSyncWidth_UW = cea_kind::LE16(B, 21);
+  E.RevisionDelta_UB = static_cast<uint8_t>(At(2) ^ kTypeVIIRevision);
+  E.ReadLength_UB = cea_kind::ShortReadLength(Block, kDisplayIDTypeVIIBlockSize - 1);
 }
 
 void EncodeDisplayIDTypeVIIBlock(const _CEADISPLAYIDTYPEVIIDATABLOCK* pElement_X, std::vector<uint8_t>& Out) {
   const _CEADISPLAYIDTYPEVIIDATABLOCK& E = *pElement_X;
+  const size_t Start = Out.size();
   Out.push_back(cea_kind::ExtendedHeader(kDisplayIDTypeVIIBlockSize - 1));
   Out.push_back(kDisplayIDTypeVIIExtTag);
-  Out.push_back(kTypeVIIRevision);
+  Out.push_back(static_cast<uint8_t>(kTypeVIIRevision ^ E.RevisionDelta_UB));
   Out.push_back(static_cast<uint8_t>(E.PixelClock_UL & 0xFF));
   Out.push_back(static_cast<uint8_t>((E.PixelClock_UL >> 8) & 0xFF));
   Out.push_back(static_cast<uint8_t>((E.PixelClock_UL >> 16) & 0xFF));
@@ -67,13 +70,19 @@ void EncodeDisplayIDTypeVIIBlock(const _CEADISPLAYIDTYPEVIIDATABLOCK* pElement_X
   cea_kind::AppendLE16(Out, E.VBlank_UW);
   cea_kind::AppendLE16(Out, static_cast<uint16_t>((E.VFrontPorch_UW & kFrontPorchMask) | (Bit(E.VSyncPolarity_B, 7) << 8)));
   cea_kind::AppendLE16(Out, E.VSyncWidth_UW);
+  cea_kind::KeepReadLength(Out, Start, E.ReadLength_UB);
 }
 
 void DefaultDisplayIDTypeVIIBlock(_CEADISPLAYIDTYPEVIIDATABLOCK* pElement_X) {
   *pElement_X = _CEADISPLAYIDTYPEVIIDATABLOCK{};
 }
 
-uint8_t EmptySpaceDisplayIDTypeVIIBlock(const _CEADISPLAYIDTYPEVIIDATABLOCK*) { return kDisplayIDTypeVIIBlockSize; }
+uint8_t EmptySpaceDisplayIDTypeVIIBlock(const _CEADISPLAYIDTYPEVIIDATABLOCK* pElement_X) {
+  if (pElement_X->ReadLength_UB == 0) return kDisplayIDTypeVIIBlockSize;
+  std::vector<uint8_t> Bytes;
+  EncodeDisplayIDTypeVIIBlock(pElement_X, Bytes);
+  return cea_kind::SaturatedTerm(Bytes.size());
+}
 
 void DecodeDisplayIDTypeVIIIBlock(std::span<const uint8_t> Block, _CEADISPLAYIDTYPEVIIIDATABLOCK* pElement_X) {
   const std::span<const uint8_t> Body = cea_kind::Body(Block);

@@ -37,6 +37,10 @@ struct _CEADISPLAYIDTYPEVIIDATABLOCK {
   int32_t YCbCr420_B;
   int32_t HSyncPolarity_B;   // 1 positive
   int32_t VSyncPolarity_B;   // 1 positive
+  // The revision byte as read XOR the revision this program writes (0 for a new block), so
+  // that its reserved bits come back.
+  uint8_t RevisionDelta_UB;
+  uint8_t ReadLength_UB;  // the length field of a block read short, else 0 (whole layout)
 };
 
 struct _CEADISPLAYIDTYPEVIIIDATABLOCK {

@@ -12,8 +12,8 @@ namespace {
 constexpr uint32_t kBlock = kEdidBlockSize;
 // Byte 127 is the checksum: no descriptor and no data block reaches it.
 constexpr std::size_t kChecksumByte = kBlock - 1;
-// The walk takes no header at 125 or beyond.
-constexpr std::size_t kLastHeaderByte = 124;
+// A data block may start as late as byte 126 (a header alone).
+constexpr std::size_t kLastHeaderByte = kChecksumByte - 1;
 constexpr std::size_t kFirstDataBlockByte = 4;
 
 // Block numbers 1 .. byte 126 of block 0 that lie wholly inside the image.
@@ -54,6 +54,26 @@ void DecodeDetailedTimings(const uint8_t* Block, _CEAEXTENSION* r) {
   }
 }
 
+// Whatever follows the timings up to byte 126; trailing zeros are the block's fill. A
+// revision 3 block without byte 2 is written with byte 2 = 4, where such bytes would read as
+// timings, so it keeps none.
+void DecodeTail(const uint8_t* Block, _CEAEXTENSION* r) {
+  const std::size_t d = Block[2];
+  if (d == 0 && r->Revision_UB == 3) return;
+  const std::size_t Start = std::max(kFirstDataBlockByte, d == 0 ? kFirstDataBlockByte : d + kCEADTDSize * r->DTDNb_UB);
+  std::size_t End = kChecksumByte;
+  while (End > Start && Block[End - 1] == 0) --End;
+  r->Tail_UB.assign(Block + std::min(Start, End), Block + End);
+  r->TailOffset_UB = r->Tail_UB.empty() ? 0 : static_cast<uint8_t>(Start);
+}
+
+// Whether the decoder, having read Count timings that end at End, would take the bytes there
+// for one more.
+bool ReadsAnotherTiming(const std::array<uint8_t, kBlock>& Block, std::size_t End, std::size_t Count) {
+  if (Block[2] == 0 || Count >= kCEAMaxDTD || End + kCEADTDSize > kChecksumByte) return false;
+  return Block[End] != 0 || Block[End + 1] != 0;
+}
+
 // Revision 3's data block collection, bytes 4 .. d - 1. Every decoder sees its own block
 // only, clipped at byte 126, and the cursor always moves past the length the header gives.
 void DecodeDataBlocks(const uint8_t* Block, _CEAEXTENSION* r) {
@@ -63,8 +83,10 @@ void DecodeDataBlocks(const uint8_t* Block, _CEAEXTENSION* r) {
     const std::size_t Length = Header & 0x1F;
     const std::size_t Size = std::min(1 + Length, kChecksumByte - p);
     const std::span<const uint8_t> Bytes(Block + p, Size);
+    // A tag-7 header at byte 126 has no extended tag in the block: it is kept as it is.
+    const bool NoExtendedTag = (Header >> 5) == 7 && Size < 2;
     const uint8_t ExtendedTag = Size > 1 ? Bytes[1] : 0;
-    CEAKindOfDataBlock(Header, ExtendedTag).DecodeAppend(r, Bytes);
+    (NoExtendedTag ? CEAKindRow(CEAKind::Unknown) : CEAKindOfDataBlock(Header, ExtendedTag)).DecodeAppend(r, Bytes);
     p += 1 + Length;
   }
 }
@@ -82,24 +104,54 @@ uint8_t CheckListedLimits(const _CEAEXTENSION* r) {
   return kCEAOk;
 }
 
-// The data blocks in write order. Every element is checked before anything is written: one
-// over its record's capacity, or one whose bytes would not match a 5-bit header, gives 20.
+bool IsOverride(const CEAKindInfo& Kind, const _CEAEXTENSION* r, std::size_t i) {
+  return Kind.Kind == CEAKind::UnknownExtended && r->pUnknownExtendedBlock_X[i].ExtendedTag_UB == kCEAExtTagOverride;
+}
+
+// The data blocks in write order, an override block first as sinks require. Every element is
+// checked before anything is written: one over its record's capacity, or one whose bytes
+// would not match a 5-bit header, gives 20.
 uint8_t ComposeDataBlocks(const _CEAEXTENSION* r, std::vector<uint8_t>& Out) {
   for (const CEAKindInfo& Kind : CEAKinds())
     for (std::size_t i = 0, Count = Kind.Count(r); i < Count; ++i)
       if (!Kind.Fits(r, i)) return kCEAElementOverCapacity;
   std::vector<uint8_t> One;
-  for (const CEAKindInfo& Kind : CEAKinds()) {
-    for (std::size_t i = 0, Count = Kind.Count(r); i < Count; ++i) {
-      One.clear();
-      Kind.Encode(r, i, One);
-      if (One.empty()) continue;
-      if (One.size() > 1u + kCEAMaxBlockLength || (One[0] & 0x1F) != One.size() - 1)
-        return kCEAElementOverCapacity;
-      Out.insert(Out.end(), One.begin(), One.end());
+  for (const bool Overrides : {true, false}) {
+    for (const CEAKindInfo& Kind : CEAKinds()) {
+      for (std::size_t i = 0, Count = Kind.Count(r); i < Count; ++i) {
+        if (IsOverride(Kind, r, i) != Overrides) continue;
+        One.clear();
+        Kind.Encode(r, i, One);
+        if (One.empty()) continue;
+        if (One.size() > 1u + kCEAMaxBlockLength || (One[0] & 0x1F) != One.size() - 1)
+          return kCEAElementOverCapacity;
+        Out.insert(Out.end(), One.begin(), One.end());
+      }
     }
   }
   return kCEAOk;
+}
+
+// Where the writer puts the record's tail: at the byte it was read at, or right after the
+// timings once these reach it.
+std::size_t TailPosition(const _CEAEXTENSION& r) {
+  std::vector<uint8_t> DataBlocks;
+  if (r.Revision_UB == 3 && ComposeDataBlocks(&r, DataBlocks) != kCEAOk) DataBlocks.clear();
+  return std::max<std::size_t>(kFirstDataBlockByte + DataBlocks.size() + kCEADTDSize * r.DTDNb_UB, r.TailOffset_UB);
+}
+
+// Tails are the same when they put the same bytes at the same places: zeros in front of a
+// tail are the gap that a tail kept at its offset leaves after shorter data blocks.
+bool SameTail(const _CEAEXTENSION& a, const _CEAEXTENSION& b) {
+  const auto Lead = [](const _CEAEXTENSION& r) {
+    return static_cast<std::size_t>(std::find_if(r.Tail_UB.begin(), r.Tail_UB.end(), [](uint8_t x) { return x != 0; }) -
+                                    r.Tail_UB.begin());
+  };
+  const std::size_t La = Lead(a), Lb = Lead(b);
+  if (La == a.Tail_UB.size() || Lb == b.Tail_UB.size()) return La == a.Tail_UB.size() && Lb == b.Tail_UB.size();
+  return TailPosition(a) + La == TailPosition(b) + Lb &&
+         std::equal(a.Tail_UB.begin() + static_cast<std::ptrdiff_t>(La), a.Tail_UB.end(),
+                    b.Tail_UB.begin() + static_cast<std::ptrdiff_t>(Lb), b.Tail_UB.end());
 }
 
 bool ValidBlockOffset(int32_t Offset, uint32_t TableSize_UL) {
@@ -112,7 +164,7 @@ bool ValidBlockOffset(int32_t Offset, uint32_t TableSize_UL) {
 bool operator==(const _CEAEXTENSION& a, const _CEAEXTENSION& b) {
   if (a.BlockOffset_i != b.BlockOffset_i || a.Revision_UB != b.Revision_UB || a.Underscan_B != b.Underscan_B ||
       a.BasicAudio_B != b.BasicAudio_B || a.YCbCr444_B != b.YCbCr444_B || a.YCbCr422_B != b.YCbCr422_B ||
-      a.NativeDTDNb_UB != b.NativeDTDNb_UB || a.DTDNb_UB != b.DTDNb_UB)
+      a.NativeDTDNb_UB != b.NativeDTDNb_UB || a.DTDNb_UB != b.DTDNb_UB || !SameTail(a, b))
     return false;
   const std::size_t InUse = std::min<std::size_t>(a.DTDNb_UB, kCEAMaxDTD);
   for (std::size_t i = 0; i < InUse; ++i)
@@ -151,6 +203,8 @@ int32_t GetCEAExtension(const uint8_t* pDataTable_UB, uint32_t TableSize_UL, uin
   r->BlockOffset_i = static_cast<int32_t>(kBlock * Found);
   r->Revision_UB = Block[1];
   r->DTDNb_UB = 0;
+  r->Tail_UB.clear();
+  r->TailOffset_UB = 0;
   for (const CEAKindInfo& Kind : CEAKinds()) Kind.Clear(r);
   if (r->Revision_UB < 1 || r->Revision_UB > 3) return 1;
   if (r->Revision_UB >= 2) {
@@ -161,7 +215,11 @@ int32_t GetCEAExtension(const uint8_t* pDataTable_UB, uint32_t TableSize_UL, uin
     r->NativeDTDNb_UB = Block[3] & 0x0F;
   }
   DecodeDetailedTimings(Block, r);
+  DecodeTail(Block, r);
   if (r->Revision_UB == 3) DecodeDataBlocks(Block, r);
+  // The list holds override blocks first, in the order the writer gives them.
+  std::stable_partition(r->pUnknownExtendedBlock_X.begin(), r->pUnknownExtendedBlock_X.end(),
+                        [](const _CEAUNKNOWNEXTENDEDBLOCK& e) { return e.ExtendedTag_UB == kCEAExtTagOverride; });
   return 1;
 }
 
@@ -174,8 +232,8 @@ uint8_t SetCEAExtension(uint8_t* pDataTable_UB, const _CEAEXTENSION* pCEAExtensi
   if (r->Revision_UB == 3) {
     if (const uint8_t Code = CheckListedLimits(r); Code != kCEAOk) return Code;
     if (const uint8_t Code = ComposeDataBlocks(r, DataBlocks); Code != kCEAOk) return Code;
-    if (DataBlocks.size() + kCEADTDSize * r->DTDNb_UB > kCEAMaxContentBytes) return kCEABlockFull;
   }
+  if (DataBlocks.size() + kCEADTDSize * r->DTDNb_UB + r->Tail_UB.size() > kCEAMaxContentBytes) return kCEABlockFull;
   for (std::size_t i = 0; i < r->DTDNb_UB; ++i)
     if (const uint8_t Code = CheckDetailedTiming(&r->DetailedTiming_X[i]); Code != 0)
       return static_cast<uint8_t>(Code + 1);
@@ -198,6 +256,12 @@ uint8_t SetCEAExtension(uint8_t* pDataTable_UB, const _CEAEXTENSION* pCEAExtensi
   }
   for (std::size_t i = 0; i < r->DTDNb_UB; ++i)
     EncodeDetailedTiming18(&r->DetailedTiming_X[i], Block.data() + d + kCEADTDSize * i);
+  const std::size_t TimingsEnd = d + kCEADTDSize * r->DTDNb_UB;
+  const std::size_t TailAt = std::max<std::size_t>(TimingsEnd, r->TailOffset_UB);
+  if (TailAt + r->Tail_UB.size() > kChecksumByte) return kCEABlockFull;
+  std::copy(r->Tail_UB.begin(), r->Tail_UB.end(), Block.begin() + static_cast<std::ptrdiff_t>(TailAt));
+  // A tail that would read back as a timing cannot be placed: the block stays as it was.
+  if (!r->Tail_UB.empty() && ReadsAnotherTiming(Block, TimingsEnd, r->DTDNb_UB)) return kCEABlockFull;
 
   std::memcpy(pDataTable_UB + r->BlockOffset_i, Block.data(), kBlock);
   SetChecksum(pDataTable_UB, TableSize_UL);
@@ -206,7 +270,7 @@ uint8_t SetCEAExtension(uint8_t* pDataTable_UB, const _CEAEXTENSION* pCEAExtensi
 
 uint8_t GetCEAEmptySpace(const _CEAEXTENSION* pCEAExtension_X) {
   const _CEAEXTENSION* r = pCEAExtension_X;
-  long Free = 124 - 3 - static_cast<long>(kCEADTDSize) * r->DTDNb_UB;
+  long Free = kCEAMaxContentBytes - static_cast<long>(kCEADTDSize) * r->DTDNb_UB - static_cast<long>(r->Tail_UB.size());
   for (const CEAKindInfo& Kind : CEAKinds()) {
     const std::size_t Count = Kind.Count(r);
     for (std::size_t i = 0; i < Count && Free > 0; ++i) Free -= Kind.EmptySpace(r, i);

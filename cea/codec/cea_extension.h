@@ -29,8 +29,12 @@ inline constexpr uint8_t kCEAExtensionTag = 0x02;
 inline constexpr uint8_t kCEABlockMapTag = 0xF0;
 inline constexpr uint8_t kCEAMaxDTD = 6;
 inline constexpr uint8_t kCEADTDSize = 18;
-// Bytes 4..124: what the writer may fill with data blocks and detailed timings.
-inline constexpr uint8_t kCEAMaxContentBytes = 121;
+// Bytes 4..126: what data blocks, detailed timings and the tail may fill (byte 127 is the
+// checksum).
+inline constexpr uint8_t kCEAMaxContentBytes = 123;
+// Extended tag of the HDMI Forum EDID extension override block, which must be the first
+// data block of its extension.
+inline constexpr uint8_t kCEAExtTagOverride = 0x78;
 // Each kind's count is an unsigned 8-bit number.
 inline constexpr std::size_t kCEAMaxElementsPerKind = 255;
 
@@ -59,6 +63,11 @@ struct _CEAEXTENSION {
   uint8_t NativeDTDNb_UB = 0;  // 0..15
   _DETAILEDTIMING DetailedTiming_X[kCEAMaxDTD] = {};
   uint8_t DTDNb_UB = 0;  // 0..6
+  // The bytes after the last detailed timing up to byte 126, as read, without their
+  // trailing zeros (often a display descriptor such as a serial number), and the byte they
+  // began at. They are written back there, or right after the timings once these reach it.
+  std::vector<uint8_t> Tail_UB;
+  uint8_t TailOffset_UB = 0;
 
   // One list per data-block kind, in block order; an element's count is its list's size.
   // Callers reach an element through the record, the kind and the index, never by address.
@@ -200,7 +209,7 @@ int32_t GetCEAExtension(const uint8_t* pDataTable_UB, uint32_t TableSize_UL, uin
 // any code other than 0 the image is left exactly as it was.
 uint8_t SetCEAExtension(uint8_t* pDataTable_UB, const _CEAEXTENSION* pCEAExtension_X, uint32_t TableSize_UL);
 
-// Bytes the block can still take, 0..121.
+// Bytes the block can still take, 0..123.
 uint8_t GetCEAEmptySpace(const _CEAEXTENSION* pCEAExtension_X);
 
 // Number of extension blocks that are neither CTA extensions nor block maps.

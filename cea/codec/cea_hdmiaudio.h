@@ -31,6 +31,9 @@ struct _CEAHDMI3DAUDIODESCRIPTOR {
   int32_t Size20Bit_B;
   int32_t Size16Bit_B;
   uint8_t FormatDependent_UB;  // fourth byte when the format is not L-PCM
+  // Bits without a field in the first three bytes (7..4, 7..5, 7) and, for L-PCM, the
+  // fourth byte's bits 7..3, as read.
+  uint8_t Reserved_UB[4];
   bool operator==(const _CEAHDMI3DAUDIODESCRIPTOR&) const = default;
 };
 
@@ -39,8 +42,14 @@ struct _CEAHDMIAUDIOBLOCK {
   int32_t NonMixed_B;
   uint8_t HDMI3DAudioDescNb_UB;
   _CEAHDMI3DAUDIODESCRIPTOR HDMI3DAudioDesc_X[kCEAHDMIAudioMaxDesc];
+  // The type nibble minus 1: a nibble that names no type is kept as it is (-1 for 0).
   _CEAHDMI3DSPEACKERALLOCTYPE SpeakerAllocType;
   uint8_t SpeakerAlloc_UB[3];
+  uint8_t SpeakerAllocReserved_UB;  // bits 3..0 of the speaker descriptor's fourth byte
+  uint8_t Reserved_UB[2];           // bits 7..3 of both payload bytes, as read
+  // The length field of a block read without its full fixed part (1 or 2), else 0: such a
+  // block keeps its length until a field needs more.
+  uint8_t ShortLength_UB;
   bool operator==(const _CEAHDMIAUDIOBLOCK&) const = default;
 };
 

@@ -31,22 +31,25 @@ void DecodeHDRStaticMetadataBlock(std::span<const uint8_t> Block, _CEAHDRSTATICM
   pElement_X->PQST2084_B = Bit(Eotf, 2);
   pElement_X->HLGBT2100_B = Bit(Eotf, 3);
   pElement_X->SMType1_B = Bit(Descriptor, 0);
+  pElement_X->EOTFReserved_UB = Eotf & 0xF0;
+  pElement_X->DescriptorReserved_UB = Descriptor & 0xFE;
   // Keep only the luminance bytes that are there; the two fixed bytes are always written.
   const std::size_t Luminance = Payload > 2 ? std::min<std::size_t>(Payload - 2, 3) : 0;
   uint8_t* const Targets[3] = {&pElement_X->MaxLuminance_UB, &pElement_X->MaxFrameAvgLuminance_UB,
                                &pElement_X->MinLuminance_UB};
   for (std::size_t i = 0; i < Luminance; ++i) *Targets[i] = Block[4 + i];
-  pElement_X->Length_UB = static_cast<uint8_t>(kCEAHDRStaticMinLength + Luminance);
+  pElement_X->Length_UB = static_cast<uint8_t>(Payload >= 2 ? kCEAHDRStaticMinLength + Luminance : 1 + Payload);
 }
 
 void EncodeHDRStaticMetadataBlock(const _CEAHDRSTATICMETADATABLOCK* pElement_X, std::vector<uint8_t>& Out) {
   const _CEAHDRSTATICMETADATABLOCK& e = *pElement_X;
-  const uint8_t Length = std::clamp(e.Length_UB, kCEAHDRStaticMinLength, kCEAHDRStaticMaxLength);
+  const uint8_t Length = std::clamp(e.Length_UB, kCEAHDRStaticShortestLength, kCEAHDRStaticMaxLength);
   Out.push_back(CEAHeader(7, Length));
   Out.push_back(kCEAExtTagHDRStatic);
-  Out.push_back(static_cast<uint8_t>((e.SDR_B != 0) | (e.HDR_B != 0) << 1 | (e.PQST2084_B != 0) << 2 |
-                                     (e.HLGBT2100_B != 0) << 3));
-  Out.push_back(e.SMType1_B != 0 ? 1 : 0);
+  if (Length > 1)
+    Out.push_back(static_cast<uint8_t>((e.SDR_B != 0) | (e.HDR_B != 0) << 1 | (e.PQST2084_B != 0) << 2 |
+                                       (e.HLGBT2100_B != 0) << 3 | (e.EOTFReserved_UB & 0xF0)));
+  if (Length > 2) Out.push_back(static_cast<uint8_t>((e.SMType1_B != 0 ? 1 : 0) | (e.DescriptorReserved_UB & 0xFE)));
   if (Length > 3) Out.push_back(e.MaxLuminance_UB);
   if (Length > 4) Out.push_back(e.MaxFrameAvgLuminance_UB);
   if (Length > 5) Out.push_back(e.MinLuminance_UB);

@@ -11,11 +11,13 @@ inline constexpr uint8_t kCEAExtTagHDRStatic = 6;
 inline constexpr uint8_t kCEAExtTagHDRDynamic = 7;
 // Extended tag, EOTF byte and descriptor byte, then up to three luminance bytes.
 inline constexpr uint8_t kCEAHDRStaticMinLength = 3;
+// A block read shorter (the extended tag alone, or with the EOTF byte) keeps its length.
+inline constexpr uint8_t kCEAHDRStaticShortestLength = 1;
 inline constexpr uint8_t kCEAHDRStaticMaxLength = 6;
 inline constexpr uint8_t kCEAHDRDynamicMaxDesc = 5;
 
 struct _CEAHDRSTATICMETADATABLOCK {
-  uint8_t Length_UB;  // the length field, 3..6
+  uint8_t Length_UB;  // the length field, 3..6 (1 or 2 for a block read that short)
   int32_t SDR_B;
   int32_t HDR_B;
   int32_t PQST2084_B;
@@ -24,6 +26,8 @@ struct _CEAHDRSTATICMETADATABLOCK {
   uint8_t MaxLuminance_UB;          // present when Length_UB >= 4
   uint8_t MaxFrameAvgLuminance_UB;  // present when Length_UB >= 5
   uint8_t MinLuminance_UB;          // present when Length_UB = 6
+  uint8_t EOTFReserved_UB;          // EOTF byte bits 7..4 as read
+  uint8_t DescriptorReserved_UB;    // descriptor byte bits 7..1 as read
   bool operator==(const _CEAHDRSTATICMETADATABLOCK&) const = default;
 };
 

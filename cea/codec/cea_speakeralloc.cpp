@@ -4,6 +4,9 @@
 
 namespace {
 
+// The bits that carry a flag, per payload byte.
+constexpr uint8_t kAssigned[3] = {0xBF, 0xFF, 0x07};
+
 int32_t Bit(uint8_t Byte_UB, int Bit_i) { return (Byte_UB >> Bit_i) & 1; }
 uint8_t Flag(int32_t Flag_B, int Bit_i) { return static_cast<uint8_t>((Flag_B & 1) << Bit_i); }
 
@@ -31,16 +34,20 @@ void DecodeSpeakerAllocBlock(std::span<const uint8_t> Block, _CEASPEAKERALLOCBLO
   e.TpBLTpBR_B = Bit(B3, 0);
   e.BtFC_B = Bit(B3, 1);
   e.BtFLBtFR_B = Bit(B3, 2);
+  e.Reserved_UB[0] = B1 & ~kAssigned[0];
+  e.Reserved_UB[1] = B2 & ~kAssigned[1];
+  e.Reserved_UB[2] = B3 & ~kAssigned[2];
 }
 
 void EncodeSpeakerAllocBlock(const _CEASPEAKERALLOCBLOCK* pElement_X, std::vector<uint8_t>& Out) {
   const _CEASPEAKERALLOCBLOCK& e = *pElement_X;
   Out.push_back(CEAHeader(4, 3));
   Out.push_back(Flag(e.FLwFRw_B, 7) | Flag(e.FLcFRc_B, 5) | Flag(e.BC_B, 4) | Flag(e.BLBR_B, 3) | Flag(e.FC_B, 2) |
-                Flag(e.LFE1_B, 1) | Flag(e.FLFR_B, 0));
+                Flag(e.LFE1_B, 1) | Flag(e.FLFR_B, 0) | (e.Reserved_UB[0] & ~kAssigned[0]));
   Out.push_back(Flag(e.TpSiLTpSiR_B, 7) | Flag(e.SiLSiR_B, 6) | Flag(e.TpBC_B, 5) | Flag(e.LFE2_B, 4) |
                 Flag(e.LSRS_B, 3) | Flag(e.TpFC_B, 2) | Flag(e.TpC_B, 1) | Flag(e.TpFLTpFR_B, 0));
-  Out.push_back(Flag(e.BtFLBtFR_B, 2) | Flag(e.BtFC_B, 1) | Flag(e.TpBLTpBR_B, 0));
+  Out.push_back(Flag(e.BtFLBtFR_B, 2) | Flag(e.BtFC_B, 1) | Flag(e.TpBLTpBR_B, 0) |
+                (e.Reserved_UB[2] & ~kAssigned[2]));
 }
 
 void DefaultSpeakerAllocBlock(_CEASPEAKERALLOCBLOCK* pElement_X) { *pElement_X = {}; }

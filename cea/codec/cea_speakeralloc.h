@@ -25,6 +25,8 @@ struct _CEASPEAKERALLOCBLOCK {
   int32_t TpBLTpBR_B;    // byte 3 bit 0
   int32_t BtFC_B;        // byte 3 bit 1
   int32_t BtFLBtFR_B;    // byte 3 bit 2
+  // Payload bits without a flag here (byte 1 bit 6, byte 3 bits 7..3), kept as read.
+  uint8_t Reserved_UB[3];
   bool operator==(const _CEASPEAKERALLOCBLOCK&) const = default;
 };
 

@@ -113,6 +113,7 @@ struct H14b3DEntry {
 // apart from their values, so that switching a part off and on again brings its bytes back.
 struct H14bVSDBFields {
   uint8_t Address_UB[2] = {0, 0};  // A.B and C.D, a nibble each
+  uint8_t AddressBytes_UB = 2;     // address bytes the block holds: a short block keeps 0 or 1
   bool Misc1_b = false;            // byte 6 present
   bool TMDS_b = false;             // byte 7 present (only with byte 6)
   bool Misc2_b = false;            // byte 8 present (only with byte 7)

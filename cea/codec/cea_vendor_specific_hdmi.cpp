@@ -78,6 +78,7 @@ H14bVSDBFields DecodeH14bVSDB(const _CEAVENDORSPECBLOCK& Element) {
   H14bVSDBFields F;
   F.Address_UB[0] = At(P, 0);
   F.Address_UB[1] = At(P, 1);
+  F.AddressBytes_UB = static_cast<uint8_t>(std::min<size_t>(P.size(), 2));
   F.Misc1_b = P.size() > kH14bMisc1At;
   F.TMDS_b = P.size() > kH14bTMDSAt;
   F.Misc2_b = P.size() > kH14bMisc2At;
@@ -141,8 +142,12 @@ H14bVSDBFields DecodeH14bVSDB(const _CEAVENDORSPECBLOCK& Element) {
 
 bool EncodeH14bVSDBPayload(const H14bVSDBFields& F, std::vector<uint8_t>& Out) {
   Out.clear();
-  Out.push_back(F.Address_UB[0]);
-  Out.push_back(F.Address_UB[1]);
+  // A block read without its address bytes stays that short until an address or a later
+  // byte needs them.
+  size_t Address = F.Misc1_b ? 2 : std::min<size_t>(F.AddressBytes_UB, 2);
+  if (F.Address_UB[1] != 0) Address = 2;
+  if (F.Address_UB[0] != 0) Address = std::max<size_t>(Address, 1);
+  Out.insert(Out.end(), F.Address_UB, F.Address_UB + Address);
   if (F.Misc1_b) {
     Out.push_back(F.Misc1_UB);
     if (F.TMDS_b) {

@@ -77,6 +77,7 @@ void DecodeVESADDBlock(std::span<const uint8_t> Block, _CEAVESADDBLOCK* pElement
   E.ResponseTime_UB = At(30) & 0x7F;
   E.HOverscan_UB = At(31) >> 4;
   E.VOverscan_UB = At(31) & 0x0F;
+  E.ReadLength_UB = cea_kind::ShortReadLength(Block, kVESADDBlockSize - 1);
 }
 
 void EncodeVESADDBlock(const _CEAVESADDBLOCK* pElement_X, std::vector<uint8_t>& Out) {
@@ -119,9 +120,16 @@ void EncodeVESADDBlock(const _CEAVESADDBLOCK* pElement_X, std::vector<uint8_t>& 
   B[23] |= Count;
   B[30] = static_cast<uint8_t>(Bit(E.WhiteToBlack_B, 7) | (E.ResponseTime_UB & 0x7F));
   B[31] = static_cast<uint8_t>(((E.HOverscan_UB & 0x0F) << 4) | (E.VOverscan_UB & 0x0F));
+  const size_t Start = Out.size();
   Out.insert(Out.end(), B, B + kVESADDBlockSize);
+  cea_kind::KeepReadLength(Out, Start, E.ReadLength_UB);
 }
 
 void DefaultVESADDBlock(_CEAVESADDBLOCK* pElement_X) { *pElement_X = _CEAVESADDBLOCK{}; }
 
-uint8_t EmptySpaceVESADDBlock(const _CEAVESADDBLOCK*) { return kVESADDBlockSize; }
+uint8_t EmptySpaceVESADDBlock(const _CEAVESADDBLOCK* pElement_X) {
+  if (pElement_X->ReadLength_UB == 0) return kVESADDBlockSize;
+  std::vector<uint8_t> Bytes;
+  EncodeVESADDBlock(pElement_X, Bytes);
+  return cea_kind::SaturatedTerm(Bytes.size());
+}

@@ -84,6 +84,7 @@ struct _CEAVESADDBLOCK {
   uint8_t ResponseTime_UB;                  // ms, 0..127
   uint8_t HOverscan_UB;                     // percent, 0..15
   uint8_t VOverscan_UB;                     // percent, 0..15
+  uint8_t ReadLength_UB;  // the length field of a block read short, else 0 (whole layout)
 };
 
 void DecodeVESADDBlock(std::span<const uint8_t> Block, _CEAVESADDBLOCK* pElement_X);

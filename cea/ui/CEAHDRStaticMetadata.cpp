@@ -101,6 +101,15 @@ void CEAHDRStaticMetadata::EnableBoxChanged(QCheckBox* box) {
   RefreshEDIDStructure();
 }
 
+uint8_t CEAHDRStaticMetadata::ShortLengthKept(const _CEAHDRSTATICMETADATABLOCK& element) const {
+  // A block read without its descriptor (or EOTF) byte stays that short until a box needs it.
+  if (element.Length_UB >= kCEAHDRStaticMinLength) return kCEAHDRStaticMinLength;
+  if (element.SMType1_B != 0 || element.DescriptorReserved_UB != 0) return kCEAHDRStaticMinLength;
+  const bool Eotf = element.SDR_B != 0 || element.HDR_B != 0 || element.PQST2084_B != 0 ||
+                    element.HLGBT2100_B != 0 || element.EOTFReserved_UB != 0;
+  return std::max<uint8_t>(element.Length_UB, Eotf ? 2 : 1);
+}
+
 uint8_t CEAHDRStaticMetadata::LengthOfControls() const {
   uint8_t length = kCEAHDRStaticMinLength;
   for (const QCheckBox* enable : {checkBoxByte5, checkBoxByte6, checkBoxByte7}) {
@@ -148,7 +157,8 @@ void CEAHDRStaticMetadata::WriteControls() {
   element->PQST2084_B = checkBoxPQ->isChecked() ? 1 : 0;
   element->HLGBT2100_B = checkBoxHLG->isChecked() ? 1 : 0;
   element->SMType1_B = checkBoxSMType1->isChecked() ? 1 : 0;
-  element->Length_UB = LengthOfControls();
+  const uint8_t controls = LengthOfControls();
+  element->Length_UB = controls > kCEAHDRStaticMinLength ? controls : ShortLengthKept(*element);
   if (element->Length_UB > 3) element->MaxLuminance_UB = static_cast<uint8_t>(numericUpDownByte5->value());
   if (element->Length_UB > 4) element->MaxFrameAvgLuminance_UB = static_cast<uint8_t>(numericUpDownByte6->value());
   if (element->Length_UB > 5) element->MinLuminance_UB = static_cast<uint8_t>(numericUpDownByte7->value());

@@ -26,6 +26,7 @@ protected:
 private:
   // The length field the widgets describe: 3, plus each enabled byte of the unbroken run.
   uint8_t LengthOfControls() const;
+  uint8_t ShortLengthKept(const _CEAHDRSTATICMETADATABLOCK& element) const;
   // Enables the groups and boxes that follow from the three "Enable" boxes.
   void UpdateEnabling();
   void EnableBoxChanged(QCheckBox* box);

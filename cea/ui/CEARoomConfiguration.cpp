@@ -1,5 +1,7 @@
 #include "CEARoomConfiguration.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -254,7 +256,6 @@ void CEARoomConfiguration::WriteControls() {
     uint8_t& byte = mask[kMaskBoxTable[i].Byte - kMask];
     byte = static_cast<uint8_t>(byte | (1u << kMaskBoxTable[i].Bit));
   }
-  block->Length_UB = kRoomConfigDataSize;
   data[0] = kRoomConfigExtTag;
   data[kFlags] = static_cast<uint8_t>((checkBoxDisplay->isChecked() ? kDisplayFlag : 0) |
                                       (checkBoxSpeaker->isChecked() ? kRoomConfigSpeakerFlag : 0) |
@@ -265,4 +266,10 @@ void CEARoomConfiguration::WriteControls() {
     data[kMax + axis] = static_cast<uint8_t>(numericUpDownMax[axis]->value());
     data[kDisplay + axis] = static_cast<uint8_t>(numericUpDownDisplay[axis]->value() & 0xFF);
   }
+  // A short block (the form without maximum and display bytes) keeps its length; a value set
+  // past it brings the bytes up to that value back.
+  uint8_t length = std::clamp<uint8_t>(block->Length_UB, 1, kRoomConfigDataSize);
+  for (uint8_t i = length; i < kRoomConfigDataSize; ++i)
+    if (data[i] != 0) length = static_cast<uint8_t>(i + 1);
+  block->Length_UB = length;
 }

@@ -28,6 +28,8 @@ void ApplyFirstBlockMap(std::vector<uint8_t>& image) {
 // What the window makes of `input`: the repairs of the load road (header, extension count,
 // every checksum), then what the refill changes on its way.
 std::vector<uint8_t> ExpectedAfterLoad(std::vector<uint8_t> image, bool descriptorPagePresent) {
+  // A capture that read the EEPROM twice loses the repeat.
+  image.resize(SizeWithoutRepeatedBlocks(image.data(), static_cast<uint32_t>(image.size())));
   const uint32_t size = static_cast<uint32_t>(image.size());
   SetHeader(image.data());
   SetExtNb(image.data(), size);

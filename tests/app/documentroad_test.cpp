@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "WindowTestSupport.h"
+#include "common/corpus.h"
 
 using namespace WindowTest;
 using Button = QMessageBox::StandardButton;
@@ -161,6 +162,25 @@ private slots:
     QCOMPARE(Reference(form), loaded);
     QVERIFY(RedBytes(form).empty());
     QVERIFY(!Action(form, "toolStripButtonSave")->isEnabled());
+  }
+
+  void aCaptureReadTwiceIsCutBackToItsBlocks() {
+    // A real two-block image followed by itself: the same question, and Yes cuts the repeat
+    // instead of counting it (no block map, byte 126 as it was).
+    std::vector<uint8_t> image;
+    for (const auto& path : kestrune::test::CorpusFiles())
+      if (path.filename() == "GSM76F6-A34D12137F87.bin") image = kestrune::test::ReadFileBytes(path);
+    if (image.empty()) QSKIP("no corpus folder");
+    QCOMPARE(image.size(), size_t{256});
+    std::vector<uint8_t> doubled = image;
+    doubled.insert(doubled.end(), image.begin(), image.end());
+    ScriptedDialogs dialogs;
+    MainForm form;
+    Open(form, dialogs, WriteFile(mDir, QStringLiteral("twice.bin"), doubled), {Button::Yes});
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Extension number error.\nContinue (it will be fix)?")});
+    QCOMPARE(Image(form), image);
+    QCOMPARE(Reference(form), image);
+    QVERIFY(RedBytes(form).empty());
   }
 
   void refillChangesShowRed() {

@@ -28,11 +28,12 @@ TEST(AudioBlock, DescriptorKinds) {
       {"AAC LC + MPEG Surround", "23 79 06 57", "23 79 06 57", 2},
       {"DRA", "23 78 04 38", "23 78 04 38", 1},
       {"MPEG-H 3D Audio", "23 7B 06 5B", "23 7B 06 5B", 1},
-      {"AC-4 keeps its four rates", "23 7F 7F 61", "23 78 56 61", 1},
+      {"AC-4: rate and channel bits it does not use stay", "23 7F 7F 61", "23 7F 7F 61", 1},
       {"L-PCM 3D, 32 channels", "23 FF 80 68", "23 FF 80 68", 32},
       {"L-PCM 3D, 1 channel", "23 78 00 68", "23 78 00 68", 1},
-      {"reserved extension keeps channels and rates", "23 7B 07 F7", "23 7B 07 F0", 4},
-      {"reserved bits dropped", "23 89 FF FF", "23 09 7F 07", 2},
+      {"reserved extension keeps every bit", "23 7B 07 F7", "23 7B 07 F7", 4},
+      {"reserved extension 20 with bit 7 of bytes 1 and 2", "23 FB 85 A7", "23 FB 85 A7", 4},
+      {"reserved bits kept", "23 89 FF FF", "23 89 FF FF", 2},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.Name);

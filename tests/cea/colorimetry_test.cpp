@@ -16,10 +16,16 @@ TEST(VideoCapAndColorimetryBlocks, DefaultElements) {
 TEST(VideoCapAndColorimetryBlocks, VideoCapability) {
   _CEAVIDEOCAPBLOCK Decoded{};
   EXPECT_EQ(RoundTrip("E2 00 E7", DecodeVideoCapBlock, EncodeVideoCapBlock, &Decoded), "E2 00 E7");
-  EXPECT_EQ((_CEAVIDEOCAPBLOCK{1, 1, 2, 1, 3}), Decoded);
-  // Extra payload is not part of the layout; a block without its payload byte reads 0.
-  EXPECT_EQ(RoundTrip<_CEAVIDEOCAPBLOCK>("E3 00 C0 C0", DecodeVideoCapBlock, EncodeVideoCapBlock), "E2 00 C0");
-  EXPECT_EQ(RoundTrip<_CEAVIDEOCAPBLOCK>("E1 00", DecodeVideoCapBlock, EncodeVideoCapBlock), "E2 00 00");
+  EXPECT_EQ((_CEAVIDEOCAPBLOCK{1, 1, 2, 1, 3, 2, {}}), Decoded);
+  // Bytes past the layout come back as read; a block without its payload byte keeps its length.
+  EXPECT_EQ(RoundTrip<_CEAVIDEOCAPBLOCK>("E3 00 C0 C0", DecodeVideoCapBlock, EncodeVideoCapBlock), "E3 00 C0 C0");
+  EXPECT_EQ(RoundTrip<_CEAVIDEOCAPBLOCK>("E1 00", DecodeVideoCapBlock, EncodeVideoCapBlock), "E1 00");
+  _CEAVIDEOCAPBLOCK Short{};
+  DecodeVideoCapBlock(HexBytes("E1 00"), &Short);
+  Short.QS_UB = 1;
+  std::vector<uint8_t> Grown;
+  EncodeVideoCapBlock(&Short, Grown);
+  EXPECT_EQ(HexText(Grown), "E2 00 40");
   // Fields wider than their bits are masked.
   const _CEAVIDEOCAPBLOCK Wide{3, 2, 7, 4, 5};
   std::vector<uint8_t> Out;
@@ -29,7 +35,7 @@ TEST(VideoCapAndColorimetryBlocks, VideoCapability) {
 
 TEST(VideoCapAndColorimetryBlocks, Colorimetry) {
   _CEACOLORIMETRYBLOCK Decoded{};
-  EXPECT_EQ(RoundTrip("E3 05 FF FF", DecodeColorimetryBlock, EncodeColorimetryBlock, &Decoded), "E3 05 FF CF");
+  EXPECT_EQ(RoundTrip("E3 05 FF FF", DecodeColorimetryBlock, EncodeColorimetryBlock, &Decoded), "E3 05 FF FF");
   EXPECT_EQ(Decoded.xvYCC601_B + Decoded.BT2020RGB_B + Decoded.MD3_B + Decoded.ICtCp_B + Decoded.ST2113RGB_B, 5);
   EXPECT_EQ(RoundTrip<_CEACOLORIMETRYBLOCK>("E3 05 81 40", DecodeColorimetryBlock, EncodeColorimetryBlock),
             "E3 05 81 40");

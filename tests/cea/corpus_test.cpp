@@ -58,12 +58,19 @@ const std::vector<Rewritten>& Corpus() {
 std::vector<Bytes> DataBlocks(const uint8_t* Block) {
   std::vector<Bytes> Out;
   if (Block[1] != 3) return Out;
-  for (std::size_t p = 4; p < Block[2] && p <= 124;) {
+  for (std::size_t p = 4; p < Block[2] && p <= 126;) {
     const std::size_t L = Block[p] & 0x1F;
     Out.emplace_back(Block + p, Block + p + std::min<std::size_t>(1 + L, 127 - p));
     p += 1 + L;
   }
   return Out;
+}
+
+// Whether the last data block's length takes it past byte 2's start of the timings.
+bool LastDataBlockRunsIntoTimings(const uint8_t* Block) {
+  std::size_t End = 4;
+  for (const Bytes& B : DataBlocks(Block)) End += 1 + (B[0] & 0x1F);
+  return Block[1] == 3 && End > Block[2];
 }
 
 std::vector<Bytes> Timings(const uint8_t* Block) {
@@ -75,51 +82,35 @@ std::vector<Bytes> Timings(const uint8_t* Block) {
   return Out;
 }
 
-// A field the writer normalises: the rewritten block is the original with its payload cut to
-// a length and masked bit by bit. Each rule names the layout that says so.
-struct Normalisation {
-  const char* Name;
-  const char* Reason;
-  uint8_t Tag;
-  int ExtendedTag;        // -1 for a tag code alone
-  int PayloadLength;      // bytes after the header as written; -1: as the original, up to MaxLength
-  int MaxLength;
-  std::vector<uint8_t> Masks;  // for bytes 1.. of the block; missing entries keep the byte
-};
-
-const Normalisation kNormalisations[] = {
-    {"speaker allocation reserved bits", "byte 1 bit 6 and byte 3 bits 7..3 have no flag", 4, -1, 3, 3,
-     {0xBF, 0xFF, 0x07}},
-    {"video capability extra bytes", "the layout holds one payload byte", 7, 0, 2, 2, {}},
-    {"colorimetry reserved bits", "bits 5..4 of the second payload byte have no flag", 7, 5, 3, 3,
-     {0xFF, 0xFF, 0xCF}},
-    {"HDR static reserved bits", "EOTF bits 7..4 and descriptor bits 7..1 have no field", 7, 6, -1, 6,
-     {0xFF, 0x0F, 0x01}},
-};
-
-std::optional<std::string> Explained(const Bytes& In, const Bytes& Out) {
-  if (In.empty() || Out.empty()) return std::nullopt;
-  const uint8_t Tag = In[0] >> 5;
-  for (const Normalisation& N : kNormalisations) {
-    if (N.Tag != Tag || (N.ExtendedTag >= 0 && (In.size() < 2 || In[1] != N.ExtendedTag))) continue;
-    const std::size_t Length = N.PayloadLength >= 0
-                                   ? static_cast<std::size_t>(N.PayloadLength)
-                                   : std::min<std::size_t>(In.size() - 1, static_cast<std::size_t>(N.MaxLength));
-    Bytes Expected{static_cast<uint8_t>(Tag << 5 | Length)};
-    for (std::size_t i = 1; i <= Length; ++i) {
-      const uint8_t Byte = i < In.size() ? In[i] : 0;
-      Expected.push_back(i - 1 < N.Masks.size() ? Byte & N.Masks[i - 1] : Byte);
-    }
-    if (Expected == Out) return std::string(N.Name) + ": " + N.Reason;
-  }
-  return std::nullopt;
+// The bytes after the timings up to byte 126, without the trailing zero fill.
+Bytes Tail(const uint8_t* Block) {
+  const std::size_t d = Block[2];
+  std::size_t Start = d == 0 ? 4 : std::max<std::size_t>(4, d + 18 * Timings(Block).size());
+  std::size_t End = 127;
+  while (End > Start && Block[End - 1] == 0) --End;
+  return Bytes(Block + std::min(Start, End), Block + End);
 }
 
-// Bit 0 of byte 17 means nothing while bits 6 and 5 are clear (no stereo).
-bool SameTiming(const Bytes& In, const Bytes& Out) {
-  Bytes Expected = In;
-  if ((Expected[17] & 0x60) == 0) Expected[17] &= 0xFE;
-  return Expected == Out;
+// The normal forms: the only changes a rewrite makes to bytes nobody edited, because they
+// carry nothing. Each turns a block as read into the form the writer gives it.
+struct NormalForm {
+  const char* Name;
+  bool (*Applies)(const Bytes& Timing);
+  void (*Normalise)(Bytes& Timing);
+};
+
+const NormalForm kTimingNormalForms[] = {
+    {"timing: stereo bit 0 alone means no stereo", [](const Bytes& T) { return (T[17] & 0x61) == 0x01; },
+     [](Bytes& T) { T[17] &= 0xFE; }},
+};
+
+Bytes NormalTiming(Bytes Timing, std::map<std::string, int>& Hits) {
+  for (const NormalForm& Form : kTimingNormalForms) {
+    if (!Form.Applies(Timing)) continue;
+    Form.Normalise(Timing);
+    ++Hits[Form.Name];
+  }
+  return Timing;
 }
 
 TEST(CEACorpus, RewriteIsStable) {
@@ -129,8 +120,7 @@ TEST(CEACorpus, RewriteIsStable) {
     SCOPED_TRACE(R.File);
     const auto Size = static_cast<uint32_t>(R.Image.size());
     for (int32_t Offset : R.Refused) {
-      // A block that holds more than the writer's 121 bytes (a timing that ends at byte 125
-      // or 126) is kept as it was.
+      // A block the writer refuses is kept as it was.
       EXPECT_TRUE(std::equal(R.Image.begin() + Offset, R.Image.begin() + Offset + 128, R.Original.begin() + Offset));
     }
     uint8_t Count = 0;
@@ -143,8 +133,9 @@ TEST(CEACorpus, RewriteIsStable) {
       ++Blocks;
       EXPECT_TRUE(First == Second) << "block at " << First.BlockOffset_i;
       if (First.Revision_UB == 3 && First.pRoomConfigBlock_X.empty() && First.pSpeakerLocationBlock_X.empty()) {
-        const int Written = (R.Image[First.BlockOffset_i + 2] - 4) + 18 * First.DTDNb_UB;
-        EXPECT_EQ(GetCEAEmptySpace(&First), 121 - Written) << "block at " << First.BlockOffset_i;
+        const int Written = (R.Image[First.BlockOffset_i + 2] - 4) + 18 * First.DTDNb_UB +
+                            static_cast<int>(First.Tail_UB.size());
+        EXPECT_EQ(GetCEAEmptySpace(&First), 123 - Written) << "block at " << First.BlockOffset_i;
       }
       Bytes Again = R.Image;
       ASSERT_EQ(SetCEAExtension(Again.data(), &Second, Size), kCEAOk);
@@ -154,44 +145,92 @@ TEST(CEACorpus, RewriteIsStable) {
   EXPECT_GT(Blocks, 100);
 }
 
-TEST(CEACorpus, DataBlocksAndTimingsKept) {
+// One edit per row, applied to the record before the rewrite; the flag it changes is the
+// only header byte allowed to differ.
+struct Edit {
+  const char* Name;
+  void (*Apply)(_CEAEXTENSION&);
+  uint8_t FlagMask;  // byte 3 bits the edit may change
+};
+
+const Edit kEdits[] = {
+    {"no edit", [](_CEAEXTENSION&) {}, 0x00},
+    {"underscan flag", [](_CEAEXTENSION& r) { r.Underscan_B = r.Underscan_B != 0 ? 0 : 1; }, 0x80},
+};
+
+TEST(CEACorpus, EveryByteKeptThroughARewrite) {
   if (Corpus().empty()) GTEST_SKIP() << "no corpus folder";
   std::map<std::string, int> Hits;
-  for (const Rewritten& R : Corpus()) {
-    for (int32_t Offset : R.Offsets) {
-      SCOPED_TRACE(R.File + " block at " + std::to_string(Offset));
-      std::vector<Bytes> In = DataBlocks(R.Original.data() + Offset);
-      std::vector<Bytes> Out = DataBlocks(R.Image.data() + Offset);
-      std::sort(In.begin(), In.end());
-      std::sort(Out.begin(), Out.end());
-      std::vector<Bytes> OnlyIn, OnlyOut;
-      std::set_difference(In.begin(), In.end(), Out.begin(), Out.end(), std::back_inserter(OnlyIn));
-      std::set_difference(Out.begin(), Out.end(), In.begin(), In.end(), std::back_inserter(OnlyOut));
-      // Every block that changed pairs with one rewritten block through a listed rule.
-      for (const Bytes& Block : OnlyIn) {
-        auto Match = OnlyOut.end();
-        std::optional<std::string> Why;
-        for (auto It = OnlyOut.begin(); It != OnlyOut.end() && !Why; ++It)
-          if ((Why = Explained(Block, *It))) Match = It;
-        if (!Why) {
-          ADD_FAILURE() << "data block lost or changed: " << HexText(Block);
+  int Blocks = 0;
+  for (const auto& Path : kestrune::test::CorpusFiles()) {
+    const Bytes Original = kestrune::test::ReadFileBytes(Path);
+    const auto Size = static_cast<uint32_t>(Original.size());
+    uint8_t Count = 0;
+    GetCEAExtensionNb(Original.data(), Size, &Count);
+    for (uint8_t k = 0; k < Count; ++k) {
+      for (const Edit& E : kEdits) {
+        _CEAEXTENSION Record;
+        GetCEAExtension(Original.data(), Size, k, &Record);
+        if (Record.Revision_UB < 1 || Record.Revision_UB > 3) continue;
+        if (Record.Revision_UB == 1 && E.FlagMask != 0) continue;  // revision 1 has no flags
+        SCOPED_TRACE(Path.filename().string() + " block at " + std::to_string(Record.BlockOffset_i) + ", " + E.Name);
+        E.Apply(Record);
+        Bytes Image = Original;
+        const uint8_t Code = SetCEAExtension(Image.data(), &Record, Size);
+        const uint8_t* In = Original.data() + Record.BlockOffset_i;
+        if (Code == kCEABlockFull && LastDataBlockRunsIntoTimings(In)) {
+          // Its data blocks and timings overlap: there is no layout to write them to, so the
+          // block is kept as it was.
+          EXPECT_EQ(Image, Original);
+          ++Hits["refused: a data block runs into the timings"];
           continue;
         }
-        ++Hits[*Why];
-        OnlyOut.erase(Match);
-      }
-      for (const Bytes& Block : OnlyOut) ADD_FAILURE() << "data block that was not there: " << HexText(Block);
+        ASSERT_EQ(Code, kCEAOk);
+        ++Blocks;
+        const uint8_t* Out = Image.data() + Record.BlockOffset_i;
+        EXPECT_EQ(In[3] & ~E.FlagMask, Out[3] & ~E.FlagMask);
 
-      const std::vector<Bytes> TimingsIn = Timings(R.Original.data() + Offset);
-      const std::vector<Bytes> TimingsOut = Timings(R.Image.data() + Offset);
-      ASSERT_EQ(TimingsIn.size(), TimingsOut.size());
-      for (std::size_t i = 0; i < TimingsIn.size(); ++i) {
-        EXPECT_TRUE(SameTiming(TimingsIn[i], TimingsOut[i])) << HexText(TimingsIn[i]) << " -> " << HexText(TimingsOut[i]);
-        if (TimingsIn[i] != TimingsOut[i]) ++Hits["timing: stereo bit 0 alone means no stereo"];
+        // Data blocks byte for byte; the writer may regroup them by kind, but an override
+        // block that was first stays first.
+        std::vector<Bytes> BlocksIn = DataBlocks(In), BlocksOut = DataBlocks(Out);
+        if (!BlocksIn.empty() && BlocksIn[0].size() > 1 && BlocksIn[0][0] >> 5 == 7 && BlocksIn[0][1] == 0x78) {
+          ASSERT_FALSE(BlocksOut.empty());
+          EXPECT_EQ(HexText(BlocksOut[0]), HexText(BlocksIn[0])) << "override block no longer first";
+        }
+        std::sort(BlocksIn.begin(), BlocksIn.end());
+        std::sort(BlocksOut.begin(), BlocksOut.end());
+        std::vector<Bytes> Lost, Added;
+        std::set_difference(BlocksIn.begin(), BlocksIn.end(), BlocksOut.begin(), BlocksOut.end(), std::back_inserter(Lost));
+        std::set_difference(BlocksOut.begin(), BlocksOut.end(), BlocksIn.begin(), BlocksIn.end(), std::back_inserter(Added));
+        for (const Bytes& B : Lost) ADD_FAILURE() << "data block lost or changed: " << HexText(B);
+        for (const Bytes& B : Added) ADD_FAILURE() << "data block that was not there: " << HexText(B);
+
+        const std::vector<Bytes> TimingsIn = Timings(In), TimingsOut = Timings(Out);
+        ASSERT_EQ(TimingsIn.size(), TimingsOut.size());
+        for (std::size_t i = 0; i < TimingsIn.size(); ++i)
+          EXPECT_EQ(HexText(NormalTiming(TimingsIn[i], Hits)), HexText(TimingsOut[i]));
+        EXPECT_EQ(HexText(Tail(In)), HexText(Tail(Out)));
       }
     }
   }
-  for (const auto& [Why, Count] : Hits) std::printf("  %4d x %s\n", Count, Why.c_str());
+  EXPECT_GT(Blocks, 200);
+  for (const auto& [Why, Hit] : Hits) std::printf("  %4d x %s\n", Hit, Why.c_str());
+}
+
+TEST(CEACorpus, SerialNumberAfterTheTimingsSurvivesAnEdit) {
+  // A serial number descriptor placed after the four timings of the CTA block.
+  Bytes Image;
+  for (const auto& Path : kestrune::test::CorpusFiles())
+    if (Path.filename() == "GSM76F6-A34D12137F87.bin") Image = kestrune::test::ReadFileBytes(Path);
+  if (Image.empty()) GTEST_SKIP() << "no corpus folder";
+  const auto Size = static_cast<uint32_t>(Image.size());
+  _CEAEXTENSION Record;
+  ASSERT_EQ(GetCEAExtension(Image.data(), Size, 0, &Record), 1);
+  Record.BasicAudio_B = 0;
+  ASSERT_EQ(SetCEAExtension(Image.data(), &Record, Size), kCEAOk);
+  const std::string Serial(reinterpret_cast<const char*>(Image.data()) + 128 + 102 + 5, 12);
+  EXPECT_EQ(HexText(Bytes(Image.begin() + 128 + 102, Image.begin() + 128 + 107)), "00 00 00 FF 00");
+  EXPECT_EQ(Serial, "711NTABAV088");
 }
 
 // ---- edid-decode as an oracle ----

@@ -53,10 +53,10 @@ TEST(DisplayIDTypeVIIBlock, Table) {
   const BytesCase Cases[] = {
       {"every option bit, aspect code 15", "F6 22 02 FF FF FF FF " + Zeros(16), "F6 22 02 FF FF FF FF " + Zeros(16)},
       {"v front porch 300, negative", "F6 22 02 " + Zeros(16) + " 2C 01 00 00", "F6 22 02 " + Zeros(16) + " 2C 01 00 00"},
-      // The revision byte is not read and always written as 2.
-      {"revision byte", "F6 22 07 " + Zeros(20), "F6 22 02 " + Zeros(20)},
-      // A short block keeps what it holds and is written at the fixed size, zero-filled.
-      {"short block", "E5 22 02 13 44 02", "F6 22 02 13 44 02 " + Zeros(17)},
+      // The revision byte's other bits come back as read.
+      {"revision byte", "F6 22 07 " + Zeros(20), "F6 22 07 " + Zeros(20)},
+      // A short block keeps what it holds and its length.
+      {"short block", "E5 22 02 13 44 02", "E5 22 02 13 44 02"},
       {"length beyond the block", "F6 22 02 13", "F6 22 02 13 " + Zeros(19)},
   };
   for (const BytesCase& C : Cases) {

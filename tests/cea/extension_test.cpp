@@ -74,10 +74,10 @@ TEST(CEAExtensionFrame, EmptyRecordBytesAndSpace) {
   ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
   EXPECT_EQ(BlockHex(Image, 1, 4), "02 03 04 00");
   EXPECT_EQ(Image[255], 0xF7);
-  EXPECT_EQ(GetCEAEmptySpace(&Record), 121);
+  EXPECT_EQ(GetCEAEmptySpace(&Record), 123);
   _CEAEXTENSION Six = Fresh();
   Six.DTDNb_UB = 6;
-  EXPECT_EQ(GetCEAEmptySpace(&Six), 13);
+  EXPECT_EQ(GetCEAEmptySpace(&Six), 15);
 }
 
 TEST(CEAExtensionFrame, DecodedElements) {
@@ -95,7 +95,7 @@ TEST(CEAExtensionFrame, DecodedElements) {
   ASSERT_EQ(B.pUnknownExtendedBlock_X.size(), 1u);
   EXPECT_EQ(B.pUnknownExtendedBlock_X[0].ExtendedTag_UB, 121);
   EXPECT_EQ(B.pUnknownExtendedBlock_X[0].Length_UB, 1);
-  EXPECT_EQ(GetCEAEmptySpace(&B), 121 - 6 - 3);
+  EXPECT_EQ(GetCEAEmptySpace(&B), 123 - 6 - 3);
 
   // Flags are read in revision 3 even without data blocks or descriptors.
   const _CEAEXTENSION C = Decoded(ImageWith({"02 03 00 F3"}));
@@ -152,7 +152,7 @@ TEST(CEAExtensionFrame, DetailedTimingArea) {
     SCOPED_TRACE(C.Name);
     EXPECT_EQ(Decoded(ImageWith({C.Block})).DTDNb_UB, C.Expected);
   }
-  // Descriptors ending at byte 124 (the writer's limit), 125 and 126 are all read.
+  // Descriptors ending at bytes 124, 125 and 126 (the last before the checksum) are all read.
   for (int d : {107, 108, 109}) {
     SCOPED_TRACE(d);
     std::vector<uint8_t> Image = ImageWith({"02 03 00 00"});
@@ -164,27 +164,23 @@ TEST(CEAExtensionFrame, DetailedTimingArea) {
   }
 }
 
-TEST(CEAExtensionFrame, TimingEndingAt125IsKeptButTheBlockIsFull) {
-  // 104 bytes of data blocks and a timing at 108..125: real data, read back, but over the
-  // writer's 121 bytes, so every rewrite answers 14 and the block stays as it was.
+TEST(CEAExtensionFrame, TimingEndingAt125IsWrittenBackInPlace) {
+  // 104 bytes of data blocks and a timing at 108..125: within the 123 bytes a block holds, so
+  // a rewrite gives back the same bytes.
   const std::string VESADD = " FF 02 " + Repeat("00", 30);
   std::vector<uint8_t> Image =
-      ImageWith({"02 03 6C 00" + VESADD + VESADD + VESADD + " 47 01 02 03 04 05 06 07 " + kDTD});
+      ImageWith({"02 03 6C 00 47 01 02 03 04 05 06 07" + VESADD + VESADD + VESADD + " " + kDTD});
   _CEAEXTENSION Record = Decoded(Image);
   EXPECT_EQ(Record.pVESADDBlock_X.size(), 3u);
   ASSERT_EQ(Record.DTDNb_UB, 1);
+  EXPECT_EQ(GetCEAEmptySpace(&Record), 1);
   const std::vector<uint8_t> Before = Image;
+  ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
+  EXPECT_EQ(Image, Before);
+  // One byte more than the block holds is refused, and nothing moves.
+  Record.pVideoBlock_X[0].SVDNb_UB = 9;
   EXPECT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEABlockFull);
   EXPECT_EQ(Image, Before);
-  EXPECT_EQ(GetCEAEmptySpace(&Record), 0);
-  // Freeing a byte lets it be written, the timing moved up to follow the data blocks.
-  Record.pVideoBlock_X[0].SVDNb_UB = 6;
-  ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
-  EXPECT_EQ(Image[128 + 2], 107);
-  const _CEAEXTENSION Again = Decoded(Image);
-  EXPECT_EQ(Again.DTDNb_UB, 1);
-  EXPECT_EQ(Again.pVideoBlock_X[0].SVDNb_UB, 6);
-  EXPECT_EQ(BlockHex(Image, 1, 125).substr(3 * 107), kDTD);
 }
 
 TEST(CEAExtensionFrame, WalkStaysInsideTheLastBlock) {
@@ -197,10 +193,11 @@ TEST(CEAExtensionFrame, WalkStaysInsideTheLastBlock) {
   ASSERT_EQ(Record.pUnknownBlock_X.size(), 4u);
   EXPECT_EQ(Record.pUnknownBlock_X[3].Length_UB, 26);
   EXPECT_EQ(Record.DTDNb_UB, 0);
-  // Its rewrite is over the 121 bytes the writer allows, so it is refused and nothing moves.
-  const std::vector<uint8_t> Before = Image;
-  EXPECT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEABlockFull);
-  EXPECT_EQ(Image, Before);
+  // Bytes 4..126 are all a block holds: the rewrite fits, the cut block's header now saying
+  // the 26 bytes it has.
+  ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
+  EXPECT_EQ(Image[128 + 4 + 96], 0x1A);
+  EXPECT_TRUE(Decoded(Image) == Record);
 
   // Every kind placed at the very end of the last block: nothing past byte 126 is read, and
   // the walk ends there.
@@ -331,11 +328,11 @@ TEST(CEAExtensionFrame, ResultCodesAndPrecedence) {
          r.pHDRStaticMetadataBlock_X[0].Length_UB = 7;
        },
        kCEAElementOverCapacity},
-      {"122 bytes",
+      {"124 bytes",
        [](_CEAEXTENSION& r) {
          for (int i = 0; i < 3; ++i) AppendCEADefaultElement(&r, CEAKind::VESADD);
          AppendCEADefaultElement(&r, CEAKind::Video);
-         r.pVideoBlock_X[0].SVDNb_UB = 25;
+         r.pVideoBlock_X[0].SVDNb_UB = 27;
        },
        kCEABlockFull},
       {"full block before a descriptor field",
@@ -371,21 +368,21 @@ TEST(CEAExtensionFrame, ResultCodesAndPrecedence) {
 }
 
 TEST(CEAExtensionFrame, SizeLimitIsExact) {
-  // 3 x 32 + 7 = 103 bytes of data blocks and one descriptor: 121 bytes, last byte at 124.
+  // 3 x 32 + 9 = 105 bytes of data blocks and one descriptor: 123 bytes, last byte at 126.
   _CEAEXTENSION Record = Fresh();
   for (int i = 0; i < 3; ++i) AppendCEADefaultElement(&Record, CEAKind::VESADD);
   AppendCEADefaultElement(&Record, CEAKind::Video);
-  Record.pVideoBlock_X[0].SVDNb_UB = 6;
+  Record.pVideoBlock_X[0].SVDNb_UB = 8;
   Record.DTDNb_UB = 1;
   Record.DetailedTiming_X[0] = SomeTiming();
   EXPECT_EQ(GetCEAEmptySpace(&Record), 0);
   std::vector<uint8_t> Image = ImageWith({"70"});
   ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
-  EXPECT_EQ(Image[128 + 2], 107);
-  EXPECT_EQ(BlockHex(Image, 1, 125).substr(3 * 107), kDTD);
+  EXPECT_EQ(Image[128 + 2], 109);
+  EXPECT_EQ(BlockHex(Image, 1, 127).substr(3 * 109), kDTD);
   EXPECT_TRUE(Decoded(Image) == Record);
 
-  Record.pVideoBlock_X[0].SVDNb_UB = 7;
+  Record.pVideoBlock_X[0].SVDNb_UB = 9;
   const std::vector<uint8_t> Before = Image;
   EXPECT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEABlockFull);
   EXPECT_EQ(Image, Before);
@@ -405,7 +402,7 @@ TEST(CEAExtensionFrame, EmptySpaceCountsWhatIsWritten) {
       continue;
     }
     EXPECT_EQ(Kind.EmptySpace(&Record, 0), Bytes.size());
-    EXPECT_EQ(GetCEAEmptySpace(&Record), 121 - Bytes.size());
+    EXPECT_EQ(GetCEAEmptySpace(&Record), 123 - Bytes.size());
   }
 }
 
@@ -422,6 +419,143 @@ TEST(CEAExtensionFrame, RecordEquality) {
   B = A;
   B.DetailedTiming_X[3].HBorder_UB = 1;  // not in use
   EXPECT_TRUE(A == B);
+}
+
+TEST(CEAExtensionFrame, EveryByteNotEditedComesBack) {
+  // Each block is rewritten as read, and again after a flag edit: every byte but byte 3's
+  // flag and the checksum comes back.
+  const std::string Serial = "00 00 00 FF 00 37 31 31 4E 54 41 42 41 56 30 38 38 0A";
+  const std::string VESADD = "FF 02 " + Repeat("00", 30);
+  struct Case {
+    const char* Name;
+    std::string Block;
+  };
+  const Case Cases[] = {
+      {"serial number after the timings", Revision3("41 10") + " " + kDTD + " " + Serial},
+      {"timing after an empty slot", "02 02 04 00 " + kDTD + " " + Repeat("00", 18) + " " + kDTD},
+      {"timing ending at byte 126", Revision3("48 01 02 03 04 05 06 07 08 " + VESADD + " " + VESADD + " " + VESADD) +
+                                        " " + kDTD},
+      {"data blocks up to byte 126", Revision3(VESADD + " " + VESADD + " " + VESADD + " 1A " + Repeat("5A", 26))},
+      {"override block first", Revision3("E2 78 01 41 10 23 09 07 07")},
+      {"speaker allocation unassigned bits", Revision3("83 4F 00 F8")},
+      {"audio reserved bits and extension code", Revision3("26 89 FF FF FB 85 A7")},
+      {"AC-4 reserved rate and channel bits", Revision3("23 7F 7F 61")},
+      {"HDR static reserved bits", Revision3("E6 06 F5 FF 60 50 00")},
+      {"HDR static without descriptor byte", Revision3("E2 06 05")},
+      {"HDMI audio short", Revision3("E2 12 01")},
+      {"HDMI audio with a speaker type naming none", Revision3("EB 12 F9 F9 F1 E0 FE 87 00 00 00 5F")},
+      {"HDMI audio speaker type nibble 0", Revision3("EB 12 00 01 01 00 7F 07 01 00 00 00")},
+      {"VESA display device short", Revision3("EA 02 11 20 01 04 B0 80 07 38 04")},
+      {"DisplayID type VII short", Revision3("E6 22 0A 01 02 03 04")},
+      {"DisplayID type VII revision bits", Revision3("F6 22 7A " + Repeat("11", 20))},
+  };
+  for (const Case& C : Cases) {
+    for (const bool FlagEdit : {false, true}) {
+      SCOPED_TRACE(std::string(C.Name) + (FlagEdit ? ", after a flag edit" : ""));
+      std::vector<uint8_t> Image = ImageWith({C.Block});
+      const std::vector<uint8_t> Before = Image;
+      _CEAEXTENSION Record = Decoded(Image);
+      if (FlagEdit) Record.Underscan_B = Record.Underscan_B != 0 ? 0 : 1;
+      ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
+      if (FlagEdit) {
+        EXPECT_EQ(Image[128 + 3] ^ Before[128 + 3], 0x80);
+        Image[128 + 3] = Before[128 + 3];
+        Image[255] = Before[255];
+      }
+      EXPECT_EQ(BlockHex(Image, 1, 127), BlockHex(Before, 1, 127));
+    }
+  }
+}
+
+TEST(CEAExtensionFrame, TailTakesItsRoom) {
+  // The serial descriptor after the timings counts in the empty space; an edit that needs its
+  // room is refused and the image stays as it was.
+  const std::string Serial = "00 00 00 FF 00 37 31 31 4E 54 41 42 41 56 30 38 38 0A";
+  std::vector<uint8_t> Image = ImageWith({Revision3("41 10") + " " + kDTD + " " + Serial});
+  _CEAEXTENSION Record = Decoded(Image);
+  EXPECT_EQ(HexText(Record.Tail_UB), Serial);
+  EXPECT_EQ(GetCEAEmptySpace(&Record), 123 - 2 - 18 - 18);
+  // A second timing goes before the tail.
+  Record.DTDNb_UB = 2;
+  Record.DetailedTiming_X[1] = SomeTiming();
+  ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
+  EXPECT_EQ(BlockHex(Image, 1, 6 + 54).substr(3 * 42), Serial);
+  // Data blocks up to the last free byte fit; one more does not.
+  AppendCEADefaultElement(&Record, CEAKind::VESADD);
+  AppendCEADefaultElement(&Record, CEAKind::VESADD);
+  AppendCEADefaultElement(&Record, CEAKind::Unknown);
+  ASSERT_EQ(GetCEAEmptySpace(&Record), 2);
+  Record.pUnknownBlock_X[0].Length_UB = 2;
+  ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
+  EXPECT_EQ(GetCEAEmptySpace(&Record), 0);
+  EXPECT_TRUE(Decoded(Image) == Record);
+  const std::vector<uint8_t> Full = Image;
+  ++Record.pUnknownBlock_X[0].Length_UB;
+  EXPECT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEABlockFull);
+  EXPECT_EQ(Image, Full);
+}
+
+TEST(CEAExtensionFrame, ShortBlocksGrowOnlyForWhatIsSet) {
+  struct Case {
+    const char* Name;
+    std::string In;
+    void (*Edit)(_CEAEXTENSION&);
+    std::string Out;  // the data blocks after the edit
+  };
+  const Case Cases[] = {
+      {"HDMI audio: stream count needs its byte", "E1 12",
+       [](_CEAEXTENSION& r) { r.pHDMIAudioBlock_X[0].MaxStreamCount_UB = 1; }, "E2 12 01"},
+      {"HDR static: a luminance byte brings the descriptor byte", "E2 06 05",
+       [](_CEAEXTENSION& r) {
+         r.pHDRStaticMetadataBlock_X[0].Length_UB = 4;
+         r.pHDRStaticMetadataBlock_X[0].MaxLuminance_UB = 0x60;
+       },
+       "E4 06 05 00 60"},
+      {"VESA display device: a byte past the length", "E3 02 11 20",
+       [](_CEAEXTENSION& r) { r.pVESADDBlock_X[0].HPixelNb_UW = 0x0780; }, "E8 02 11 20 00 00 00 80 07"},
+      {"DisplayID type VII: the clock inside the length", "E4 22 00 01 02",
+       [](_CEAEXTENSION& r) { r.pDisplayIDTypeVIIBlock_X[0].PixelClock_UL = 0x0305; }, "E4 22 00 05 03"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    std::vector<uint8_t> Image = ImageWith({Revision3(C.In)});
+    _CEAEXTENSION Record = Decoded(Image);
+    C.Edit(Record);
+    ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
+    const std::size_t Bytes = HexBytes(C.Out).size();
+    EXPECT_EQ(Image[128 + 2], 4 + Bytes);
+    EXPECT_EQ(BlockHex(Image, 1, 4 + Bytes).substr(12), C.Out);
+  }
+}
+
+TEST(CEAExtensionFrame, OddLayoutsRewriteStably) {
+  // Decode, write, decode gives the same record, and a second write the same bytes.
+  const std::string Filler = "1F " + Repeat("5A", 31);
+  struct Case {
+    const char* Name;
+    std::string Block;
+  };
+  const Case Cases[] = {
+      {"tag 7 header alone at byte 126", Revision3(Filler + " " + Filler + " " + Filler + " 19 " + Repeat("5A", 25) + " E5")},
+      {"override block after another unrecognised one", Revision3("E2 79 01 E2 78 01")},
+      {"shorter data blocks ahead of a tail that stays put",
+       Revision3("85 01 00 00 11 22") + " " + kDTD + " " + Repeat("00", 4) + " 77 66"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    std::vector<uint8_t> Image = ImageWith({C.Block});
+    const _CEAEXTENSION First = Decoded(Image);
+    ASSERT_EQ(SetCEAExtension(Image.data(), &First, 256), kCEAOk);
+    const _CEAEXTENSION Second = Decoded(Image);
+    EXPECT_TRUE(First == Second);
+    const std::vector<uint8_t> Once = Image;
+    ASSERT_EQ(SetCEAExtension(Image.data(), &Second, 256), kCEAOk);
+    EXPECT_EQ(Image, Once);
+  }
+  // The override is listed, and written, first.
+  const _CEAEXTENSION Override = Decoded(ImageWith({Revision3("E2 79 01 E2 78 01")}));
+  ASSERT_EQ(Override.pUnknownExtendedBlock_X.size(), 2u);
+  EXPECT_EQ(Override.pUnknownExtendedBlock_X[0].ExtendedTag_UB, 0x78);
 }
 
 }  // namespace

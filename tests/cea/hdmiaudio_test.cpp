@@ -23,17 +23,18 @@ TEST(HDMIAudioBlock, Table) {
   for (int i = 0; i < 7; ++i) Seven += " 01 07 04 07";
   std::string Six = "FF 12 00 06";
   for (int i = 0; i < 6; ++i) Six += " 01 07 04 07";
-  Six += " 01 07 04 10";
+  Six += " 01 07 04 07";
   const Case Cases[] = {
       {"one L-PCM descriptor, 22.2", "EB 12 00 01 01 07 04 07 05 00 00 20",
        "EB 12 00 01 01 07 04 07 05 00 00 20", 1},
       {"multi-stream, no descriptor", "E3 12 07 00", "E3 12 07 00", 0},
       {"One Bit Audio keeps its fourth byte; 32 channels", "EB 12 02 01 09 1F 7F 5A 01 02 03 30",
        "EB 12 02 01 09 1F 7F 5A 01 02 03 30", 1},
-      {"reserved bits dropped", "EB 12 F8 F9 F1 E7 84 FF FF 00 E0 2F", "EB 12 00 01 01 07 04 07 FF 00 E0 20", 1},
-      {"unknown allocation type is written as 10.2", "EB 12 00 01 01 07 04 07 01 00 00 70",
-       "EB 12 00 01 01 07 04 07 01 00 00 10", 1},
-      // Seven announced, six held: the seventh stands where the speaker descriptor goes.
+      {"reserved bits kept", "EB 12 F8 F9 F1 E7 84 FF FF 00 E0 2F", "EB 12 F8 F9 F1 E7 84 FF FF 00 E0 2F", 1},
+      {"a type nibble naming no type is kept", "EB 12 00 01 01 07 04 07 01 00 00 70",
+       "EB 12 00 01 01 07 04 07 01 00 00 70", 1},
+      // Seven announced, six held: the seventh stands where the speaker descriptor goes, and
+      // comes back as it was.
       {"count of seven", Seven, Six, 6},
       // Whole descriptors are kept; the speaker descriptor that is not there reads as zeros.
       {"descriptors cut short by the block", "EF 12 00 02 01 07 04 07 01", "EB 12 00 01 01 07 04 07 00 00 00 10",

@@ -26,9 +26,10 @@ TEST(HDRBlocks, StaticTable) {
   const Case Cases[] = {
       {"three luminance bytes", "E6 06 05 01 5A 3C 10", "E6 06 05 01 5A 3C 10", 6},
       {"fixed bytes only", "E3 06 0F 00", "E3 06 0F 00", 3},
-      {"reserved EOTF and descriptor bits dropped", "E4 06 FF FF 60", "E4 06 0F 01 60", 4},
+      {"reserved EOTF and descriptor bits kept", "E4 06 FF FF 60", "E4 06 FF FF 60", 4},
       {"more luminance bytes than the element holds", "E8 06 01 01 11 22 33 44 55", "E6 06 01 01 11 22 33", 6},
-      {"too short for the fixed bytes", "E2 06 05", "E3 06 05 00", 3},
+      {"without the descriptor byte the length stays", "E2 06 05", "E2 06 05", 2},
+      {"extended tag alone", "E1 06", "E1 06", 1},
       {"length beyond the block", "E7 06 01 01 40", "E4 06 01 01 40", 4},
   };
   for (const Case& C : Cases) {

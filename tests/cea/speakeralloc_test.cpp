@@ -20,8 +20,8 @@ TEST(SpeakerAllocBlock, Table) {
     std::string Out;
   };
   const Case Cases[] = {
-      {"every flag, unassigned bits dropped", "83 FF FF 07", "83 BF FF 07"},
-      {"only unassigned bits", "83 40 00 F8", "83 00 00 00"},
+      {"every flag and unassigned bit", "83 FF FF FF", "83 FF FF FF"},
+      {"only unassigned bits", "83 40 00 F8", "83 40 00 F8"},
       {"front pair and LFE", "83 03 00 00", "83 03 00 00"},
       {"longer block reads its first three bytes", "85 01 80 04 11 22", "83 01 80 04"},
       {"shorter block leaves the missing flags clear", "81 05", "83 05 00 00"},

@@ -104,7 +104,8 @@ TEST(HDMIVendorSpecBlock, H14bEncodesBackWhatItRead) {
       {"3D bytes announced, not held", "6B 03 0C 00 10 00 00 3C 20 80 1F 00", "6B 03 0C 00 10 00 00 3C 20 80 01 00"},
       {"structure 8 without its detail byte", "6B 03 0C 00 10 00 00 3C 20 80 01 08",
        "6B 03 0C 00 10 00 00 3C 20 80 01 08"},
-      {"length below the address", "64 03 0C 00 10", "65 03 0C 00 10 00"},
+      {"length below the address", "64 03 0C 00 10", "64 03 0C 00 10"},
+      {"OUI alone", "63 03 0C 00", "63 03 0C 00"},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.Name);

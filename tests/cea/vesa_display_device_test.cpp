@@ -70,9 +70,8 @@ TEST(VESADDBlock, Table) {
       {"audio delay +0", "FF 02 " + std::string("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 80 00 00 00 "
                                                 "00 00 00 00 00 00 00 00 00 00"),
        "FF 02 " + kZeros30},
-      // A block shorter than the layout: missing bytes read as 0, and it is written at full size.
-      {"short block", "E5 02 94 12 01 66",
-       "FF 02 94 12 01 66 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
+      // A block shorter than the layout: missing bytes read as 0, and it keeps its length.
+      {"short block", "E5 02 94 12 01 66", "E5 02 94 12 01 66"},
       {"length beyond the block", "FF 02 94 12",
        "FF 02 94 12 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
   };

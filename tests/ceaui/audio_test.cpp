@@ -176,8 +176,8 @@ private slots:
       full.push_back(0x1F);
       for (int j = 0; j < 31; ++j) full.push_back(0);
     }
-    full.push_back(0x13);
-    for (int j = 0; j < 19; ++j) full.push_back(0);
+    full.push_back(0x15);
+    for (int j = 0; j < 21; ++j) full.push_back(0);
     full.insert(full.end(), {0x23, 0x09, 0x07, 0x07});
     BlockEditorHarness tight(full);
     QCOMPARE(GetCEAEmptySpace(&tight.form.mpCEAExtensionTable_X[0]), uint8_t{1});

@@ -21,7 +21,7 @@ const QStringList kCaptions = {"xvYCC601", "xvYCC709",  "sYCC601",   "opYCC601",
 class ColorimetryTest : public QObject {
   Q_OBJECT
 private slots:
-  void allFlagsSetAreShownAndTheDroppedBitsGoOnTheFirstEdit() {
+  void allFlagsSetAreShownAndTheReservedBitsStayOnAnEdit() {
     BlockEditorHarness h({0xE3, 0x05, 0xFF, 0xFF});
     for (const QString& caption : kCaptions) {
       QVERIFY2(Box(h, caption) != nullptr, qPrintable(caption));
@@ -30,9 +30,9 @@ private slots:
     }
     QVERIFY(!h.form.isModified());
     Box(h, "MD0")->click();
-    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E3 05 FF CE"));
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E3 05 FF FE"));
     Box(h, "MD0")->click();
-    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E3 05 FF CF"));
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E3 05 FF FF"));
   }
 
   void eachBoxWritesItsBit_data() {

@@ -80,6 +80,14 @@ private slots:
     QVERIFY(f.dialogs.shown.isEmpty());
   }
 
+  void aShortBlockKeepsItsLength() {
+    Fixture f({0xE6, 0x22, 0x02, 0x01, 0x02, 0x03, 0x04});
+    QVERIFY(f.editor != nullptr);
+    Type(f.box("tb_DisplayIDVII_PixelClock"), QStringLiteral("5"));
+    QCOMPARE(DataBlocks(f.form), (Bytes{0xE6, 0x22, 0x02, 0x05, 0x00, 0x00, 0x04}));
+    QVERIFY(f.dialogs.shown.isEmpty());
+  }
+
   void eachWidgetSetsItsBits_data() {
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QString>("text");

@@ -130,14 +130,14 @@ private slots:
   }
 
   void plusWithoutRoomDoesNothing() {
-    // The type X block and three video blocks of 31 codes and one of 11 leave 4 free bytes.
+    // The type X block and three video blocks of 31 codes and one of 13 leave 4 free bytes.
     Bytes blocks = {0xE8, 0x2A, 0x00, 0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 3; ++i) {
       blocks.push_back(0x5F);
       blocks.insert(blocks.end(), 31, 0x01);
     }
-    blocks.push_back(0x4B);
-    blocks.insert(blocks.end(), 11, 0x01);
+    blocks.push_back(0x4D);
+    blocks.insert(blocks.end(), 13, 0x01);
     Fixture f(blocks);
     const Bytes before = DataBlocks(f.form);
     f.w<QPushButton>("buttonAddDescriptor")->click();

@@ -167,7 +167,7 @@ private slots:
   void aSeventhDescriptorFindsNoRoom() {
     Fixture f(Block3({}, 6));
     QCOMPARE(f.form.mpCEAExtensionTable_X[0].DTDNb_UB, uint8_t{6});
-    QCOMPARE(GetCEAEmptySpace(&f.form.mpCEAExtensionTable_X[0]), uint8_t{13});
+    QCOMPARE(GetCEAEmptySpace(&f.form.mpCEAExtensionTable_X[0]), uint8_t{15});
     const auto before = Image(f.form);
     Find<QPushButton>(f.page, "buttonAddDtDesc")->click();
     QCOMPARE(f.dialogs.shown.size(), 1);
@@ -241,20 +241,20 @@ private slots:
   }
 
   void tooLittleRoomChangesNothing() {
-    // Five descriptors leave 31 bytes: the VESA display device block needs 32.
-    Fixture f(Block3({}, 5));
+    // Five descriptors and a video block leave 31 bytes: the VESA display device block needs 32.
+    Fixture f(Block3({0x41, 0x01}, 5));
     QCOMPARE(GetCEAEmptySpace(&f.form.mpCEAExtensionTable_X[0]), uint8_t{31});
     const auto before = Image(f.form);
     AddFromList(f.page, "VESA Display Device");
     QCOMPARE(f.dialogs.texts(), QStringList{kNoSpace});
     QVERIFY(Image(f.form) == before);
     QVERIFY(f.form.mpCEAExtensionTable_X[0].pVESADDBlock_X.empty());
-    QCOMPARE(f.tabs()->count(), 1);  // the descriptors' tab only
+    QCOMPARE(f.tabs()->count(), 2);  // the video block's tab and the descriptors' only
     AddFromList(f.page, "DisplayID Type VII Video Timing");
     QCOMPARE(f.dialogs.shown.size(), 1);
     QCOMPARE(f.form.mpCEAExtensionTable_X[0].pDisplayIDTypeVIIBlock_X.size(), std::size_t{1});
 
-    // Six descriptors leave 13: the DisplayID kinds say "CTA".
+    // Six descriptors leave 15: the DisplayID kinds say "CTA".
     Fixture g(Block3({}, 6));
     AddFromList(g.page, "DisplayID Type VII Video Timing");
     QCOMPARE(g.dialogs.texts(), QStringList{kNoSpaceCTA});
@@ -262,14 +262,14 @@ private slots:
 
   void theHDMIForumEntryAsksForTheRoomItsBlockTakes() {
     // 13 free bytes: the HDMI Forum block takes 14, so the entry is refused and nothing changes.
-    Fixture f(Block3({}, 6));
+    Fixture f(Block3({0x41, 0x01}, 6));
     const auto before = Image(f.form);
     AddFromList(f.page, "HDMI-Forum Vendor Specific");
     QCOMPARE(f.dialogs.texts(), QStringList{kNoSpace});
     QCOMPARE(f.dialogs.shown[0].caption, QStringLiteral("Information"));
     QVERIFY(Image(f.form) == before);
     QVERIFY(f.form.mpCEAExtensionTable_X[0].pVendorSpecBlock_X.empty());
-    QCOMPARE(f.tabs()->count(), 1);
+    QCOMPARE(f.tabs()->count(), 2);
     // The HDMI 1.4b entry's 6 bytes still fit.
     AddFromList(f.page, "HDMI-14b Vendor Specific");
     QCOMPARE(f.dialogs.shown.size(), 1);

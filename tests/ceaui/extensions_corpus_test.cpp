@@ -112,7 +112,9 @@ private slots:
       MainForm form;
       OpenImage(form, dialogs, dir, input, name);
       QVERIFY2(form.mpTable != nullptr, qPrintable(name));
-      const int count = CTABlocks(input);
+      // A capture that read the EEPROM twice opens without the repeat.
+      const int count = CTABlocks(Bytes(input.begin(), input.begin() + SizeWithoutRepeatedBlocks(
+                                                                         input.data(), static_cast<uint32_t>(input.size()))));
       QCOMPARE(static_cast<int>(form.mpCEAExtensionTable_X.size()), count);
       QCOMPARE(form.tabControlGen()->count(), 4 + count);
       for (int k = 0; k < count; ++k) {
@@ -161,8 +163,8 @@ private slots:
       }
     }
     qInfo("%zu images, %d extension pages, %d edited", files.size(), pages, edited);
-    // Images whose data blocks the codec itself writes differently from the file.
-    if (!normalised.isEmpty()) qInfo("rewritten by the codec: %s", qPrintable(normalised.join(QLatin1Char(' '))));
+    // The codec itself writes every data block as the file holds it.
+    QVERIFY2(normalised.isEmpty(), qPrintable(normalised.join(QLatin1Char(' '))));
     QVERIFY(pages > 0);
   }
 };

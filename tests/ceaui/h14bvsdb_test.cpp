@@ -86,6 +86,9 @@ private slots:
     QTest::newRow("a VIC removed") << kReal << "removevic" << "6D 03 0C 00 20 00 F8 3C 21 84 60 02 03 04";
     QTest::newRow("bytes after the fields stay") << "6C 03 0C 00 10 00 38 2D 00 AA BB CC DD" << "tmds"
                                                  << "6C 03 0C 00 10 00 38 44 00 AA BB CC DD";
+    // A block read shorter than its address keeps that length unless the address needs it.
+    QTest::newRow("one address byte") << "64 03 0C 00 10" << "addressA" << "64 03 0C 00 70";
+    QTest::newRow("no address byte, D set") << "63 03 0C 00" << "addressD" << "65 03 0C 00 00 07";
     QTest::newRow("unknown VIC and 3D detail stay") << "71 03 0C 00 10 00 00 3C 20 80 45 09 01 00 4F 30 38 20"
                                                     << "tmds" << "71 03 0C 00 10 00 00 44 20 80 45 09 01 00 4F 30 38 20";
   }
@@ -97,6 +100,7 @@ private slots:
     QVERIFY(win.editor != nullptr);
     if (what == "tmds") SetSpin(win.spin("numericUpDownMaxTMDSClk"), 68);
     if (what == "addressD") SetSpin(win.spin("numericUpDownPhysicalAddressD"), 7);
+    if (what == "addressA") SetSpin(win.spin("numericUpDownPhysicalAddressA"), 7);
     if (what == "dvi") win.check("checkBoxDVIDual")->click();
     if (what == "imagesize") win.w<QComboBox>("comboBoxImageSize")->setCurrentIndex(3);
     if (what.startsWith("videooff")) win.check("checkBoxHDMIVideo")->click();

@@ -54,6 +54,20 @@ private slots:
     QCOMPARE(Hex(DataBytes(f.form, 12)), Hex(kOneDescriptor));
   }
 
+  void aTypeNibbleNamingNoTypeAndAShortBlockAreWrittenBack() {
+    // Nibble 7 and reserved bits: an edit of a rate writes the rest as read.
+    Fixture f({0xEB, 0x12, 0xF8, 0x01, 0xF1, 0xE7, 0x04, 0x87, 0x05, 0x00, 0x00, 0x7F});
+    QVERIFY(f.editor != nullptr);
+    f.w<QCheckBox>("checkBox44kHz")->click();
+    QCOMPARE(Hex(DataBytes(f.form, 12)), QStringLiteral("EB 12 F8 01 F1 E7 06 87 05 00 00 7F"));
+    // Read without its second payload byte: the stream count edit keeps the length.
+    Fixture g({0xE2, 0x12, 0x00, 0x41, 0x01});
+    QVERIFY(g.editor != nullptr);
+    g.w<QComboBox>("comboBoxMaxStreamCount")->setCurrentIndex(2);
+    QCOMPARE(Hex(DataBytes(g.form, 5)), QStringLiteral("41 01 E2 12 02"));
+    QVERIFY(f.dialogs.shown.isEmpty() && g.dialogs.shown.isEmpty());
+  }
+
   void editsGiveTheirBytes_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("bytes");
@@ -171,14 +185,14 @@ private slots:
   }
 
   void theFirstDescriptorNeedsEightFreeBytes() {
-    // 113 bytes of vendor-specific data plus the HDMI audio block leave 4 free bytes.
+    // 115 bytes of vendor-specific data plus the HDMI audio block leave 4 free bytes.
     std::vector<uint8_t> data;
     for (int i = 0; i < 3; ++i) {
       data.push_back(0x7F);
       data.insert(data.end(), 31, 0x00);
     }
-    data.push_back(0x70);  // 16 + 1 bytes
-    data.insert(data.end(), 16, 0x00);
+    data.push_back(0x72);  // 18 + 1 bytes
+    data.insert(data.end(), 18, 0x00);
     data.insert(data.end(), {0xE3, 0x12, 0x00, 0x00});
     Fixture f(data);
     QVERIFY(f.editor != nullptr);

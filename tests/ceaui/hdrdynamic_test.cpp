@@ -133,8 +133,8 @@ private slots:
       bytes.push_back(0x1F);
       for (int j = 0; j < 31; ++j) bytes.push_back(0);
     }
-    bytes.push_back(0x13);  // 20 bytes
-    for (int j = 0; j < 19; ++j) bytes.push_back(0);
+    bytes.push_back(0x15);  // 22 bytes
+    for (int j = 0; j < 21; ++j) bytes.push_back(0);
     bytes.push_back(0xE1);
     bytes.push_back(0x07);
     BlockEditorHarness h(bytes);

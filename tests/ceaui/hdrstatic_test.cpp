@@ -112,7 +112,7 @@ private slots:
 
   void anEnableBoxIsRefusedWithoutRoomForWhatItAdds() {
     // Unrecognised blocks fill the extension to the last free byte beside the HDR block.
-    BlockEditorHarness h(Filled(21, {0xE3, 0x06, 0x01, 0x00}));
+    BlockEditorHarness h(Filled(23, {0xE3, 0x06, 0x01, 0x00}));
     QCOMPARE(GetCEAEmptySpace(&h.form.mpCEAExtensionTable_X[0]), uint8_t{0});
     Enable(h, 5)->click();
     QVERIFY(!Enable(h, 5)->isChecked());
@@ -126,7 +126,7 @@ private slots:
 
   void reEnablingByteFiveAsksForTheBytesItBringsBack() {
     // Two bytes free with all three luminance bytes present.
-    BlockEditorHarness h(Filled(16, {0xE6, 0x06, 0x01, 0x00, 0x11, 0x22, 0x33}));
+    BlockEditorHarness h(Filled(18, {0xE6, 0x06, 0x01, 0x00, 0x11, 0x22, 0x33}));
     QCOMPARE(GetCEAEmptySpace(&h.form.mpCEAExtensionTable_X[0]), uint8_t{2});
     Enable(h, 5)->click();  // five free now
     h.page()->AddDataBlock(2);  // a speaker allocation block takes four of them
@@ -144,6 +144,15 @@ private slots:
     QVERIFY(Enable(h, 5)->isChecked());
     const std::vector<uint8_t> after = h.dataBlocks();
     QCOMPARE(Hex(std::vector<uint8_t>(after.begin(), after.begin() + 9)), QStringLiteral("83 00 00 00 E4 06 01 00 11"));
+  }
+
+  void aShortBlockKeepsItsLengthUntilABoxNeedsMore() {
+    BlockEditorHarness h({0xE2, 0x06, 0x05});
+    W(h, "checkBoxHLG")->click();
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E2 06 0D"));
+    W(h, "checkBoxSMType1")->click();
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E3 06 0D 01"));
+    QVERIFY(h.dialogs.shown.isEmpty());
   }
 
   void aBlockAddedOnThePageStartsWithNoLuminanceByte() {

@@ -55,6 +55,19 @@ private slots:
     QCOMPARE(f.bytes(), QStringLiteral("EB 13 45 1F 00 00 20 20 10 00 20 E0"));
   }
 
+  void theShortFormKeepsItsLength() {
+    // The form without maximum and display bytes: an edit of its mask stays within it; only a
+    // value past it brings the bytes up to that value.
+    Fixture f({0xE5, 0x13, 0x45, 0x0F, 0x00, 0x00, 0x41, 0x10});
+    QVERIFY(f.editor != nullptr);
+    f.w<QCheckBox>("checkBoxBC")->click();
+    QCOMPARE(Hex(DataBytes(f.form, 8)), QStringLiteral("41 10 E5 13 45 1F 00 00"));
+    f.w<QCheckBox>("checkBoxSLD")->click();
+    f.w<QSpinBox>("numericUpDownXMax")->setValue(100);
+    QCOMPARE(Hex(DataBytes(f.form, 11)), QStringLiteral("41 10 E6 13 65 1F 00 00 64 00 00"));
+    QVERIFY(ChecksumsRight(f.form));
+  }
+
   void aRefillLoadsTheValuesAfterTheFlags() {
     // The widgets show SLD and Display set; the element now has both clear but keeps its
     // maxima and display position: unticking them in the refill must not zero the values.
@@ -124,7 +137,7 @@ private slots:
     auto* editor = AddThroughPage<CEARoomConfiguration>(form, 19, "RoomConfigurationControl0");
     QVERIFY(editor != nullptr);
     QCOMPARE(Hex(DataBytes(form, 12)), QStringLiteral("EB 13 00 00 00 00 00 00 00 00 00 00"));
-    QCOMPARE(GetCEAEmptySpace(&form.mpCEAExtensionTable_X[0]), uint8_t{121 - 13});
+    QCOMPARE(GetCEAEmptySpace(&form.mpCEAExtensionTable_X[0]), uint8_t{123 - 13});
     QVERIFY(Child<QCheckBox>(editor, "checkBoxSpeaker")->isEnabled());
     QVERIFY(!Child<QCheckBox>(editor, "checkBoxSLD")->isEnabled());
     QVERIFY(!Child<QSpinBox>(editor, "numericUpDownSpeakerCount")->isEnabled());
@@ -142,8 +155,8 @@ private slots:
     QVERIFY(f.w<QCheckBox>("checkBoxDisplay")->isChecked());
     QCOMPARE(Hex(DataBytes(f.form, 9)), Hex(odd));
     f.w<QCheckBox>("checkBoxSpeaker")->click();
-    // The editor writes its full 11-byte layout; the unnamed bits stay.
-    QCOMPARE(f.bytes(), QStringLiteral("EB 13 C0 40 00 F0 00 00 00 00 00 00"));
+    // The block keeps the length it was read with; the unnamed bits stay.
+    QCOMPARE(Hex(DataBytes(f.form, 9)), QStringLiteral("E8 13 C0 40 00 F0 00 00 00"));
   }
 };
 

@@ -31,18 +31,18 @@ const Speaker kSpeakers[] = {
 class SpeakerAllocTest : public QObject {
   Q_OBJECT
 private slots:
-  void everyFlagIsShownAndTheBitsWithoutABoxGoOnTheFirstEdit() {
+  void everyFlagIsShownAndTheBitsWithoutABoxStayOnAnEdit() {
     BlockEditorHarness h({0x83, 0xFF, 0xFF, 0x07});
     for (const Speaker& s : kSpeakers) QVERIFY2(Box(h, s.Name)->isChecked(), s.Name);
     QVERIFY(!h.form.isModified());
     Box(h, "FLFR")->click();
     Box(h, "FLFR")->click();
-    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("83 BF FF 07"));
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("83 FF FF 07"));
 
     BlockEditorHarness none({0x83, 0x40, 0x00, 0xF8});
     for (const Speaker& s : kSpeakers) QVERIFY2(!Box(none, s.Name)->isChecked(), s.Name);
     Box(none, "FC")->click();
-    QCOMPARE(Hex(none.dataBlocks()), QStringLiteral("83 04 00 00"));
+    QCOMPARE(Hex(none.dataBlocks()), QStringLiteral("83 44 00 F8"));
   }
 
   void eachBoxWritesItsBit_data() {

@@ -55,7 +55,7 @@ private slots:
     QCOMPARE(f.w<QLineEdit>("textBoxZReal")->text(), QLocale().toString(0.5));
     QCOMPARE(f.editor->sizeUsedInBlock(), uint8_t{7});
     QVERIFY(WindowTest::RedBytes(f.form).empty());
-    QCOMPARE(GetCEAEmptySpace(&f.form.mpCEAExtensionTable_X[0]), uint8_t{121 - 9});
+    QCOMPARE(GetCEAEmptySpace(&f.form.mpCEAExtensionTable_X[0]), uint8_t{123 - 9});
   }
 
   void editsGiveTheirBytes_data() {
@@ -142,14 +142,14 @@ private slots:
   }
 
   void coordinatesNeedRoomInTheExtensionToo() {
-    // Three full vendor-specific blocks and one of 19 bytes leave 2 free bytes beside the locator.
+    // Three full vendor-specific blocks and one of 21 bytes leave 2 free bytes beside the locator.
     std::vector<uint8_t> data;
     for (int i = 0; i < 3; ++i) {
       data.push_back(0x7F);
       data.insert(data.end(), 31, 0x00);
     }
-    data.push_back(0x72);
-    data.insert(data.end(), 18, 0x00);
+    data.push_back(0x74);
+    data.insert(data.end(), 20, 0x00);
     data.insert(data.end(), {0xE3, 0x14, 0x00, 0x00});
     Fixture f(data);
     QCOMPARE(GetCEAEmptySpace(&f.form.mpCEAExtensionTable_X[0]), uint8_t{2});

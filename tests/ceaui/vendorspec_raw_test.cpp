@@ -254,13 +254,13 @@ private slots:
     ScriptedDialogs dialogs;
     MainForm form;
     QTemporaryDir dir;
-    // Six 20-byte tag-3 blocks fill the area to 121 - 1 bytes... one more byte leaves 0.
+    // Six 20-byte tag-3 blocks and one of 3 bytes fill the area's 123 bytes.
     std::string blocks;
     for (int b = 0; b < 6; ++b) {
       blocks += (b ? " " : "") + std::string("73 11 22 33");
       for (int i = 0; i < 16; ++i) blocks += " 00";
     }
-    blocks += " 60";  // a bare header: 121 bytes in all
+    blocks += " 62 00 00";  // 123 bytes in all
     OpenImage(form, dialogs, dir, ImageWithBlocks(blocks));
     auto* raw = Find<CEAVendorSpec>(form.ceaExtensionPage(0), "VendorSpecControl0");
     QVERIFY(raw != nullptr);

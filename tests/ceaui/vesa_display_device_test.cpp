@@ -62,6 +62,15 @@ private slots:
     QCOMPARE(DataBlocks(f.form), Fresh());
   }
 
+  void aShortBlockKeepsItsLength() {
+    // Read with five payload bytes: an edit inside them writes five bytes again.
+    Fixture f({0xE5, 0x02, 0x94, 0x12, 0x01, 0x66});
+    QVERIFY(f.editor != nullptr);
+    f.spin("numericUpDownLaneNb", 5);
+    QCOMPARE(DataBlocks(f.form), (Bytes{0xE5, 0x02, 0x95, 0x12, 0x01, 0x66}));
+    QVERIFY(f.dialogs.shown.isEmpty());
+  }
+
   void editsAndTheirBytes_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<double>("value");
@@ -179,8 +188,9 @@ private slots:
     QVERIFY(f.dialogs.shown.isEmpty());
   }
 
-  void aShortBlockReadsAsZerosAndIsWrittenWhole() {
-    // Only six payload bytes: the rest reads as 0 and the first edit writes the whole layout.
+  void aShortBlockReadsAsZerosAndGrowsOnlyToWhatIsSet() {
+    // Only six payload bytes: the rest reads as 0, and a value set past them writes the bytes
+    // up to it, no more.
     Fixture f({0xE7, 0x02, 0x95, 0x12, 0x01, 0x66, 0x58});
     QCOMPARE(f.w<QComboBox>("comboBoxInterfaceType")->currentText(), QStringLiteral("DisplayPort"));
     QCOMPARE(f.w<QSpinBox>("numericUpDownClkFreqMax")->value(), 600);
@@ -192,6 +202,8 @@ private slots:
     expected[5] = 0x66;
     expected[6] = 0x58;
     expected[20] = 60;
+    expected.resize(21);
+    expected[0] = 0xF4;
     QCOMPARE(DataBlocks(f.form), expected);
   }
 };

@@ -104,15 +104,15 @@ private slots:
     QCOMPARE(f.child<QListWidget>("listBoxVFPDB")->count(), 30);
 
     // A block with no free byte: the free-space message, nothing changes.
-    std::vector<uint8_t> packed = CEATest::CTABlock(3, 125, 0x00);
+    std::vector<uint8_t> packed = CEATest::CTABlock(3, 127, 0x00);
     const uint8_t unknown[] = {0x1F};  // four unrecognised blocks of 31 bytes fill the block
     std::size_t at = 4;
     for (int i = 0; i < 3; ++i) {
       packed[at] = unknown[0];
       at += 32;
     }
-    packed[at] = 0x16;  // 22 payload bytes, up to byte 122
-    at += 23;
+    packed[at] = 0x18;  // 24 payload bytes, up to byte 124
+    at += 25;
     packed[at] = 0xE1;
     packed[at + 1] = 0x0D;
     Fixture g;

@@ -75,14 +75,14 @@ private slots:
 
   void anAddNeedsTheBytesTheMapGrows() {
     // 16 free bytes: position 128 needs 17 more map bytes; position 120 needs 16.
-    std::vector<uint8_t> block = CEATest::CTABlock(3, 109, 0x00);
+    std::vector<uint8_t> block = CEATest::CTABlock(3, 111, 0x00);
     std::size_t at = 4;
     for (int i = 0; i < 3; ++i) {
       block[at] = 0x1F;
       at += 32;
     }
-    block[at] = 0x06;  // 7 bytes, 100..106
-    at += 7;
+    block[at] = 0x08;  // 9 bytes, 100..108
+    at += 9;
     block[at] = 0xE1;
     block[at + 1] = 0x0F;
     Fixture f;
@@ -101,7 +101,7 @@ private slots:
     // The map comes first; the unrecognised blocks are written back after it.
     QCOMPARE(f.bytes(4, 3), (Bytes{0xF1, 0x0F, 0x00}));
     QCOMPARE(f.bytes(21, 2), (Bytes{0x80, 0x1F}));
-    QCOMPARE(f.bytes(2, 1), Bytes{125});
+    QCOMPARE(f.bytes(2, 1), Bytes{127});
   }
 };
 

@@ -131,4 +131,43 @@ TEST(EdidBlock, BlockMapEntries) {
   }
 }
 
+TEST(EdidBlock, RepeatedBlocksAreCutNotCounted) {
+  // Blocks A (base, one extension listed) and B; a capture that read the EEPROM twice.
+  std::vector<uint8_t> a(128, 0x11), b(128, 0x22);
+  std::copy(kEdidHeader, kEdidHeader + 8, a.begin());
+  a[126] = 1;
+  auto join = [](std::initializer_list<const std::vector<uint8_t>*> blocks) {
+    std::vector<uint8_t> image;
+    for (const auto* block : blocks) image.insert(image.end(), block->begin(), block->end());
+    return image;
+  };
+  std::vector<uint8_t> other = b;
+  other[5] = 0x23;
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> image;
+    uint32_t kept;
+  };
+  const Case cases[] = {
+      {"read twice", join({&a, &b, &a, &b}), 256},
+      {"read one and a half times", join({&a, &b, &a}), 256},
+      {"nothing past the count", join({&a, &b}), 256},
+      {"a block past the count that differs", join({&a, &b, &a, &other}), 512},
+      {"an extension past the count", join({&a, &b, &b}), 384},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SizeWithoutRepeatedBlocks(c.image.data(), Size(c.image)), c.kept);
+  }
+  // A base block listing no extension, read twice.
+  std::vector<uint8_t> lone = a;
+  lone[126] = 0;
+  EXPECT_EQ(SizeWithoutRepeatedBlocks(join({&lone, &lone}).data(), 256), 128u);
+  // Without the header the blocks are not a repeat of this image.
+  std::vector<uint8_t> headless = join({&a, &b, &a, &b});
+  headless[0] = 0x55;
+  headless[256] = 0x55;
+  EXPECT_EQ(SizeWithoutRepeatedBlocks(headless.data(), Size(headless)), 512u);
+}
+
 }  // namespace

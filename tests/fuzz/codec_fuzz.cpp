@@ -199,7 +199,7 @@ void RoundTripExtension(std::vector<uint8_t>& Image, uint8_t Index) {
   const auto Size = static_cast<uint32_t>(Image.size());
   _CEAEXTENSION First;
   Require(GetCEAExtension(Image.data(), Size, Index, &First) == 1, "a counted CTA block is found");
-  Require(GetCEAEmptySpace(&First) <= kCEAMaxContentBytes, "empty space within 121");
+  Require(GetCEAEmptySpace(&First) <= kCEAMaxContentBytes, "empty space within the block's 123 bytes");
   for (const _CEAVENDORSPECBLOCK& Element : First.pVendorSpecBlock_X) {
     MapVendorFields(Element, DecodeH14bVSDB, EncodeH14bVSDB);
     MapVendorFields(Element, DecodeHFVSDB, EncodeHFVSDB);
@@ -218,9 +218,9 @@ void RoundTripExtension(std::vector<uint8_t>& Image, uint8_t Index) {
   if (First.Revision_UB == 3) {
     // The empty space counts what is written; the room configuration term counts its
     // extended tag twice.
-    long Written = (Image[First.BlockOffset_i + 2] - 4) + 18L * First.DTDNb_UB;
+    long Written = (Image[First.BlockOffset_i + 2] - 4) + 18L * First.DTDNb_UB + static_cast<long>(First.Tail_UB.size());
     Written += static_cast<long>(First.pRoomConfigBlock_X.size());
-    Require(GetCEAEmptySpace(&First) == std::max(0L, 121 - Written), "the empty space matches the bytes written");
+    Require(GetCEAEmptySpace(&First) == std::max(0L, 123 - Written), "the empty space matches the bytes written");
   }
   _CEAEXTENSION Second;
   Require(GetCEAExtension(Image.data(), Size, Index, &Second) == 1, "the rewritten block is found");
@@ -237,6 +237,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   const std::size_t Blocks = std::min<std::size_t>(Size / kEdidBlockSize, kMaxEdidBlocks);
   if (Blocks == 0) return 0;
   std::vector<uint8_t> Image(Data, Data + Blocks * kEdidBlockSize);
+  const uint32_t Kept = SizeWithoutRepeatedBlocks(Image.data(), static_cast<uint32_t>(Image.size()));
+  Require(Kept % kEdidBlockSize == 0 && Kept >= kEdidBlockSize && Kept <= Image.size(), "a repeat cut keeps whole blocks");
+  Image.resize(Kept);
   const auto TableSize = static_cast<uint32_t>(Image.size());
 
   // The load road: checks, then the repairs in their order.
