@@ -21,6 +21,16 @@ void InputValidation::attachLeave(QWidget* widget, Commit onLeave) {
   connect(widget, &QObject::destroyed, this, [this](QObject* gone) { mLeaves.remove(gone); });
 }
 
+void InputValidation::forget(const QWidget* going) {
+  const auto inside = [going](QObject* o) {
+    auto* w = qobject_cast<QWidget*>(o);
+    return w != nullptr && (w == going || going->isAncestorOf(w));
+  };
+  if (mPending != nullptr && inside(mPending)) mPending = nullptr;
+  for (auto it = mEntries.begin(); it != mEntries.end();) it = inside(it.key()) ? mEntries.erase(it) : std::next(it);
+  for (auto it = mLeaves.begin(); it != mLeaves.end();) it = inside(it.key()) ? mLeaves.erase(it) : std::next(it);
+}
+
 bool InputValidation::validatePending() {
   if (mPending == nullptr || !mEntries.contains(mPending)) return true;
   return validate(mPending);

@@ -36,6 +36,9 @@ public:
   bool validate(QLineEdit* box);
   // The box whose input is pending, or nullptr.
   QLineEdit* pendingBox() const { return mPending; }
+  // Drops the boxes and leave handlers inside `going`, which is about to be destroyed, with
+  // any input pending there: nothing of it is checked or committed any more.
+  void forget(const QWidget* going);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
