@@ -121,14 +121,12 @@ struct ShownTVWindow {
 };
 
 void CTAOpenShown(benchmark::State& state) {
-  const double before = ResidentMB();
   ShownTVWindow w(int(state.range(0)));
   if (w.path.isEmpty()) return state.SkipWithError("no corpus");
   for (auto _ : state) {
     if (!w.open()) return state.SkipWithError("road refused");
   }
   state.counters["RSS_MB"] = ResidentMB();
-  state.counters["RSS_growth_MB"] = ResidentMB() - before;
   state.counters["widgets"] = double(QApplication::allWidgets().size());
 }
 BENCHMARK(CTAOpenShown)->Arg(2)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
@@ -173,6 +171,21 @@ void CTAFirstShowOfDataBlockTab(benchmark::State& state) {
   }
 }
 BENCHMARK(CTAFirstShowOfDataBlockTab)->Arg(256)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// Removing the first extension of the image on screen: its block cut, the maps and the hex
+// view redone, the later tabs renumbered.
+void CTARemoveFirstExtension(benchmark::State& state) {
+  ShownTVWindow w(int(state.range(0)));
+  if (w.path.isEmpty() || !w.open()) return state.SkipWithError("no image");
+  w.form.tabControlGen()->setCurrentIndex(kFixedPages + 1);
+  QApplication::processEvents();
+  for (auto _ : state) {
+    w.form.RemoveCEAExtension(0);
+    w.form.repaint();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(CTARemoveFirstExtension)->Arg(256)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 // One change in a data-block editor (a speaker allocation check box): the block rewritten,
 // the hex view refreshed and painted.
