@@ -67,6 +67,16 @@ void InputValidation::FocusChanged(QWidget* now) {
   mPending = box;
 }
 
+void InputValidation::forget(const QWidget* going) {
+  const auto inside = [going](QObject* o) {
+    auto* w = qobject_cast<QWidget*>(o);
+    return w != nullptr && (w == going || going->isAncestorOf(w));
+  };
+  if (mPending != nullptr && inside(mPending)) mPending = nullptr;
+  for (auto it = mEntries.begin(); it != mEntries.end();) it = inside(it.key()) ? mEntries.erase(it) : std::next(it);
+  for (auto it = mLeaves.begin(); it != mLeaves.end();) it = inside(it.key()) ? mLeaves.erase(it) : std::next(it);
+}
+
 bool InputValidation::validatePending() {
   // A box has just refused its text and shows its reset text: the command that comes with
   // that leave (a click on a button) ends with it.

@@ -50,6 +50,9 @@ public:
   // Every box under `root` (root included) stops committing: its typed text is dropped and
   // its change signals are silenced. For a page, editor or window about to be destroyed.
   static void DropPendingInput(QWidget* root);
+  // Drops the boxes and leave handlers inside `going`, which is about to be destroyed, with
+  // any input pending there: nothing of it is checked or committed any more.
+  void forget(const QWidget* going);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

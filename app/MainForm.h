@@ -83,8 +83,11 @@ public:
   // The close mark of an extension tab was pressed: asks, then removes that extension.
   bool tabControlGen_MouseDown(int tabIndex);
   QTabWidget* tabControlGen() const { return mpTabControlGen; }
-  // The extension page of record k, or null.
+  // The extension page of record k, built with every editor if its tab was never shown (for
+  // callers that reach into its widgets); null without that record.
   CEAExtension* ceaExtensionPage(int k) const;
+  // The extension page of record k, or null while its tab was never shown.
+  CEAExtension* builtCEAExtensionPage(int k) const;
 
   // The template of a new image (version 1.4; New writes the chosen version).
   static constexpr std::array<uint8_t, 128> mClearedTable = {
@@ -206,8 +209,12 @@ private:
   void DropCEAExtensions();
   // Puts the close marks on the window's extension tabs.
   void InitializeExtensionTabs();
-  // The tab page of record k and its caption.
-  void AddCEAExtensionPage(int k, bool refresh);
+  // The tab page of record k and its caption; its page is built when the tab is first shown.
+  void AddCEAExtensionPage(int k);
+  // Builds the page of an extension tab that has none yet; null for other tabs.
+  CEAExtension* BuildCEAExtensionPage(QWidget* tab);
+  // Removes extension tab `index` with its page, whose pending input is dropped, never committed.
+  void TearDownCEATab(int index);
   static QString CEATabCaption(int k, bool wide);
   // Sets every record's and list entry's offset from the blocks of the image, in order.
   void RelocateExtensionRecords();
@@ -233,6 +240,8 @@ private:
   bool mQuillarcRxDVIPresent = false;
   QuillarcDll Quillarc;
   InputValidation mValidation;
+  // True while extension tabs are added and removed: the page shown is built afterwards.
+  bool mRestructuringExtensions = false;
 
   // Window parts.
   QTabWidget* mpTabControlGen = nullptr;

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ExceptionHandler.h"
+#include "FlagGuard.h"
 #include "MainForm.h"
 #include "UserDialogs.h"
 #include "cea/ui/CEAExtension.h"
@@ -43,6 +45,16 @@ int MapsToInsert(std::vector<uint8_t> tags, uint32_t n, uint8_t revision) {
   return inserted;
 }
 
+// The tab page of record k: at index 4 + k, found by its name should the two part.
+QWidget* CEATab(const QTabWidget* tabs, int k) {
+  const QString name = kCEATabPage + QString::number(k);
+  if (QWidget* tab = tabs->widget(kFixedPages + k); tab != nullptr && tab->objectName() == name) return tab;
+  for (int i = kFixedPages; i < tabs->count(); ++i) {
+    if (tabs->widget(i)->objectName() == name) return tabs->widget(i);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 QString MainForm::CEATabCaption(int k, bool wide) {
@@ -50,11 +62,15 @@ QString MainForm::CEATabCaption(int k, bool wide) {
 }
 
 CEAExtension* MainForm::ceaExtensionPage(int k) const {
-  for (int i = kFixedPages; i < mpTabControlGen->count(); ++i) {
-    QWidget* tab = mpTabControlGen->widget(i);
-    if (tab->objectName() == kCEATabPage + QString::number(k)) return tab->findChild<CEAExtension*>();
-  }
-  return nullptr;
+  // Building a page changes no document state; it only does what showing its tab does.
+  CEAExtension* page = const_cast<MainForm*>(this)->BuildCEAExtensionPage(CEATab(mpTabControlGen, k));
+  if (page != nullptr) page->BuildAllEditors();
+  return page;
+}
+
+CEAExtension* MainForm::builtCEAExtensionPage(int k) const {
+  QWidget* tab = CEATab(mpTabControlGen, k);
+  return tab != nullptr ? tab->findChild<CEAExtension*>() : nullptr;
 }
 
 void MainForm::InitializeExtensionTabs() {
@@ -62,28 +78,54 @@ void MainForm::InitializeExtensionTabs() {
       mpTabControlGen,
       [this](int index) { return mpTabControlGen->tabText(index).contains(QLatin1String("CTA")); },
       [this](int index) { return tabControlGen_MouseDown(index); });
+  connect(mpTabControlGen, &QTabWidget::currentChanged, this, [this](int index) {
+    if (!mRestructuringExtensions && index >= kFixedPages) {
+      RunGuarded([this, index] { BuildCEAExtensionPage(mpTabControlGen->widget(index)); });
+    }
+  });
 }
 
-void MainForm::AddCEAExtensionPage(int k, bool refresh) {
+void MainForm::AddCEAExtensionPage(int k) {
   auto* tab = new QWidget;
   tab->setObjectName(kCEATabPage + QString::number(k));
   auto* layout = new QVBoxLayout(tab);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* page = new CEAExtension(this, k, &toolTipHexa, tab);
-  page->setObjectName(QStringLiteral("CEAExtension") + QString::number(k));
-  layout->addWidget(page);
-  if (refresh) page->RefreshControlsValue();
   mpTabControlGen->addTab(tab, CEATabCaption(k, k + 1 > 10));
 }
 
+CEAExtension* MainForm::BuildCEAExtensionPage(QWidget* tab) {
+  if (tab == nullptr || !tab->objectName().startsWith(kCEATabPage)) return nullptr;
+  if (auto* built = tab->findChild<CEAExtension*>()) return built;
+  bool number = false;
+  const int k = tab->objectName().mid(kCEATabPage.size()).toInt(&number);
+  if (!number || k < 0 || static_cast<std::size_t>(k) >= mpCEAExtensionTable_X.size()) return nullptr;
+  auto* page = new CEAExtension(this, k, &toolTipHexa, tab);
+  page->setObjectName(QStringLiteral("CEAExtension") + QString::number(k));
+  tab->layout()->addWidget(page);
+  // A layout shows a child added to a shown tab only on the next event loop pass; the page
+  // is there at once, so that a command right after the tab switch meets its boxes.
+  page->show();
+  // Also a page of a newly added extension: its record's state is the page's initial one.
+  page->RefreshControlsValue();
+  return page;
+}
+
+void MainForm::TearDownCEATab(int index) {
+  QWidget* tab = mpTabControlGen->widget(index);
+  if (tab == nullptr) return;
+  if (auto* page = tab->findChild<CEAExtension*>()) page->PrepareTeardown();
+  mValidation.forget(tab);
+  const FlagGuard restructuring(mRestructuringExtensions);
+  mpTabControlGen->removeTab(index);
+  delete tab;
+}
+
 void MainForm::DropCEAExtensions() {
-  mpCEAExtensionTable_X.clear();
+  // The pages go before the records, so that nothing a page holds is committed on its way out.
   for (int i = mpTabControlGen->count() - 1; i >= kFixedPages; --i) {
-    QWidget* tab = mpTabControlGen->widget(i);
-    if (!tab->objectName().startsWith(kCEATabPage)) continue;
-    mpTabControlGen->removeTab(i);
-    delete tab;
+    if (mpTabControlGen->widget(i)->objectName().startsWith(kCEATabPage)) TearDownCEATab(i);
   }
+  mpCEAExtensionTable_X.clear();
 }
 
 void MainForm::RefreshCEAControls() {
@@ -93,13 +135,18 @@ void MainForm::RefreshCEAControls() {
   GetCEAExtensionNb(mpTable, mTableSize_UL, &count);
   // The modified panel follows the image length (once is enough: the length does not change here).
   if (count > 0) GenerateModifiedRawControls();
-  for (uint32_t i = 0; i < count; ++i) {
-    if (mpCEAExtensionTable_X.size() >= kMaxExtensionRecords) break;
-    mpCEAExtensionTable_X.emplace_back();
-    const int k = static_cast<int>(mpCEAExtensionTable_X.size()) - 1;
-    GetCEAExtension(mpTable, mTableSize_UL, static_cast<uint8_t>(i), &mpCEAExtensionTable_X.back());
-    AddCEAExtensionPage(k, true);
+  mpCEAExtensionTable_X.reserve(std::min<std::size_t>(count, kMaxExtensionRecords));
+  {
+    const FlagGuard restructuring(mRestructuringExtensions);
+    for (uint32_t i = 0; i < count; ++i) {
+      if (mpCEAExtensionTable_X.size() >= kMaxExtensionRecords) break;
+      mpCEAExtensionTable_X.emplace_back();
+      const int k = static_cast<int>(mpCEAExtensionTable_X.size()) - 1;
+      GetCEAExtension(mpTable, mTableSize_UL, static_cast<uint8_t>(i), &mpCEAExtensionTable_X.back());
+      AddCEAExtensionPage(k);
+    }
   }
+  BuildCEAExtensionPage(mpTabControlGen->currentWidget());
 }
 
 void MainForm::DetectunknowExtensions() {
@@ -237,7 +284,7 @@ void MainForm::toolStripButtonCEA_Click() {
   GenerateModifiedRawControls();
   UpdateHexaViewer(mTableSize_UL);
   // The new page shows its initial state, which is that of the new record.
-  AddCEAExtensionPage(k, false);
+  AddCEAExtensionPage(k);
 }
 
 bool MainForm::tabControlGen_MouseDown(int tabIndex) {
@@ -260,6 +307,8 @@ bool MainForm::tabControlGen_MouseDown(int tabIndex) {
 
 void MainForm::RemoveCEAExtension(int32_t k) {
   if (mpTable == nullptr || k < 0 || static_cast<std::size_t>(k) >= mpCEAExtensionTable_X.size()) return;
+  // The page goes before its record: nothing it holds may reach the record that takes its index.
+  if (QWidget* tab = CEATab(mpTabControlGen, k)) TearDownCEATab(mpTabControlGen->indexOf(tab));
   const uint32_t offset = static_cast<uint32_t>(mpCEAExtensionTable_X[static_cast<std::size_t>(k)].BlockOffset_i);
   const uint32_t block = offset / kEdidBlockSize;
   // Only a whole block after block 0 is cut; a record that points elsewhere only goes itself.
@@ -295,25 +344,22 @@ void MainForm::RemoveCEAExtension(int32_t k) {
   GenerateModifiedRawControls();
   UpdateHexaViewer(mTableSize_UL);
 
-  const int removedTab = kFixedPages + k;
-  if (QWidget* tab = mpTabControlGen->widget(removedTab); tab != nullptr && tab->objectName().startsWith(kCEATabPage)) {
-    mpTabControlGen->removeTab(removedTab);
-    delete tab;
-  }
-  // Every later page is rebuilt for its new index; every caption follows the new count.
+  // Every later tab takes its new index, and a page already built addresses it from now on;
+  // every caption follows the new count.
   const int count = static_cast<int>(mpCEAExtensionTable_X.size());
   const bool wide = count > 10;
   for (int j = 0; j < count; ++j) {
     const int index = kFixedPages + j;
     QWidget* tab = mpTabControlGen->widget(index);
     if (tab == nullptr) break;
-    mpTabControlGen->setTabText(index, CEATabCaption(j, wide));
+    const QString caption = CEATabCaption(j, wide);
+    if (mpTabControlGen->tabText(index) != caption) mpTabControlGen->setTabText(index, caption);
     if (j < k) continue;
-    if (CEAExtension* old = tab->findChild<CEAExtension*>()) delete old;
     tab->setObjectName(kCEATabPage + QString::number(j));
-    auto* page = new CEAExtension(this, j, &toolTipHexa, tab);
-    page->setObjectName(QStringLiteral("CEAExtension") + QString::number(j));
-    tab->layout()->addWidget(page);
-    page->RefreshControlsValue();
+    if (CEAExtension* page = tab->findChild<CEAExtension*>()) {
+      page->setCEAExtensionIdx(j);
+      page->setObjectName(QStringLiteral("CEAExtension") + QString::number(j));
+    }
   }
+  BuildCEAExtensionPage(mpTabControlGen->currentWidget());
 }

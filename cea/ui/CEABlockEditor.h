@@ -57,6 +57,8 @@ public:
 
   int32_t ceaExtensionIdx() const { return mCEAExtensionIdx_i; }
   int32_t blockIdx() const { return mBlockIdx_i; }
+  // The page's extension moved to index k (an extension before it was removed).
+  void setCEAExtensionIdx(int32_t k) { mCEAExtensionIdx_i = k; }
 
   static const QString kCEAErrorPrefix;  // "CEA Extension error: "
   static const QString kCTAErrorPrefix;  // "CTA Extension error: " (DisplayID wording)

@@ -27,6 +27,10 @@
 namespace {
 
 const QString kDTTabName = QStringLiteral("DTTabPage");
+// What the editor of a tab not shown yet will be: the row of its kind in CEAPageKinds (-1:
+// the detailed timings), and whether it is filled from its element when it is built.
+const char* const kKindRowProperty = "ceaKindRow";
+const char* const kFillProperty = "ceaFill";
 // A new descriptor: 1.00 MHz, every other field 0.
 constexpr uint16_t kNewDTDPixelClock = 100;
 constexpr int kMaxNativeDTD = 15;
@@ -52,6 +56,21 @@ CEAExtension::CEAExtension(MainForm* MainForm_O, int32_t CEAExtensionIdx_i, cons
       },
       [this](int index) { return tabControlCEA_MouseDown(index); });
   if (mMainForm_O != nullptr) mMainForm_O->validation().guardTabBar(mpTabControlCEA->tabBar());
+  connect(mpTabControlCEA, &QTabWidget::currentChanged, this, [this](int index) {
+    if (!mRestructuring_b && index >= 0) RunGuarded([this, index] { BuildEditor(index); });
+  });
+}
+
+void CEAExtension::setCEAExtensionIdx(int32_t k) {
+  mCEAExtensionIdx_i = k;
+  for (CEABlockEditor* editor : findChildren<CEABlockEditor*>()) editor->setCEAExtensionIdx(k);
+}
+
+void CEAExtension::PrepareTeardown() {
+  DisableEvent();
+  for (CEABlockEditor* editor : findChildren<CEABlockEditor*>()) editor->DisableEvent();
+  if (mMainForm_O != nullptr) mMainForm_O->validation().forget(this);
+  InputValidation::DropPendingInput(this);
 }
 
 CEAExtension::~CEAExtension() { InputValidation::DropPendingInput(this); }
@@ -237,20 +256,21 @@ void CEAExtension::RefreshControlsValue() {
     if (record->Revision_UB > 1) numericUpDownNumberNative->setValue(record->NativeDTDNb_UB);
     buttonRemoveDTDesc->setEnabled(record->DTDNb_UB >= 1);
 
-    ClearTabs();
-    if (record->DTDNb_UB >= 1) AddDetailedTimingTab(true);
-    // Kind after kind in write order; the unrecognised kinds have no tab (they are kept and
-    // written back as they were read).
-    for (const CEAKindInfo& info : CEAKinds()) {
-      if (info.Unrecognised_b) continue;
-      const std::size_t n = info.Count(record);
-      for (std::size_t i = 0; i < n; ++i) {
-        // Re-read: building an editor must not keep the record's address.
-        const _CEAEXTENSION* current = Record();
-        if (current == nullptr) return;
-        if (const CEAPageKind* kind = CEAPageKindOf(info.Kind, *current, i)) AddBlockTab(*kind, static_cast<int>(i), true);
+    {
+      const FlagGuard restructuring(mRestructuring_b);
+      ClearTabs();
+      if (record->DTDNb_UB >= 1) AddDetailedTimingTab(true);
+      // Kind after kind in write order; the unrecognised kinds have no tab (they are kept and
+      // written back as they were read).
+      for (const CEAKindInfo& info : CEAKinds()) {
+        if (info.Unrecognised_b) continue;
+        const std::size_t n = info.Count(record);
+        for (std::size_t i = 0; i < n; ++i) {
+          if (const CEAPageKind* kind = CEAPageKindOf(info.Kind, *record, i)) AddBlockTab(*kind, static_cast<int>(i), true);
+        }
       }
     }
+    BuildEditor(mpTabControlCEA->currentIndex());
   });
 }
 
@@ -293,10 +313,12 @@ void CEAExtension::buttonAddDTDesc_Click() {
   const uint8_t count = record->DTDNb_UB;
   Commit();
   if (count == 1) {
+    // A tab the user has just added holds its editor at once, in its initial state.
     AddDetailedTimingTab(false);
+    BuildEditor(mpTabControlCEA->count() - 1);
   } else {
     for (int i = 0; i < mpTabControlCEA->count(); ++i) {
-      if (mpTabControlCEA->widget(i)->objectName() == kDTTabName) FillEditor(editorAt(i));
+      if (mpTabControlCEA->widget(i)->objectName() == kDTTabName) RefillEditor(i);
     }
   }
 }
@@ -306,20 +328,23 @@ void CEAExtension::buttonRemoveDTDesc_Click() {
   _CEAEXTENSION* record = Record();
   if (record == nullptr || record->DTDNb_UB == 0) return;
   const uint8_t last = static_cast<uint8_t>(std::min<int>(record->DTDNb_UB, kCEAMaxDTD) - 1);
+  if (last == 0) {
+    // The tab goes before the descriptor: nothing its editor holds may be written any more.
+    const FlagGuard restructuring(mRestructuring_b);
+    for (int i = mpTabControlCEA->count() - 1; i >= 0; --i) {
+      if (mpTabControlCEA->widget(i)->objectName() == kDTTabName) RemoveTab(i);
+    }
+  }
+  record = Record();
+  if (record == nullptr) return;
   record->DetailedTiming_X[last] = NewDetailedTiming();
   record->DTDNb_UB = last;
   if (last == 0) buttonRemoveDTDesc->setEnabled(false);
   Commit();
   for (int i = mpTabControlCEA->count() - 1; i >= 0; --i) {
-    QWidget* page = mpTabControlCEA->widget(i);
-    if (page->objectName() != kDTTabName) continue;
-    if (last == 0) {
-      mpTabControlCEA->removeTab(i);
-      delete page;
-    } else {
-      FillEditor(editorAt(i));
-    }
+    if (mpTabControlCEA->widget(i)->objectName() == kDTTabName) RefillEditor(i);
   }
+  BuildEditor(mpTabControlCEA->currentIndex());
 }
 
 void CEAExtension::buttonAddDataBlock_Click() {
@@ -347,43 +372,57 @@ void CEAExtension::AddDataBlock(int row) {
     return;
   }
   Commit(kind.CTAWording_b);
+  // A tab the user has just added holds its editor at once, in its initial state.
   AddBlockTab(kind, static_cast<int>(n), false);
+  BuildEditor(mpTabControlCEA->count() - 1);
 }
 
 void CEAExtension::RemoveDataBlock(const CEAPageKind& kind, int i) {
-  _CEAEXTENSION* record = Record();
-  if (record == nullptr || i < 0) return;
-  if (!RemoveCEAElement(*record, kind.Kind, static_cast<std::size_t>(i))) return;
+  const _CEAEXTENSION* record = Record();
+  if (record == nullptr || i < 0 || static_cast<std::size_t>(i) >= CEAKindRow(kind.Kind).Count(record)) return;
+  const QString prefix = QString::fromLatin1(kind.TabPrefix);
+  const auto isKindTab = [this, &prefix](int t) {
+    const CEAPageKind* tabKind = CEAPageKindOfTab(mpTabControlCEA->widget(t)->objectName());
+    return tabKind != nullptr && QLatin1String(tabKind->TabPrefix) == prefix;
+  };
+  {
+    // The element's tab goes first, so that nothing its editor holds reaches the element
+    // that takes its index.
+    const FlagGuard restructuring(mRestructuring_b);
+    for (int t = 0, seen = 0; t < mpTabControlCEA->count(); ++t) {
+      if (!isKindTab(t)) continue;
+      if (seen++ == i) {
+        RemoveTab(t);
+        break;
+      }
+    }
+  }
+  _CEAEXTENSION* now = Record();
+  if (now == nullptr || !RemoveCEAElement(*now, kind.Kind, static_cast<std::size_t>(i))) return;
   Commit(kind.CTAWording_b);
 
-  // The kind's tabs in tab order: the i-th goes, the later ones take the next lower index
-  // and get an editor built for it.
-  const QString prefix = QString::fromLatin1(kind.TabPrefix);
-  int seen = 0;
-  for (int t = 0; t < mpTabControlCEA->count();) {
-    QWidget* page = mpTabControlCEA->widget(t);
-    const CEAPageKind* tabKind = CEAPageKindOfTab(page->objectName());
-    if (tabKind == nullptr || QLatin1String(tabKind->TabPrefix) != prefix) {
-      ++t;
-      continue;
-    }
-    const int index = seen++;
-    if (index == i) {
-      mpTabControlCEA->removeTab(t);
-      delete page;
-      continue;
-    }
-    if (index > i) {
+  {
+    // The kind's later tabs take the next lower index; an editor already built is replaced
+    // by one for that index, built when its tab is shown.
+    const FlagGuard restructuring(mRestructuring_b);
+    for (int t = 0, seen = 0; t < mpTabControlCEA->count(); ++t) {
+      if (!isKindTab(t)) continue;
+      const int index = seen++;
+      if (index < i) continue;
+      QWidget* page = mpTabControlCEA->widget(t);
+      if (page->findChild<CEABlockEditor*>() == nullptr) {
+        page->setObjectName(prefix + QString::number(index));
+        continue;
+      }
       const bool current = mpTabControlCEA->currentIndex() == t;
-      mpTabControlCEA->removeTab(t);
-      delete page;
-      const _CEAEXTENSION* now = Record();
-      const CEAPageKind* rebuilt = now != nullptr ? CEAPageKindOf(kind.Kind, *now, static_cast<std::size_t>(index - 1)) : nullptr;
-      AddBlockTab(rebuilt != nullptr ? *rebuilt : kind, index - 1, true, t);
+      RemoveTab(t);
+      const _CEAEXTENSION* after = Record();
+      const CEAPageKind* rebuilt = after != nullptr ? CEAPageKindOf(kind.Kind, *after, static_cast<std::size_t>(index)) : nullptr;
+      AddBlockTab(rebuilt != nullptr ? *rebuilt : kind, index, true, t);
       if (current) mpTabControlCEA->setCurrentIndex(t);
     }
-    ++t;
   }
+  BuildEditor(mpTabControlCEA->currentIndex());
 }
 
 bool CEAExtension::tabControlCEA_MouseDown(int index) {
@@ -407,15 +446,39 @@ bool CEAExtension::tabControlCEA_MouseDown(int index) {
 }
 
 CEABlockEditor* CEAExtension::editorAt(int index) const {
+  // Building an editor changes no document state; it only does what showing its tab does.
+  return const_cast<CEAExtension*>(this)->BuildEditor(index);
+}
+
+CEABlockEditor* CEAExtension::builtEditorAt(int index) const {
   QWidget* page = mpTabControlCEA->widget(index);
   return page != nullptr ? page->findChild<CEABlockEditor*>() : nullptr;
 }
 
+void CEAExtension::BuildAllEditors() const {
+  for (int t = 0; t < mpTabControlCEA->count(); ++t) editorAt(t);
+}
+
 void CEAExtension::ClearTabs() {
-  while (mpTabControlCEA->count() > 0) {
-    QWidget* page = mpTabControlCEA->widget(0);
-    mpTabControlCEA->removeTab(0);
-    delete page;
+  const FlagGuard restructuring(mRestructuring_b);
+  while (mpTabControlCEA->count() > 0) RemoveTab(0);
+}
+
+void CEAExtension::RemoveTab(int index) {
+  QWidget* page = mpTabControlCEA->widget(index);
+  if (page == nullptr) return;
+  if (CEABlockEditor* editor = page->findChild<CEABlockEditor*>()) editor->DisableEvent();
+  if (mMainForm_O != nullptr) mMainForm_O->validation().forget(page);
+  const FlagGuard restructuring(mRestructuring_b);
+  mpTabControlCEA->removeTab(index);
+  delete page;
+}
+
+void CEAExtension::RefillEditor(int index) {
+  if (CEABlockEditor* editor = builtEditorAt(index)) {
+    FillEditor(editor);
+  } else if (QWidget* page = mpTabControlCEA->widget(index)) {
+    page->setProperty(kFillProperty, true);
   }
 }
 
@@ -443,42 +506,56 @@ void CEAExtension::FillEditor(CEABlockEditor* editor) {
 
 namespace {
 
-// A tab page that scrolls its editor when the editor is taller than the page.
-QWidget* NewTabPage(const QString& name, QWidget** scrollParent) {
+// A tab page, empty until its editor is built; it then scrolls the editor when the editor is
+// taller than the page.
+QWidget* NewTabPage(const QString& name, int kindRow, bool fill) {
   auto* page = new QWidget;
   page->setObjectName(name);
+  page->setProperty(kKindRowProperty, kindRow);
+  page->setProperty(kFillProperty, fill);
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(page);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  layout->addWidget(scroll);
-  *scrollParent = scroll;
   return page;
 }
 
 }  // namespace
 
 void CEAExtension::AddDetailedTimingTab(bool refresh) {
-  QWidget* scroll = nullptr;
-  QWidget* page = NewTabPage(kDTTabName, &scroll);
-  CEABlockEditor* editor = MakeEditor(nullptr, 0, refresh, nullptr);
-  editor->setObjectName(QStringLiteral("DTControl"));
-  static_cast<QScrollArea*>(scroll)->setWidget(editor);
-  mpTabControlCEA->addTab(page, QStringLiteral("Detailed Timing    "));
-  if (refresh) FillEditor(editor);
+  mpTabControlCEA->addTab(NewTabPage(kDTTabName, -1, refresh), QStringLiteral("Detailed Timing    "));
 }
 
 void CEAExtension::AddBlockTab(const CEAPageKind& kind, int i, bool refresh, int at) {
-  QWidget* scroll = nullptr;
-  QWidget* page = NewTabPage(QString::fromLatin1(kind.TabPrefix) + QString::number(i), &scroll);
-  CEABlockEditor* editor = MakeEditor(&kind, i, refresh, nullptr);
-  editor->setObjectName(QString::fromLatin1(kind.ControlPrefix) + QString::number(i));
-  static_cast<QScrollArea*>(scroll)->setWidget(editor);
+  const int row = static_cast<int>(&kind - CEAPageKinds().data());
+  QWidget* page = NewTabPage(QString::fromLatin1(kind.TabPrefix) + QString::number(i), row, refresh);
   if (at < 0) {
     mpTabControlCEA->addTab(page, kind.caption());
   } else {
     mpTabControlCEA->insertTab(at, page, kind.caption());
   }
-  if (refresh) FillEditor(editor);
+}
+
+CEABlockEditor* CEAExtension::BuildEditor(int index) {
+  QWidget* page = mpTabControlCEA->widget(index);
+  if (page == nullptr) return nullptr;
+  if (CEABlockEditor* built = page->findChild<CEABlockEditor*>()) return built;
+  const auto kinds = CEAPageKinds();
+  const int row = page->property(kKindRowProperty).toInt();
+  const bool fill = page->property(kFillProperty).toBool();
+  const CEAPageKind* kind = row >= 0 && static_cast<std::size_t>(row) < kinds.size() ? &kinds[static_cast<std::size_t>(row)] : nullptr;
+  int i = 0;
+  QString name = QStringLiteral("DTControl");
+  if (kind != nullptr) {
+    i = page->objectName().mid(static_cast<qsizetype>(qstrlen(kind->TabPrefix))).toInt();
+    name = QString::fromLatin1(kind->ControlPrefix) + QString::number(i);
+  }
+  auto* scroll = new QScrollArea(page);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  page->layout()->addWidget(scroll);
+  CEABlockEditor* editor = MakeEditor(kind, i, fill, nullptr);
+  editor->setObjectName(name);
+  scroll->setWidget(editor);
+  scroll->show();  // at once, not on the layout's next pass: see BuildCEAExtensionPage
+  if (fill) FillEditor(editor);
+  return editor;
 }

@@ -23,6 +23,8 @@ struct CEAPageKind;
 // The page that edits one CTA extension: its revision, support flags and native count, its
 // detailed timing descriptors and its data blocks, each on a tab of its own editor. It keeps
 // no copy: it reads and writes record k of the window's array and commits every change.
+// The tab bar is complete at once; an editor is built when its tab is first shown (the
+// current tab of the page), so that a large image costs one editor per page looked at.
 class CEAExtension : public QWidget {
   Q_OBJECT
 public:
@@ -50,10 +52,20 @@ public:
   bool tabControlCEA_MouseDown(int index);
 
   int32_t ceaExtensionIdx() const { return mCEAExtensionIdx_i; }
+  // The extension moved to index k (one before it was removed): the page and its editors
+  // address record k from now on.
+  void setCEAExtensionIdx(int32_t k);
   QTabWidget* tabControlCEA() const { return mpTabControlCEA; }
   TabCloseMarks* closeMarks() const { return mpCloseMarks; }
-  // The editor on tab `index`, or null.
+  // The editor on tab `index`, built now if its tab was never shown; null without that tab.
   CEABlockEditor* editorAt(int index) const;
+  // The editor on tab `index`, or null while it is not built.
+  CEABlockEditor* builtEditorAt(int index) const;
+  // Builds the editor of every tab not shown yet (for callers that reach into them).
+  void BuildAllEditors() const;
+  // The page is about to be destroyed: its pending input is dropped and nothing it holds
+  // commits any more.
+  void PrepareTeardown();
 
 private:
   _CEAEXTENSION* Record() const;
@@ -64,9 +76,16 @@ private:
   void SetToolTips();
   void ApplyRevisionGroups(uint8_t revision);
   void ClearTabs();
+  // Removes tab `index` and its editor, whose pending input is dropped, never committed.
+  void RemoveTab(int index);
   void AddDetailedTimingTab(bool refresh);
-  // Appends the tab of element i of `kind`, with its editor (filled when `refresh`).
+  // Appends the tab of element i of `kind`; its editor, built when the tab is first shown,
+  // is filled from the element when `refresh` (else it shows its initial state).
   void AddBlockTab(const CEAPageKind& kind, int i, bool refresh, int at = -1);
+  // Builds the editor of tab `index` when it has none yet.
+  CEABlockEditor* BuildEditor(int index);
+  // The editor of tab `index` is filled when built (the refresh it would have had).
+  void RefillEditor(int index);
   CEABlockEditor* MakeEditor(const CEAPageKind* kind, int i, bool loaded, QWidget* parent);
   static void FillEditor(CEABlockEditor* editor);
 
@@ -74,6 +93,8 @@ private:
   MainForm* mMainForm_O;
   const SharedToolTip* mtoolTipHexa;
   bool mEvenDisabled_b = false;
+  // True while tabs are added and removed: the editor of the tab shown is built afterwards.
+  bool mRestructuring_b = false;
 
   QGroupBox* groupBoxCEARev = nullptr;
   QRadioButton* radioButtonCEAV1 = nullptr;

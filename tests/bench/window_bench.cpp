@@ -1,16 +1,36 @@
 // Timings of the window's roads at the largest image: the Open road, and one General-page
-// edit with its hex-view refresh. Not a test; run it by hand with QT_QPA_PLATFORM=offscreen.
+// edit with its hex-view refresh; and the same roads over a real TV's CTA block repeated up to
+// 256 blocks. Not a test; run it by hand with QT_QPA_PLATFORM=offscreen. The RSS counter of
+// CTAOpenShown is only meaningful for one size per process:
+//   build/tests/bench/kestrune_bench --benchmark_filter='CTAOpenShown/256'
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "HexPanel.h"
 #include "ScriptedDialogs.h"
 #include "WindowTestSupport.h"
+#include "cea/ui/CEAExtension.h"
+#include "common/repeated_cta.h"
 
 namespace {
+
+constexpr int kFixedPages = 4;
+
+// The resident set of the process in MB, from /proc/self/status.
+double ResidentMB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+  }
+  return 0;
+}
 
 std::vector<uint8_t> ImageOfBlocks(int blocks) {
   return WindowTest::WithExtensions(WindowTest::BaseBlock(4), blocks - 1, 0x40);
@@ -77,6 +97,118 @@ void PaintModifiedPanel(benchmark::State& state) {
   }
 }
 BENCHMARK(PaintModifiedPanel)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+// The window shown with the hex view on, and the Open road of the TV's image at each size.
+struct ShownTVWindow {
+  explicit ShownTVWindow(int blocks) {
+    const std::vector<uint8_t> image = kestrune::test::RepeatedCTAImage(blocks);
+    if (image.empty()) return;
+    path = WindowTest::WriteFile(dir, QStringLiteral("tv.bin"), image);
+    form.show();
+    form.HexaViewer_CheckedChanged(true);
+    QApplication::processEvents();
+  }
+  bool open() {
+    WindowTest::Open(form, dialogs, path);
+    form.repaint();
+    QApplication::processEvents();
+    return !path.isEmpty() && dialogs.shown.isEmpty() && form.mpTable != nullptr;
+  }
+  QTemporaryDir dir;
+  QString path;
+  ScriptedDialogs dialogs;
+  MainForm form;
+};
+
+void CTAOpenShown(benchmark::State& state) {
+  ShownTVWindow w(int(state.range(0)));
+  if (w.path.isEmpty()) return state.SkipWithError("no corpus");
+  for (auto _ : state) {
+    if (!w.open()) return state.SkipWithError("road refused");
+  }
+  state.counters["RSS_MB"] = ResidentMB();
+  state.counters["widgets"] = double(QApplication::allWidgets().size());
+}
+BENCHMARK(CTAOpenShown)->Arg(2)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
+
+// The first show of an extension tab after the open: each iteration shows another page.
+void CTAFirstShowOfExtensionTab(benchmark::State& state) {
+  ShownTVWindow w(int(state.range(0)));
+  if (w.path.isEmpty() || !w.open()) return state.SkipWithError("no image");
+  QTabWidget* tabs = w.form.tabControlGen();
+  int k = 0;
+  for (auto _ : state) {
+    tabs->setCurrentIndex(kFixedPages + k++);
+    tabs->repaint();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(CTAFirstShowOfExtensionTab)->Arg(256)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// The first show of a data-block tab of a page on screen: each iteration another tab, the
+// pages shown beforehand outside the timing.
+void CTAFirstShowOfDataBlockTab(benchmark::State& state) {
+  ShownTVWindow w(int(state.range(0)));
+  if (w.path.isEmpty() || !w.open()) return state.SkipWithError("no image");
+  QTabWidget* tabs = w.form.tabControlGen();
+  int k = 0;
+  int t = 1;
+  QTabWidget* blocks = nullptr;
+  for (auto _ : state) {
+    if (blocks == nullptr || t >= blocks->count()) {
+      state.PauseTiming();
+      tabs->setCurrentIndex(kFixedPages + k++);
+      QApplication::processEvents();
+      auto* page = tabs->currentWidget()->findChild<CEAExtension*>();
+      blocks = page != nullptr ? page->tabControlCEA() : nullptr;
+      t = 1;
+      state.ResumeTiming();
+      if (blocks == nullptr) return state.SkipWithError("no page");
+    }
+    blocks->setCurrentIndex(t++);
+    blocks->repaint();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(CTAFirstShowOfDataBlockTab)->Arg(256)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// Removing the first extension of the image on screen: its block cut, the maps and the hex
+// view redone, the later tabs renumbered.
+void CTARemoveFirstExtension(benchmark::State& state) {
+  ShownTVWindow w(int(state.range(0)));
+  if (w.path.isEmpty() || !w.open()) return state.SkipWithError("no image");
+  w.form.tabControlGen()->setCurrentIndex(kFixedPages + 1);
+  QApplication::processEvents();
+  for (auto _ : state) {
+    w.form.RemoveCEAExtension(0);
+    w.form.repaint();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(CTARemoveFirstExtension)->Arg(256)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// One change in a data-block editor (a speaker allocation check box): the block rewritten,
+// the hex view refreshed and painted.
+void CTADataBlockCommit(benchmark::State& state) {
+  ShownTVWindow w(int(state.range(0)));
+  if (w.path.isEmpty() || !w.open()) return state.SkipWithError("no image");
+  w.form.tabControlGen()->setCurrentIndex(kFixedPages);
+  QApplication::processEvents();
+  CEAExtension* page = w.form.ceaExtensionPage(0);
+  QTabWidget* blocks = page->tabControlCEA();
+  for (int t = 0; t < blocks->count(); ++t) {
+    if (blocks->widget(t)->objectName() == QStringLiteral("SpeakerAllocTabPage0")) blocks->setCurrentIndex(t);
+  }
+  QApplication::processEvents();
+  auto* box = page->findChild<QCheckBox*>(QStringLiteral("checkBoxCEA_SPKALLOC_FC"));
+  if (box == nullptr) return state.SkipWithError("no speaker allocation editor");
+  for (auto _ : state) {
+    box->toggle();
+    w.form.panelModifiedRaw()->viewport()->repaint();
+  }
+  if (!w.form.isModified()) state.SkipWithError("nothing written");
+}
+BENCHMARK(CTADataBlockCommit)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -28,7 +28,7 @@ struct Fixture {
     std::vector<uint8_t> block = CTABlock(3, static_cast<uint8_t>(4 + blocks.size()), 0x00);
     std::copy(blocks.begin(), blocks.end(), block.begin() + 4);
     OpenImage(form, dialogs, dir, ImageOf(4, {block}));
-    editor = form.findChild<CEADisplayIDTypeVII*>(QStringLiteral("DisplayIDTypeVIIControl0"));
+    editor = form.ceaExtensionPage(0)->findChild<CEADisplayIDTypeVII*>(QStringLiteral("DisplayIDTypeVIIControl0"));
   }
   QLineEdit* box(const char* name) const { return Find<QLineEdit>(editor, name); }
   QRadioButton* radio(const char* name) const { return Find<QRadioButton>(editor, name); }

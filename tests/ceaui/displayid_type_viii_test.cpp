@@ -27,7 +27,7 @@ struct Fixture {
     OpenImage(form, dialogs, dir, ImageOf(4, {block}));
   }
   CEADisplayIDTypeVIII* editor(int i = 0) const {
-    return form.findChild<CEADisplayIDTypeVIII*>(QStringLiteral("DisplayIDTypeVIIIControl%1").arg(i));
+    return form.ceaExtensionPage(0)->findChild<CEADisplayIDTypeVIII*>(QStringLiteral("DisplayIDTypeVIIIControl%1").arg(i));
   }
   template <typename T>
   T* w(const char* name, int i = 0) const { return Find<T>(editor(i), name); }

@@ -33,7 +33,7 @@ struct Fixture {
     std::vector<uint8_t> block = CTABlock(3, static_cast<uint8_t>(4 + blocks.size()), 0x00);
     std::copy(blocks.begin(), blocks.end(), block.begin() + 4);
     OpenImage(form, dialogs, dir, ImageOf(4, {block}));
-    editor = form.findChild<CEAVESADD*>(QStringLiteral("VESADDControl0"));
+    editor = form.ceaExtensionPage(0)->findChild<CEAVESADD*>(QStringLiteral("VESADDControl0"));
   }
   template <typename T>
   T* w(const char* name) const { return Find<T>(editor, name); }

@@ -28,7 +28,7 @@ struct Fixture {
     std::vector<uint8_t> block = CTABlock(3, static_cast<uint8_t>(4 + blocks.size()), 0x00);
     std::copy(blocks.begin(), blocks.end(), block.begin() + 4);
     OpenImage(form, dialogs, dir, ImageOf(4, {block}));
-    editor = form.findChild<CEAVESADTC*>(QStringLiteral("VESADTCControl0"));
+    editor = form.ceaExtensionPage(0)->findChild<CEAVESADTC*>(QStringLiteral("VESADTCControl0"));
   }
   QLineEdit* sample(int i) const { return editor->findChild<QLineEdit*>(QStringLiteral("textBoxMeasure%1").arg(i)); }
   QStringList samples() const {
