@@ -45,9 +45,8 @@ int MapsToInsert(std::vector<uint8_t> tags, uint32_t n, uint8_t revision) {
 
 }  // namespace
 
-QString MainForm::CEATabCaption(int k, bool wide) {
-  return QStringLiteral("CTA Extension ") + QString::number(k + 1) + QString(wide ? 9 : 7, QLatin1Char(' '));
-}
+// No trailing blanks: the tab bar itself keeps the close mark's room (TabCloseMarks::reserveRoom).
+QString MainForm::CEATabCaption(int k, bool) { return QStringLiteral("CTA Extension ") + QString::number(k + 1); }
 
 CEAExtension* MainForm::ceaExtensionPage(int k) const {
   for (int i = kFixedPages; i < mpTabControlGen->count(); ++i) {
@@ -73,7 +72,7 @@ void MainForm::AddCEAExtensionPage(int k, bool refresh) {
   page->setObjectName(QStringLiteral("CEAExtension") + QString::number(k));
   layout->addWidget(page);
   if (refresh) page->RefreshControlsValue();
-  mpTabControlGen->addTab(tab, CEATabCaption(k, k + 1 > 10));
+  TabCloseMarks::reserveRoom(mpTabControlGen->tabBar(), mpTabControlGen->addTab(tab, CEATabCaption(k, k + 1 > 10)));
 }
 
 void MainForm::DropCEAExtensions() {

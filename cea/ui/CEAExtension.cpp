@@ -20,9 +20,11 @@
 #include "CEAPageKind.h"
 #include "ExceptionHandler.h"
 #include "FlagGuard.h"
+#include "FormAccess.h"
 #include "MainForm.h"
 #include "TabCloseMarks.h"
 #include "UserDialogs.h"
+#include "WholeRowList.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ CEAExtension::CEAExtension(MainForm* MainForm_O, int32_t CEAExtensionIdx_i, cons
                            QWidget* parent)
     : QWidget(parent), mCEAExtensionIdx_i(CEAExtensionIdx_i), mMainForm_O(MainForm_O), mtoolTipHexa(toolTipHexa) {
   BuildControls();
+  FormAccess::Apply(this);
   SetToolTips();
   mpCloseMarks = new TabCloseMarks(
       mpTabControlCEA,
@@ -141,7 +144,7 @@ void CEAExtension::BuildControls() {
   auto* blocks = new QVBoxLayout(groupBoxCEADataBlock);
   blocks->setContentsMargins(6, 2, 6, 4);
   blocks->setSpacing(3);
-  listBoxDataBlock = new QListWidget(groupBoxCEADataBlock);
+  listBoxDataBlock = new WholeRowList(groupBoxCEADataBlock);
   listBoxDataBlock->setObjectName(QStringLiteral("listBoxDataBlock"));
   for (const CEAPageKind& kind : CEAPageKinds()) listBoxDataBlock->addItem(QString::fromLatin1(kind.ListText));
   listBoxDataBlock->setCurrentRow(-1);
@@ -342,6 +345,8 @@ void CEAExtension::AddDataBlock(int row) {
   }
   Commit(kind.CTAWording_b);
   AddBlockTab(kind, static_cast<int>(n), false);
+  // The new block's tab is the last one; selecting it scrolls it into sight.
+  mpTabControlCEA->setCurrentIndex(mpTabControlCEA->count() - 1);
 }
 
 void CEAExtension::RemoveDataBlock(const CEAPageKind& kind, int i) {
@@ -411,6 +416,12 @@ void CEAExtension::ClearTabs() {
 }
 
 CEABlockEditor* CEAExtension::MakeEditor(const CEAPageKind* kind, int i, bool loaded, QWidget* parent) {
+  CEABlockEditor* editor = BuildEditor(kind, i, loaded, parent);
+  FormAccess::Apply(editor);
+  return editor;
+}
+
+CEABlockEditor* CEAExtension::BuildEditor(const CEAPageKind* kind, int i, bool loaded, QWidget* parent) {
   CEAEditorArgs args;
   args.CEAExtensionIdx_i = mCEAExtensionIdx_i;
   args.BlockIdx_i = i;
@@ -456,7 +467,7 @@ void CEAExtension::AddDetailedTimingTab(bool refresh) {
   CEABlockEditor* editor = MakeEditor(nullptr, 0, refresh, nullptr);
   editor->setObjectName(QStringLiteral("DTControl"));
   static_cast<QScrollArea*>(scroll)->setWidget(editor);
-  mpTabControlCEA->addTab(page, QStringLiteral("Detailed Timing    "));
+  mpTabControlCEA->addTab(page, QStringLiteral("Detailed Timing"));
   if (refresh) FillEditor(editor);
 }
 
@@ -466,10 +477,8 @@ void CEAExtension::AddBlockTab(const CEAPageKind& kind, int i, bool refresh, int
   CEABlockEditor* editor = MakeEditor(&kind, i, refresh, nullptr);
   editor->setObjectName(QString::fromLatin1(kind.ControlPrefix) + QString::number(i));
   static_cast<QScrollArea*>(scroll)->setWidget(editor);
-  if (at < 0) {
-    mpTabControlCEA->addTab(page, kind.caption());
-  } else {
-    mpTabControlCEA->insertTab(at, page, kind.caption());
-  }
+  const int index =
+      at < 0 ? mpTabControlCEA->addTab(page, kind.caption()) : mpTabControlCEA->insertTab(at, page, kind.caption());
+  TabCloseMarks::reserveRoom(mpTabControlCEA->tabBar(), index);
   if (refresh) FillEditor(editor);
 }

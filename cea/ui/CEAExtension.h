@@ -65,7 +65,9 @@ private:
   void AddDetailedTimingTab(bool refresh);
   // Appends the tab of element i of `kind`, with its editor (filled when `refresh`).
   void AddBlockTab(const CEAPageKind& kind, int i, bool refresh, int at = -1);
+  // Builds the editor, then gives its labels' boxes their names and its radio groups their Tab stop.
   CEABlockEditor* MakeEditor(const CEAPageKind* kind, int i, bool loaded, QWidget* parent);
+  CEABlockEditor* BuildEditor(const CEAPageKind* kind, int i, bool loaded, QWidget* parent);
   static void FillEditor(CEABlockEditor* editor);
 
   int32_t mCEAExtensionIdx_i;
