@@ -27,10 +27,21 @@ bool IsBox(const QWidget* w) {
          (qobject_cast<const QAbstractSpinBox*>(parent) == nullptr && qobject_cast<const QComboBox*>(parent) == nullptr);
 }
 
+// The widget an item stands for: its own, or the first one of a nested row.
+QWidget* FirstWidget(QLayoutItem* item) {
+  if (item == nullptr) return nullptr;
+  if (item->widget() != nullptr) return item->widget();
+  QLayout* nested = item->layout();
+  for (int i = 0; nested != nullptr && i < nested->count(); ++i) {
+    if (QWidget* w = FirstWidget(nested->itemAt(i))) return w;
+  }
+  return nullptr;
+}
+
 void Pair(QLayoutItem* labelItem, QLayoutItem* boxItem) {
   if (labelItem == nullptr || boxItem == nullptr) return;
   auto* label = qobject_cast<QLabel*>(labelItem->widget());
-  QWidget* box = boxItem->widget();
+  QWidget* box = FirstWidget(boxItem);
   if (label == nullptr || box == nullptr || label->buddy() != nullptr || !IsBox(box)) return;
   if (label->text().trimmed().isEmpty()) return;
   label->setBuddy(box);
