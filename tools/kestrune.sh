@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the editor or the tests.
-#   kestrune.sh run        build and start the editor
+#   kestrune.sh run        build the editor alone and start it
+#                          (--build-only: build it and stop, for checks)
 #   kestrune.sh test       build and run every test
 #   kestrune.sh sanitize   build with ASan+UBSan and run every test
 #   kestrune.sh fuzz SECS  build the fuzz target with clang and run it for SECS seconds
@@ -9,6 +10,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 top="$(dirname "$here")"
 jobs="$(nproc 2>/dev/null || echo 4)"
+# run and test share one folder, so either one reuses what the other built.
+build="${KESTRUNE_BUILD_DIR:-$top/build}"
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -29,13 +32,18 @@ install_missing() {
   fi
 }
 
+# configure_build DIR [--target T]... [CMAKE_ARGS...]: no target builds everything.
 configure_build() {
   local dir="$1"; shift
+  local targets=()
+  while [ "${1:-}" = --target ]; do
+    targets+=(--target "$2"); shift 2
+  done
   cmake -S "$top" -B "$dir" -G Ninja "$@" >/dev/null
   # Qt's moc step does not notice headers that a glob picked up since the last build;
   # dropping its stamps makes it rescan (it still regenerates only what changed).
   find "$dir" -path '*_autogen/timestamp' -delete 2>/dev/null || true
-  cmake --build "$dir" -j "$jobs"
+  cmake --build "$dir" -j "$jobs" "${targets[@]}"
 }
 
 run_tests() {
@@ -47,16 +55,18 @@ cmd="${1:-}"
 case "$cmd" in
   run)
     install_missing
-    configure_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    if [ -x "$top/build/app/kestrune" ]; then
-      exec "$top/build/app/kestrune"
+    # The editor's target pulls in the board stand-in it loads at run time; the tests,
+    # the benchmark and the stand-in's test variants are left to the test command.
+    configure_build "$build" --target kestrune -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    if [ "${2:-}" = --build-only ]; then
+      exit 0
     fi
-    echo "Built the codec and its tests; the editor's window is not part of this build yet."
+    exec "$build/app/kestrune"
     ;;
   test)
     install_missing
-    configure_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    run_tests "$top/build"
+    configure_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    run_tests "$build"
     ;;
   sanitize)
     install_missing
@@ -81,7 +91,7 @@ case "$cmd" in
       -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 "$work/new" "$work"
     ;;
   *)
-    echo "usage: $0 run|test|sanitize|fuzz [seconds]" >&2
+    echo "usage: $0 run [--build-only] | test | sanitize | fuzz [seconds]" >&2
     exit 2
     ;;
 esac

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "CEARawCode.h"
 #include "FlagGuard.h"
@@ -45,6 +46,10 @@ const TimingBox kTimingBoxes[8] = {
 // 16-bit codes fit in 5 digits.
 constexpr int kTimingDigits = 5;
 constexpr int kClockDigits = 8;
+// The largest code each box's bytes hold: a 24-bit clock, 15-bit front porches (bit 15 is the
+// sync polarity), 16 bits for the rest.
+constexpr uint32_t kClockMax = 0xFFFFFF;
+constexpr uint16_t kTimingMax[8] = {0xFFFF, 0xFFFF, 0x7FFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x7FFF, 0xFFFF};
 
 const QStringList kAspectTexts = {
     QStringLiteral("1:1"),   QStringLiteral("5:4"),   QStringLiteral("4:3"),
@@ -79,14 +84,14 @@ CEADisplayIDTypeVII::CEADisplayIDTypeVII(const CEAEditorArgs& args, QWidget* par
   mpPixelClock->setMaxLength(kClockDigits);
   form->addRow(QStringLiteral("Pixel Clock:"), mpPixelClock);
   SetToolTip(mpPixelClock, QStringLiteral("Pixel Clock (in kHz)\nOffset by 1 kHz (as per the CTA-861 standard)."));
-  connect(mpPixelClock, &QLineEdit::textChanged, this, [this] { tb_DisplayIDVII_TextChanged(mpPixelClock, true); });
+  connect(mpPixelClock, &QLineEdit::textChanged, this, [this] { tb_DisplayIDVII_TextChanged(mpPixelClock, kClockMax); });
   for (int i = 0; i < 8; ++i) {
     QLineEdit* box = new QLineEdit(QStringLiteral("0"), timing);
     box->setObjectName(QLatin1String(kTimingBoxes[i].Name));
     box->setMaxLength(kTimingDigits);
     form->addRow(QLatin1String(kTimingBoxes[i].Caption), box);
     SetToolTip(box, QLatin1String(kTimingBoxes[i].ToolTip));
-    connect(box, &QLineEdit::textChanged, this, [this, box] { tb_DisplayIDVII_TextChanged(box, false); });
+    connect(box, &QLineEdit::textChanged, this, [this, box, i] { tb_DisplayIDVII_TextChanged(box, kTimingMax[i]); });
     mpTiming[i] = box;
   }
   cbAspectRatio = new QComboBox(timing);
@@ -148,6 +153,10 @@ CEADisplayIDTypeVII::CEADisplayIDTypeVII(const CEAEditorArgs& args, QWidget* par
   layout->addWidget(timing, 0, Qt::AlignTop);
   layout->addLayout(right);
   layout->addStretch(1);
+
+  // A block added by the page gets no refill: show its bytes (both polarities negative), so
+  // that the first change does not write the widgets' own start values over them.
+  RefreshControlsValues();
 }
 
 uint8_t CEADisplayIDTypeVII::Check3DStereoSelection() const {
@@ -156,10 +165,10 @@ uint8_t CEADisplayIDTypeVII::Check3DStereoSelection() const {
   return 0;
 }
 
-void CEADisplayIDTypeVII::tb_DisplayIDVII_TextChanged(QLineEdit* box, bool clock) {
+void CEADisplayIDTypeVII::tb_DisplayIDVII_TextChanged(QLineEdit* box, uint32_t max) {
   if (mEvenDisabled_b) return;
-  const bool number = clock ? NumberText::readU32(box->text()).has_value() : NumberText::readU16(box->text()).has_value();
-  if (!number) {
+  const std::optional<uint32_t> value = NumberText::readU32(box->text());
+  if (!value || *value > max) {
     UserDialogs::show(this, QStringLiteral("Error"), QStringLiteral("Value must be numbers"), QMessageBox::Warning);
     const FlagGuard silent(mEvenDisabled_b);
     box->setText(QStringLiteral("0"));

@@ -22,9 +22,10 @@ protected:
   void WriteControls() override;
 
 private:
-  // The change of a timing box: text that is no number of the field's width is refused with
-  // "Value must be numbers" and replaced by "0"; the widgets are then written in every case.
-  void tb_DisplayIDVII_TextChanged(QLineEdit* box, bool clock);
+  // The change of a timing box: text that is no number up to `max` (what the field's bytes
+  // hold) is refused with "Value must be numbers" and replaced by "0"; the widgets are then
+  // written in every case.
+  void tb_DisplayIDVII_TextChanged(QLineEdit* box, uint32_t max);
   void CheckedChangedEvent_Refresh();
 
   QLineEdit* mpPixelClock = nullptr;

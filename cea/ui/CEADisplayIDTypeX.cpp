@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "CEARawCode.h"
 #include "FlagGuard.h"
@@ -202,7 +203,10 @@ void CEADisplayIDTypeX::ControlCVTAlgorithValues() {
 
 void CEADisplayIDTypeX::TextChanged(QLineEdit* box) {
   if (mEvenDisabled_b) return;
-  if (!NumberText::readU16(box->text())) {
+  const std::optional<uint16_t> value = NumberText::readU16(box->text());
+  // The rate code has 8 bits in a 6-byte descriptor and 10 in a 7-byte one.
+  const uint16_t max = box != tbRefreshRate ? 0xFFFF : rbDescLength6->isChecked() ? 0xFF : 0x3FF;
+  if (!value || *value > max) {
     UserDialogs::show(this, QStringLiteral("Error"), QStringLiteral("Value must be numbers"), QMessageBox::Warning);
     const FlagGuard silent(mEvenDisabled_b);
     box->setText(QStringLiteral("0"));

@@ -232,8 +232,11 @@ void CEAHDRDynamicMetadata::buttonRemove_Click() {
   const int at = listBoxSupportedType->currentRow();
   if (at < 0 || static_cast<std::size_t>(at) >= mSupported.size() || mEvenDisabled_b) return;
   const uint16_t type = mSupported[static_cast<std::size_t>(at)].MetadataType_UW;
-  if (RowOf(type) != nullptr) listBoxInfoFrameTypeCodes->addItem(NameOf(type));
   mSupported.erase(mSupported.begin() + at);
+  // A type loaded twice is offered again only once neither entry is supported.
+  const bool stillSupported = std::any_of(mSupported.begin(), mSupported.end(),
+                                          [type](const SupportedType& s) { return s.MetadataType_UW == type; });
+  if (RowOf(type) != nullptr && !stillSupported) listBoxInfoFrameTypeCodes->addItem(NameOf(type));
   delete listBoxSupportedType->takeItem(at);
   listBoxSupportedType->setCurrentRow(-1);
   listBoxInfoFrameTypeCodes->setCurrentRow(-1);

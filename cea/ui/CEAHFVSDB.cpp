@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "FlagGuard.h"
@@ -109,6 +110,11 @@ QComboBox* Combo(QWidget* parent, const char* name, const char* const* texts, in
 
 // A code that no item names leaves the combo without a selection; the code itself stays.
 void ShowCode(QComboBox* box, int code) { box->setCurrentIndex(code < box->count() ? code : -1); }
+
+void ShowStored(QSpinBox* box, int low, int high, int value) {
+  box->setRange(std::min(low, value), std::max(high, value));
+  box->setValue(value);
+}
 
 }  // namespace
 
@@ -318,13 +324,14 @@ void CEAHFVSDB::ShowFields() {
     mAdditional_O[i]->setChecked(VSDBBit(f.Additional_UB, kAdditional[i].Mask));
   }
   checkBoxEnableVRRMinMaxFields->setChecked(f.VRR_b);
-  numericUpDownVRRMin->setValue(f.VRRMin());
+  // A stored value outside the typing range widens the range, so the box shows it rather
+  // than the nearest bound.
+  ShowStored(numericUpDownVRRMin, 0, kHFVRRMinMax, f.VRRMin());
   if (f.VRRMin() == 0) {
-    numericUpDownVRRMax->setRange(0, 0);
+    ShowStored(numericUpDownVRRMax, 0, 0, f.VRRMax());
   } else {
-    numericUpDownVRRMax->setRange(kHFVRRMaxLow, kHFVRRMaxHigh);
+    ShowStored(numericUpDownVRRMax, kHFVRRMaxLow, kHFVRRMaxHigh, f.VRRMax());
   }
-  numericUpDownVRRMax->setValue(f.VRRMax());
   checkBoxEnableDSCFields->setChecked(f.DSC_b);
   checkBoxDSC1p2->setChecked(VSDBBit(f.DSC_UB[0], kDSC1p2Mask));
   for (std::size_t i = 0; i < kDSCCaps.size(); ++i) mDSCCaps_O[i]->setChecked(VSDBBit(f.DSC_UB[0], kDSCCaps[i].Mask));

@@ -212,6 +212,12 @@ void CEAVESADTC::RefreshEDIDStructure() {
     }
     built.Increment_UB[i] = static_cast<uint8_t>(step);
   }
+  // The last pair's step is implied (up to the full scale), but it may not fall either.
+  if (norm.back() > static_cast<long long>(kFullScale)) {
+    ShowError(QStringLiteral("Error: Sample ") + QString::number(N - 1) + QStringLiteral(" is smaller than sample ") +
+              QString::number(N - 2) + QLatin1Char('.'));
+    return;
+  }
   *e = built;
   Commit();
 }

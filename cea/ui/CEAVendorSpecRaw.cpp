@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "FlagGuard.h"
 #include "cea/codec/cea_vendor_specific.h"
 
 namespace {
@@ -128,7 +129,21 @@ void CEAVendorSpecRaw::FillControls() {
 void CEAVendorSpecRaw::WriteControls() {
   VendorSpecView v;
   if (!View(&v)) return;
-  *v.IEEEId_UL = HexValue(textBoxCEAIEE, *v.IEEEId_UL) & 0xFFFFFF;
+  const uint32_t oui = HexValue(textBoxCEAIEE, *v.IEEEId_UL) & 0xFFFFFF;
+  // A block shorter than its OUI grows to hold every typed digit, when the extension has room;
+  // without room the OUI is refused rather than cut to the bytes the block has.
+  const uint8_t ouiBytes = oui > 0xFFFF ? 3 : oui > 0xFF ? 2 : oui > 0 ? 1 : 0;
+  if (ouiBytes > *v.Length_UB) {
+    if (!HasEmptySpace(static_cast<uint8_t>(ouiBytes - *v.Length_UB))) {
+      ShowNoEmptySpace();
+      const FlagGuard silent(mEvenDisabled_b);
+      textBoxCEAIEE->setText(Hex(*v.IEEEId_UL & 0xFFFFFF, 6));
+      return;
+    }
+    *v.Length_UB = ouiBytes;
+    UpdateButtons(*v.Length_UB);
+  }
+  *v.IEEEId_UL = oui;
   for (int i = 0; i < ByteBoxes(); ++i) {
     v.Payload_UB[i] = static_cast<uint8_t>(HexValue(mByteBoxes_O[static_cast<std::size_t>(i)], v.Payload_UB[i]) & 0xFF);
   }

@@ -103,6 +103,37 @@ TEST(CEAExtensionFrame, DecodedElements) {
   EXPECT_EQ(C.NativeDTDNb_UB, 3);
 }
 
+TEST(CEAExtensionFrame, Byte3HoldsEachFlagAndTheCountInTheirOwnBits) {
+  // Record values wider than their bits (a flag of 2 or 3, a count of 31) must not spill
+  // into the neighbouring bits of byte 3.
+  struct Case {
+    const char* Name;
+    int32_t Underscan, BasicAudio, YCbCr444, YCbCr422;
+    uint8_t Native;
+    uint8_t Byte3;
+  };
+  const Case Cases[] = {
+      {"count of 31 keeps 4 bits", 0, 0, 0, 0, 0x1F, 0x0F},
+      {"count of 18 leaves 4:2:2 clear", 0, 0, 0, 0, 0x12, 0x02},
+      {"underscan 2 is set", 2, 0, 0, 0, 0, 0x80},
+      {"basic audio 3 leaves underscan clear", 0, 3, 0, 0, 0, 0x40},
+      {"4:4:4 2 is its own bit", 0, 0, 2, 0, 0, 0x20},
+      {"4:2:2 256 is set", 0, 0, 0, 256, 0, 0x10},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    std::vector<uint8_t> Image = ImageWith({"02 03 04 00"});
+    _CEAEXTENSION Record = Fresh();
+    Record.Underscan_B = C.Underscan;
+    Record.BasicAudio_B = C.BasicAudio;
+    Record.YCbCr444_B = C.YCbCr444;
+    Record.YCbCr422_B = C.YCbCr422;
+    Record.NativeDTDNb_UB = C.Native;
+    ASSERT_EQ(SetCEAExtension(Image.data(), &Record, static_cast<uint32_t>(Image.size())), kCEAOk);
+    EXPECT_EQ(Image[128 + 3], C.Byte3);
+  }
+}
+
 TEST(CEAExtensionFrame, DetailedTimingArea) {
   struct Case {
     const char* Name;

@@ -96,6 +96,8 @@ TEST(HDMIVendorSpecBlock, H14bEncodesBackWhatItRead) {
       {"bytes after the fields", "6C 03 0C 00 10 00 38 2D 00 AA BB CC DD", "6C 03 0C 00 10 00 38 2D 00 AA BB CC DD"},
       {"video bytes with bit 5 clear stay put", "6B 03 0C 00 10 00 38 2D 00 08 20 04",
        "6B 03 0C 00 10 00 38 2D 00 08 20 04"},
+      {"3D bytes with 3D_present clear", "6D 03 0C 00 10 00 00 3C 20 20 03 00 41 26",
+       "6D 03 0C 00 10 00 00 3C 20 20 03 00 41 26"},
       // Malformed blocks: announced parts the block lacks are completed, lists keep what is there.
       {"latency announced, not held", "68 03 0C 00 10 00 00 3C 80", "6A 03 0C 00 10 00 00 3C 80 00 00"},
       {"more VICs announced than held", "6B 03 0C 00 10 00 00 3C 20 00 E0 01", "6B 03 0C 00 10 00 00 3C 20 00 20 01"},

@@ -1,5 +1,5 @@
 // The DisplayID type VII editor: raw codes shown and typed, the block's bytes they produce,
-// refused text, and codes no widget names kept as read.
+// refused text (values past their bytes included), and codes no widget names kept as read.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -93,9 +93,9 @@ private slots:
     QTest::newRow("H sync positive") << "rb_DisplayIDVII_HSyncPositive" << "" << 12 << 0x80;
     QTest::newRow("V front porch 300") << "tb_DisplayIDVII_VFrontPorch" << "300" << 19 << 0x2C;
     QTest::newRow("V front porch high") << "tb_DisplayIDVII_VFrontPorch" << "300" << 20 << 0x01;
-    QTest::newRow("clock cut to 24 bits") << "tb_DisplayIDVII_PixelClock" << "16777217" << 3 << 0x01;
-    QTest::newRow("clock top byte") << "tb_DisplayIDVII_PixelClock" << "16777217" << 5 << 0x00;
-    QTest::newRow("H front porch 15 bits") << "tb_DisplayIDVII_HFrontPorch" << "65535" << 12 << 0x7F;
+    QTest::newRow("largest clock") << "tb_DisplayIDVII_PixelClock" << "16777215" << 5 << 0xFF;
+    QTest::newRow("largest H front porch") << "tb_DisplayIDVII_HFrontPorch" << "32767" << 12 << 0x7F;
+    QTest::newRow("largest V front porch") << "tb_DisplayIDVII_VFrontPorch" << "32767" << 20 << 0x7F;
   }
   void eachWidgetSetsItsBits() {
     QFETCH(QString, widget);
@@ -125,24 +125,36 @@ private slots:
   }
 
   void refusedTextBecomesZero_data() {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << "";
-    QTest::newRow("letters") << "12a";
-    QTest::newRow("beyond 16 bits") << "65536";
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("size");
+    QTest::newRow("empty") << "tb_DisplayIDVII_HActivePixels" << "" << 7 << 2;
+    QTest::newRow("letters") << "tb_DisplayIDVII_HActivePixels" << "12a" << 7 << 2;
+    QTest::newRow("beyond 16 bits") << "tb_DisplayIDVII_HActivePixels" << "65536" << 7 << 2;
+    // Values past their bytes are refused, not cut: the clock has 24 bits, a porch 15.
+    QTest::newRow("clock 99999999") << "tb_DisplayIDVII_PixelClock" << "99999999" << 3 << 3;
+    QTest::newRow("clock 16777216") << "tb_DisplayIDVII_PixelClock" << "16777216" << 3 << 3;
+    QTest::newRow("H front porch 40000") << "tb_DisplayIDVII_HFrontPorch" << "40000" << 11 << 2;
+    QTest::newRow("V front porch 32768") << "tb_DisplayIDVII_VFrontPorch" << "32768" << 19 << 2;
   }
   void refusedTextBecomesZero() {
+    QFETCH(QString, name);
     QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(int, size);
     Fixture f(kFHD);
-    QLineEdit* box = f.box("tb_DisplayIDVII_HActivePixels");
+    auto* box = f.editor->findChild<QLineEdit*>(name);
+    QVERIFY(box != nullptr);
     Type(box, text);
     QCOMPARE(box->text(), QStringLiteral("0"));
     QCOMPARE(f.dialogs.shown.size(), 1);
     QCOMPARE(f.dialogs.shown[0].caption, QStringLiteral("Error"));
     QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("Value must be numbers"));
     QCOMPARE(f.dialogs.shown[0].icon, QMessageBox::Warning);
+    // The field's bytes become 0; a front porch keeps its polarity bit.
     Bytes expected = kFHD;
-    expected[7] = 0x00;
-    expected[8] = 0x00;
+    for (int b = offset; b < offset + size; ++b) expected[static_cast<std::size_t>(b)] &= (b == 12 || b == 20) ? 0x80 : 0x00;
     QCOMPARE(DataBlocks(f.form), expected);
   }
 
@@ -160,7 +172,7 @@ private slots:
     QCOMPARE(DataBlocks(f.form), expected);
   }
 
-  void aNewBlockKeepsItsInitialStateUntilTheFirstChange() {
+  void aNewBlockShowsItsBytes() {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     MainForm form;
@@ -172,11 +184,10 @@ private slots:
     QCOMPARE(DataBlocks(form), fresh);
     auto* editor = form.findChild<CEADisplayIDTypeVII*>(QStringLiteral("DisplayIDTypeVIIControl0"));
     QVERIFY(editor != nullptr);
-    QVERIFY(Find<QRadioButton>(editor, "rb_DisplayIDVII_HSyncPositive")->isChecked());
-    // The first change writes every widget, the two positive polarities included.
+    // Both polarities are negative in the bytes, and the first change keeps them so.
+    QVERIFY(Find<QRadioButton>(editor, "rb_DisplayIDVII_HSyncNegative")->isChecked());
+    QVERIFY(Find<QRadioButton>(editor, "rb_DisplayIDVII_VSyncNegative")->isChecked());
     Type(Find<QLineEdit>(editor, "tb_DisplayIDVII_VSyncWidth"), QStringLiteral("4"));
-    fresh[12] = 0x80;
-    fresh[20] = 0x80;
     fresh[21] = 0x04;
     QCOMPARE(DataBlocks(form), fresh);
   }

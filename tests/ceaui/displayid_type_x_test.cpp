@@ -187,6 +187,32 @@ private slots:
     QCOMPARE(DataBlocks(f.form), expected);
   }
 
+  void aRateCodePastItsBitsIsRefused_data() {
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("expected");
+    // The rate code has 8 bits in a 6-byte descriptor and 10 in a 7-byte one: beyond is refused.
+    QTest::newRow("599 in 6 bytes") << QByteArray("E8 2A 00 00 00 00 00 00 3B") << "599" << QByteArray("E8 2A 00 00 00 00 00 00 00");
+    QTest::newRow("256 in 6 bytes") << QByteArray("E8 2A 00 00 00 00 00 00 3B") << "256" << QByteArray("E8 2A 00 00 00 00 00 00 00");
+    QTest::newRow("1024 in 7 bytes") << QByteArray("E9 2A 10 00 00 00 00 00 3B 00") << "1024" << QByteArray("E9 2A 10 00 00 00 00 00 00 00");
+    QTest::newRow("255 in 6 bytes") << QByteArray("E8 2A 00 00 00 00 00 00 3B") << "255" << QByteArray("E8 2A 00 00 00 00 00 00 FF");
+    QTest::newRow("1023 in 7 bytes") << QByteArray("E9 2A 10 00 00 00 00 00 3B 00") << "1023" << QByteArray("E9 2A 10 00 00 00 00 00 FF 03");
+  }
+  void aRateCodePastItsBitsIsRefused() {
+    QFETCH(QByteArray, block);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, expected);
+    const QByteArray in = QByteArray::fromHex(block);
+    const QByteArray out = QByteArray::fromHex(expected);
+    Fixture f(Bytes(in.begin(), in.end()));
+    auto* rate = f.w<QLineEdit>("tbRefreshRate");
+    Type(rate, text);
+    const bool refused = out.at(8) == 0;
+    QCOMPARE(rate->text(), refused ? QStringLiteral("0") : text);
+    QCOMPARE(f.dialogs.texts(), refused ? QStringList{QStringLiteral("Value must be numbers")} : QStringList{});
+    QCOMPARE(DataBlocks(f.form), Bytes(out.begin(), out.end()));
+  }
+
   void aBlockWithoutDescriptors() {
     Fixture f({0xE2, 0x2A, 0x00});
     QCOMPARE(f.w<QComboBox>("cbDisplayTypeX_Descriptors")->currentIndex(), -1);

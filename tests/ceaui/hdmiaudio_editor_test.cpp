@@ -134,6 +134,22 @@ private slots:
     QCOMPARE(Child<QSpinBox>(editor, "numericUpDownChannelNb")->value(), 1);
   }
 
+  void plusShowsTheNewDescriptor() {
+    // "-" then "+": the widgets leave the removed 8-channel 22.2 descriptor for the new one,
+    // so the next edit writes the new descriptor's values, not the old ones.
+    Fixture f(kOneDescriptor);
+    f.w<QPushButton>("buttonremoveDesc")->click();
+    f.w<QPushButton>("buttonAddDesc")->click();
+    QCOMPARE(Hex(DataBytes(f.form, 12)), QStringLiteral("EB 12 00 01 01 00 00 00 00 00 00 10"));
+    QCOMPARE(f.w<QSpinBox>("numericUpDownChannelNb")->value(), 1);
+    QCOMPARE(f.w<QComboBox>("comboBoxSpeakerAlloc")->currentIndex(), 0);
+    QVERIFY(!f.speaker("checkBoxFLFR")->isChecked());
+    QVERIFY(!f.w<QCheckBox>("checkBox48kHz")->isChecked());
+    f.w<QCheckBox>("checkBox44kHz")->click();
+    QCOMPARE(Hex(DataBytes(f.form, 12)), QStringLiteral("EB 12 00 01 01 00 02 00 00 00 00 10"));
+    QVERIFY(f.dialogs.shown.isEmpty());
+  }
+
   void theFirstDescriptorNeedsEightFreeBytes() {
     // 113 bytes of vendor-specific data plus the HDMI audio block leave 4 free bytes.
     std::vector<uint8_t> data;

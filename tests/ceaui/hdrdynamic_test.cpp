@@ -78,6 +78,19 @@ private slots:
     QVERIFY(!Texts(Available(h)).contains(k10));
   }
 
+  void aTypeLoadedTwiceIsOfferedOnlyWhenBothAreGone() {
+    BlockEditorHarness h({0xE7, 0x07, 0x02, 0x03, 0x00, 0x02, 0x03, 0x00});
+    QCOMPARE(Texts(Supported(h)), (QStringList{k30, k30}));
+    QVERIFY(!Texts(Available(h)).contains(k30));
+    Remove(h, k30);
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E4 07 02 03 00"));
+    QCOMPARE(Texts(Supported(h)), QStringList{k30});
+    QVERIFY(!Texts(Available(h)).contains(k30));
+    Remove(h, k30);
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E1 07"));
+    QCOMPARE(Texts(Available(h)).count(k30), 1);
+  }
+
   void addedTypesTakeTheirFlagsFromTheirBoxes() {
     BlockEditorHarness h({0xE1, 0x07});
     Select(Available(h), k20);

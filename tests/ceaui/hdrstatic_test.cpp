@@ -49,6 +49,34 @@ private slots:
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E6 06 05 01 5A 3C 10"));
   }
 
+  void shortBlocksShowTheLuminanceBytesTheyHold_data() {
+    QTest::addColumn<QString>("blocks");
+    QTest::addColumn<int>("held");  // luminance bytes in the block
+    QTest::newRow("none") << "E3 06 05 01" << 0;
+    QTest::newRow("byte 5") << "E4 06 05 01 5A" << 1;
+    QTest::newRow("bytes 5 and 6") << "E5 06 05 01 5A 3C" << 2;
+    QTest::newRow("bytes 5 to 7") << "E6 06 05 01 5A 3C 10" << 3;
+  }
+  void shortBlocksShowTheLuminanceBytesTheyHold() {
+    QFETCH(QString, blocks);
+    QFETCH(int, held);
+    std::vector<uint8_t> bytes;
+    for (const QString& cell : blocks.split(QLatin1Char(' '))) bytes.push_back(static_cast<uint8_t>(cell.toUInt(nullptr, 16)));
+    BlockEditorHarness h(bytes);
+    const int values[3] = {0x5A, 0x3C, 0x10};
+    for (int n = 5; n <= 7; ++n) {
+      const bool present = n - 5 < held;
+      QCOMPARE(Enable(h, n)->isChecked(), present);
+      QCOMPARE(Byte(h, n)->isEnabled(), present);
+      if (present) QCOMPARE(Byte(h, n)->value(), values[n - 5]);
+    }
+    QVERIFY(!h.form.isModified());
+    // An edit elsewhere writes the block back with the bytes it held.
+    W(h, "checkBoxHDR")->click();
+    W(h, "checkBoxHDR")->click();
+    QCOMPARE(Hex(h.dataBlocks()), blocks);
+  }
+
   void theLuminanceBytesCountOnlyInAnUnbrokenRun() {
     BlockEditorHarness h({0x41, 0x10, 0xE3, 0x06, 0x0F, 0x00});
     for (const char* name : {"checkBoxSDR", "checkBoxHDR", "checkBoxPQ", "checkBoxHLG"}) QVERIFY(W(h, name)->isChecked());

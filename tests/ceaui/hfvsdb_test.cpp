@@ -120,6 +120,31 @@ private slots:
     QCOMPARE(win.dialogs.shown.size(), 0);
   }
 
+  void vrrBoxesShowWhatIsStored_data() {
+    QTest::addColumn<QString>("blocks");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::newRow("min 63") << "6A D8 5D C4 01 78 88 33 02 3F 90" << 63 << 144;
+    QTest::newRow("max 500 without a min") << "6A D8 5D C4 01 78 88 33 02 40 F4" << 0 << 500;
+    QTest::newRow("max 50 below 100") << "6A D8 5D C4 01 78 88 33 02 0A 32" << 10 << 50;
+  }
+  void vrrBoxesShowWhatIsStored() {
+    QFETCH(QString, blocks);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    Window win(blocks.toStdString());
+    QVERIFY(win.editor != nullptr);
+    QCOMPARE(win.spin("numericUpDownVRRMin")->value(), min);
+    QCOMPARE(win.spin("numericUpDownVRRMax")->value(), max);
+    // Another edit writes the VRR bytes back as stored, and the boxes still show them.
+    win.spin("numericUpDownMaxTMDS")->setValue(60);
+    QString expected = blocks;
+    expected.replace(QStringLiteral(" 78 88 "), QStringLiteral(" 3C 88 "));
+    QCOMPARE(DataBlocks(win.form), expected);
+    QCOMPARE(win.spin("numericUpDownVRRMin")->value(), min);
+    QCOMPARE(win.spin("numericUpDownVRRMax")->value(), max);
+  }
+
   void dscPartComesBackWithItsLaterBytes() {
     Window win(kLater);
     win.check("checkBoxEnableDSCFields")->click();

@@ -55,6 +55,24 @@ private slots:
     QCOMPARE(f.bytes(), QStringLiteral("EB 13 45 1F 00 00 20 20 10 00 20 E0"));
   }
 
+  void aRefillLoadsTheValuesAfterTheFlags() {
+    // The widgets show SLD and Display set; the element now has both clear but keeps its
+    // maxima and display position: unticking them in the refill must not zero the values.
+    std::vector<uint8_t> full = kLoaded;
+    full[2] = 0xE5;
+    Fixture f(full);
+    QVERIFY(f.w<QCheckBox>("checkBoxSLD")->isChecked() && f.w<QCheckBox>("checkBoxDisplay")->isChecked());
+    uint8_t* data = f.form.mpCEAExtensionTable_X[0].pRoomConfigBlock_X[0].Data_UB;
+    data[1] = 0x45;
+    f.editor->RefreshControlsValues();
+    QVERIFY(!f.w<QCheckBox>("checkBoxSLD")->isChecked() && !f.w<QCheckBox>("checkBoxDisplay")->isChecked());
+    QCOMPARE(f.w<QSpinBox>("numericUpDownXMax")->value(), 32);
+    QCOMPARE(f.w<QSpinBox>("numericUpDownZMax")->value(), 16);
+    QCOMPARE(f.w<QSpinBox>("numericUpDownDisplayZ")->value(), -32);
+    f.w<QCheckBox>("checkBoxBC")->click();
+    QCOMPARE(f.bytes(), QStringLiteral("EB 13 45 1F 00 00 20 20 10 00 20 E0"));
+  }
+
   void editsGiveTheirBytes_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("bytes");

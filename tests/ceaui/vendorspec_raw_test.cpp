@@ -1,5 +1,7 @@
 // The raw editors of the vendor-specific, vendor-specific video and vendor-specific audio
 // blocks: what they show, what their boxes and "+"/"-" write, and the bytes they leave alone.
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -87,6 +89,107 @@ private slots:
     QCOMPARE(DataBlocks(form), blocks);
     QVERIFY(ChecksumsRight(form));
     QCOMPARE(dialogs.shown.size(), 0);
+  }
+
+  void pastedTextIsHexadecimalOnly_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("blocks");
+    const QString loaded = QStringLiteral("66 12 34 56 AA BB CC E6 01 46 D0 00 11 22");
+    QTest::newRow("letters") << "textBoxCEAVendor4" << "zq" << "AA" << loaded;
+    QTest::newRow("one bad digit") << "textBoxCEAVendor4" << "5g" << "AA" << loaded;
+    QTest::newRow("oui with a bad digit") << "textBoxCEAIEE" << "12345G" << "563412" << loaded;
+    QTest::newRow("a byte") << "textBoxCEAVendor4" << "7F" << "7F" << "66 12 34 56 7F BB CC E6 01 46 D0 00 11 22";
+  }
+  void pastedTextIsHexadecimalOnly() {
+    // Pasted text (here through the context menu's Paste) passes no key filter.
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QString, blocks);
+    ScriptedDialogs dialogs;
+    MainForm form;
+    QTemporaryDir dir;
+    OpenImage(form, dialogs, dir, ImageWithBlocks("66 12 34 56 AA BB CC E6 01 46 D0 00 11 22"));
+    auto* tag3 = Find<CEAVendorSpec>(form.ceaExtensionPage(0), "VendorSpecControl0");
+    QVERIFY(tag3 != nullptr);
+    auto* edit = tag3->findChild<QLineEdit*>(box);
+    QVERIFY(edit != nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QApplication::clipboard()->setText(pasted);
+    edit->paste();
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(DataBlocks(form), blocks);
+    QCOMPARE(dialogs.shown.size(), 0);
+  }
+
+  void anOUITypedIntoAShortBlockIsWrittenWhole_data() {
+    QTest::addColumn<QString>("blocks");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one OUI byte") << "61 03" << "C45DD8" << "63 D8 5D C4";
+    QTest::newRow("no OUI byte") << "60" << "C03" << "62 03 0C";
+    QTest::newRow("two OUI bytes, one digit") << "62 12 34" << "7" << "62 07 00";
+  }
+  void anOUITypedIntoAShortBlockIsWrittenWhole() {
+    QFETCH(QString, blocks);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    ScriptedDialogs dialogs;
+    MainForm form;
+    QTemporaryDir dir;
+    OpenImage(form, dialogs, dir, ImageWithBlocks(blocks.toStdString()));
+    auto* tag3 = Find<CEAVendorSpec>(form.ceaExtensionPage(0), "VendorSpecControl0");
+    QVERIFY(tag3 != nullptr);
+    TypeInto(Find<QLineEdit>(tag3, "textBoxCEAIEE"), typed);
+    QCOMPARE(DataBlocks(form), expected);
+    QVERIFY(ChecksumsRight(form));
+    QCOMPARE(dialogs.shown.size(), 0);
+  }
+
+  void anOUIWithoutRoomIsRefusedNotCut() {
+    ScriptedDialogs dialogs;
+    MainForm form;
+    QTemporaryDir dir;
+    // Six 20-byte tag-3 blocks and a bare header fill the area: no byte is free.
+    std::string blocks;
+    for (int b = 0; b < 6; ++b) {
+      blocks += (b ? " " : "") + std::string("73 11 22 33");
+      for (int i = 0; i < 16; ++i) blocks += " 00";
+    }
+    blocks += " 60";
+    OpenImage(form, dialogs, dir, ImageWithBlocks(blocks));
+    auto* bare = Find<CEAVendorSpec>(form.ceaExtensionPage(0), "VendorSpecControl6");
+    QVERIFY(bare != nullptr);
+    const QString before = DataBlocks(form);
+    auto* oui = Find<QLineEdit>(bare, "textBoxCEAIEE");
+    oui->setText(QStringLiteral("C45DD8"));
+    QCOMPARE(DataBlocks(form), before);
+    QCOMPARE(oui->text(), QStringLiteral("000000"));
+    QCOMPARE(dialogs.texts(), QStringList{QLatin1String(kNoSpace)});
+  }
+
+  void minusNeverCutsIntoTheOUI_data() {
+    QTest::addColumn<QString>("blocks");
+    QTest::newRow("OUI alone") << "63 12 34 56";
+    QTest::newRow("one OUI byte") << "61 03";
+    QTest::newRow("bare header") << "60";
+  }
+  void minusNeverCutsIntoTheOUI() {
+    // The button is disabled here; the handler itself must refuse as well.
+    QFETCH(QString, blocks);
+    ScriptedDialogs dialogs;
+    MainForm form;
+    QTemporaryDir dir;
+    OpenImage(form, dialogs, dir, ImageWithBlocks(blocks.toStdString()));
+    auto* tag3 = Find<CEAVendorSpec>(form.ceaExtensionPage(0), "VendorSpecControl0");
+    QVERIFY(tag3 != nullptr);
+    QVERIFY(!Find<QPushButton>(tag3, "buttonremoveDesc")->isEnabled());
+    tag3->buttonremoveDesc_Click();
+    QCOMPARE(DataBlocks(form), blocks);
+    QVERIFY(!form.isModified());
   }
 
   void videoByte4IsTheSixthByte() {

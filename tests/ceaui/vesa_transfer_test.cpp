@@ -90,6 +90,8 @@ private slots:
         << QStringList{"64", "100", "200", "300", "400", "500", "600", "1023"} << "Sample 0 must be smaller.";
     QTest::newRow("decreasing") << QStringList{"0", "100", "50", "300", "400", "500", "600", "1023"}
                                 << "Error: Sample 2 is smaller than sample 1.";
+    QTest::newRow("last pair falls") << QStringList{"0", "100", "200", "300", "400", "500", "600", "590"}
+                                     << "Error: Sample 7 is smaller than sample 6.";
     QTest::newRow("step above 255") << QStringList{"0", "300", "400", "500", "600", "700", "800", "1023"}
                                     << "Error: The increment from sample 0 to sample 1 is above 255.";
     QTest::newRow("not a number") << QStringList{"0", "1.2.3", "2", "3", "4", "5", "6", "7"}
