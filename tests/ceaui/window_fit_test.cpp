@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 
 #include "WindowWalk.h"
@@ -86,6 +87,27 @@ private slots:
     }
   }
 
+
+  void theBlockTypeListShowsOnlyWholeRows() {
+    WindowWalk::Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.form.tabControlGen()->setCurrentIndex(4);
+    WindowWalk::Settle();
+    auto* list = w.form.ceaExtensionPage(0)->findChild<QListWidget*>(QStringLiteral("listBoxDataBlock"));
+    QVERIFY(list != nullptr);
+    for (int top : {0, 5, list->count() - 1}) {
+      list->scrollToItem(list->item(top));
+      WindowWalk::Settle();
+      int shown = 0;
+      for (int i = 0; i < list->count(); ++i) {
+        const QRect row = list->visualItemRect(list->item(i));
+        if (!row.intersects(list->viewport()->rect())) continue;
+        ++shown;
+        QVERIFY2(list->viewport()->rect().contains(row), qPrintable(list->item(i)->text()));
+      }
+      QVERIFY(shown >= 7);
+    }
+  }
 };
 
 QTEST_MAIN(WindowFitTest)
