@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -9,7 +10,7 @@
 #include "cea/ui/CEAPageKind.h"
 
 // Walks a shown window through every page it can show at its fixed size: the four base
-// pages, the extension page, its detailed timing tab and one editor of every data-block
+// pages, the descriptor page with each display descriptor kind, the extension page, its detailed timing tab and one editor of every data-block
 // kind (each added with Add to an empty version 3 block, looked at, then removed again).
 namespace WindowWalk {
 
@@ -39,6 +40,25 @@ inline void Walk(MainForm& form, const Visit& visit) {
     Settle();
     visit(tabs->tabText(i), tabs->widget(i), tabs->widget(i)->size());
   }
+  // The descriptor page once more for every display descriptor kind, in slot 2.
+  tabs->setCurrentIndex(3);
+  Settle();
+  QWidget* descriptors = tabs->widget(3);
+  if (auto* slot = descriptors->findChild<QAbstractButton*>(QStringLiteral("radioButtonBlock2"))) slot->click();
+  if (auto* display = descriptors->findChild<QAbstractButton*>(QStringLiteral("radioButtonDisplay"))) display->click();
+  for (const char* kind : {"radioButtonSerialNumber", "radioButtonDataString", "radioButtonRangeLimit", "radioButtonProdName",
+                           "radioButtonColorPoint", "radioButtonSTD", "radioButtonColorManag", "radioButtonCVT",
+                           "radioButtonESTIII", "radioButtonDummy"}) {
+    auto* button = descriptors->findChild<QAbstractButton*>(QLatin1String(kind));
+    if (button == nullptr || !button->isEnabled()) {
+      visit(QStringLiteral("%1 (not offered)").arg(QLatin1String(kind)), nullptr, QSize());
+      continue;
+    }
+    button->click();
+    Settle();
+    visit(button->text(), descriptors, descriptors->size());
+  }
+
   CEAExtension* page = form.ceaExtensionPage(0);
   if (page == nullptr) return;
   tabs->setCurrentIndex(4);

@@ -75,8 +75,8 @@ private slots:
       }
       fits.push_back({name, content->minimumSizeHint(), room, CutCaptions(content)});
     });
-    // Four base pages, the extension page, its detailed timings and the 24 list entries.
-    QCOMPARE(fits.size(), std::size_t{4 + 1 + 1 + 24});
+    // Four base pages, ten descriptor kinds, the extension page, its detailed timings and the 24 list entries.
+    QCOMPARE(fits.size(), std::size_t{4 + 10 + 1 + 1 + 24});
     for (const Fit& f : fits) {
       // Nothing scrolls sideways and no caption is cut anywhere.
       QVERIFY2(f.needed.width() >= 0 && f.needed.width() <= f.room.width() && f.cut.isEmpty(), qPrintable(Describe(f)));
