@@ -116,7 +116,8 @@ void HexPanel::updateScrollBars() {
   const QSize view = viewport()->size();
   // Rows whose cells fit whole under the label row; the last one shows whole at the end.
   const int rows = static_cast<int>((count() + HexGeometry::kColumns - 1) / HexGeometry::kColumns);
-  const int fitting = std::max(1, (view.height() - HexGeometry::kCellTop - HexGeometry::kCellHeight) / HexGeometry::kRowStep + 1);
+  const int below = view.height() - HexGeometry::kCellTop - HexGeometry::kCellHeight;
+  const int fitting = std::max(1, below / HexGeometry::kRowStep + 1);
   verticalScrollBar()->setPageStep(fitting);
   verticalScrollBar()->setRange(0, std::max(0, rows - fitting));
   horizontalScrollBar()->setPageStep(view.width());

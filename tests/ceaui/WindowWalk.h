@@ -10,8 +10,9 @@
 #include "cea/ui/CEAPageKind.h"
 
 // Walks a shown window through every page it can show at its fixed size: the four base
-// pages, the descriptor page with each display descriptor kind, the extension page, its detailed timing tab and one editor of every data-block
-// kind (each added with Add to an empty version 3 block, looked at, then removed again).
+// pages, the descriptor page with each display descriptor kind, the extension page, its
+// detailed timing tab and one editor of every data-block kind (each added with Add to an
+// empty version 3 block, looked at, then removed again).
 namespace WindowWalk {
 
 inline void Settle() {
