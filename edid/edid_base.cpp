@@ -43,7 +43,8 @@ int32_t SetIdManufacturerName(uint8_t* pDataTable_UB, const char* pIdManuName_c,
     if (Char_UB < 64 || Char_UB > 95) return 1;
     c[i] = Char_UB - 64u;
   }
-  pDataTable_UB[8] = static_cast<uint8_t>(c[0] << 2 | c[1] >> 3);
+  // Bit 7 of byte 8 names no letter: it is kept as read.
+  pDataTable_UB[8] = static_cast<uint8_t>((pDataTable_UB[8] & 0x80) | c[0] << 2 | c[1] >> 3);
   pDataTable_UB[9] = static_cast<uint8_t>((c[1] & 7) << 5 | c[2]);
   SetChecksum(pDataTable_UB, TableSize_UL);
   return 0;

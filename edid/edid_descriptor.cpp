@@ -25,6 +25,7 @@ constexpr uint8_t kTagDummy = 0x10;
 
 // The payload d5 to d17.
 constexpr int kPayloadSize = 13;
+static_assert(sizeof _DISPLAYDESCRIPTOR::Stored_UB == kDescriptorSize, "the record keeps a whole slot");
 
 bool IsSlot(uint8_t BlockNumber_UB) noexcept { return BlockNumber_UB >= 1 && BlockNumber_UB <= 4; }
 
@@ -34,11 +35,26 @@ uint8_t SlotCode(uint8_t BlockNumber_UB) noexcept {
   return BlockNumber_UB == 1 ? 2 : 0;
 }
 
-// Range-limit refusals, before anything is written: 6 timing support, 7 CVT without refresh.
-uint8_t CheckRangeLimits(const _DISPLAYDESCRIPTOR& x) noexcept {
+// The bytes the slot was read with, when the record holds the same tag read from this same slot;
+// null otherwise (a record built afresh, another slot, or another kind chosen).
+const uint8_t* StoredSlot(const _DISPLAYDESCRIPTOR& x, uint8_t BlockNumber_UB) noexcept {
+  const uint8_t* s = x.Stored_UB;
+  if (x.StoredSlot_UB != BlockNumber_UB || s[0] != 0 || s[1] != 0 || s[3] != x.DescriptorTag_UB) return nullptr;
+  return s;
+}
+
+// The stored range limits' support bytes (d10 to d17) count only while the support is unchanged.
+const uint8_t* StoredSupport(const _DISPLAYDESCRIPTOR& x, const uint8_t* s) noexcept {
+  return s != nullptr && s[3] == kTagRangeLimits && (s[10] & 7) == x.TimingSupport ? s : nullptr;
+}
+
+// Range-limit refusals, before anything is written: 6 timing support, 7 CVT without refresh. A
+// refresh of 0 read from this slot is written back as it was.
+uint8_t CheckRangeLimits(const _DISPLAYDESCRIPTOR& x, const uint8_t* s) noexcept {
   const int32_t Support_i = x.TimingSupport;
   if (Support_i != 0 && Support_i != 1 && Support_i != 2 && Support_i != 4) return 6;
-  if (Support_i == 4 && x.CVTPreferredRefresh_UB == 0) return 7;
+  const uint8_t* Kept_UB = StoredSupport(x, s);
+  if (Support_i == 4 && x.CVTPreferredRefresh_UB == 0 && (Kept_UB == nullptr || Kept_UB[17] != 0)) return 7;
   return 0;
 }
 
@@ -100,18 +116,23 @@ void EncodeCVTCode(const _CVTCODE& x, uint8_t* c) noexcept {
                               Flag(x.Rate75_B) << 2 | Flag(x.Rate85_B) << 1 | Flag(x.Rate60RB_B));
 }
 
-// Writes d4 to d17 of range limits that passed CheckRangeLimits.
-void EncodeRangeLimits(const _DISPLAYDESCRIPTOR& x, uint8_t* d) noexcept {
-  d[4] = static_cast<uint8_t>(Code(x.HRateOffset, 2) << 2 | Code(x.VRateOffset, 2));
+// Writes d4 to d17 of range limits that passed CheckRangeLimits; `s`, the stored slot or null,
+// gives the bits no field names and, while the support is unchanged, its byte and fill.
+void EncodeRangeLimits(const _DISPLAYDESCRIPTOR& x, const uint8_t* s, uint8_t* d) noexcept {
+  static constexpr uint8_t kNone[kDescriptorSize] = {};
+  const uint8_t* Kept_UB = StoredSupport(x, s);
+  const bool Same_b = Kept_UB != nullptr;
+  if (Kept_UB == nullptr) Kept_UB = kNone;
+  d[4] = static_cast<uint8_t>((s != nullptr ? s[4] & 0xF0 : 0) | Code(x.HRateOffset, 2) << 2 | Code(x.VRateOffset, 2));
   d[5] = x.MinVRate_UB;
   d[6] = x.MaxVRate_UB;
   d[7] = x.MinHRate_UB;
   d[8] = x.MaxHRate_UB;
   d[9] = x.MaxPixelClock_UB;
-  d[10] = static_cast<uint8_t>(x.TimingSupport);
+  d[10] = Same_b ? Kept_UB[10] : static_cast<uint8_t>(x.TimingSupport);
   switch (x.TimingSupport) {
     case TimingSupportSecondaryGTF:
-      d[11] = 0x00;
+      d[11] = Kept_UB[11];  // 0x00 when written afresh
       d[12] = x.GTFStartFreq_UB;
       d[13] = x.GTFC_UB;
       d[14] = static_cast<uint8_t>(x.GTFM_UW);
@@ -123,17 +144,21 @@ void EncodeRangeLimits(const _DISPLAYDESCRIPTOR& x, uint8_t* d) noexcept {
       d[11] = static_cast<uint8_t>(Code(x.CVTVersion_UB, 4) << 4 | Code(x.CVTRevision_UB, 4));
       d[12] = static_cast<uint8_t>(Code(x.CVTClockPrecision_UB, 6) << 2 | Code(x.CVTMaxActivePixels_UW >> 8, 2));
       d[13] = static_cast<uint8_t>(x.CVTMaxActivePixels_UW);
-      d[14] = static_cast<uint8_t>(Flag(x.CVTAR43_B) << 7 | Flag(x.CVTAR169_B) << 6 | Flag(x.CVTAR1610_B) << 5 |
-                                   Flag(x.CVTAR54_B) << 4 | Flag(x.CVTAR159_B) << 3);
-      d[15] = static_cast<uint8_t>(Code(x.CVTPreferredAR, 3) << 5 | Flag(x.CVTReducedBlanking_B) << 4 |
-                                   Flag(x.CVTStdBlanking_B) << 3);
-      d[16] = static_cast<uint8_t>(Flag(x.CVTHShrink_B) << 7 | Flag(x.CVTHStretch_B) << 6 |
+      d[14] = static_cast<uint8_t>((Kept_UB[14] & 0x07) | Flag(x.CVTAR43_B) << 7 | Flag(x.CVTAR169_B) << 6 |
+                                   Flag(x.CVTAR1610_B) << 5 | Flag(x.CVTAR54_B) << 4 | Flag(x.CVTAR159_B) << 3);
+      d[15] = static_cast<uint8_t>((Kept_UB[15] & 0x07) | Code(x.CVTPreferredAR, 3) << 5 |
+                                   Flag(x.CVTReducedBlanking_B) << 4 | Flag(x.CVTStdBlanking_B) << 3);
+      d[16] = static_cast<uint8_t>((Kept_UB[16] & 0x0F) | Flag(x.CVTHShrink_B) << 7 | Flag(x.CVTHStretch_B) << 6 |
                                    Flag(x.CVTVShrink_B) << 5 | Flag(x.CVTVStretch_B) << 4);
       d[17] = x.CVTPreferredRefresh_UB;
       break;
-    default:  // 0 and 1: no secondary curve, line feed and padding
-      d[11] = 0x0A;
-      std::memset(d + 12, 0x20, 6);
+    default:  // 0 and 1: no secondary curve, line feed and padding, unless kept as read
+      if (Same_b) {
+        std::memcpy(d + 11, Kept_UB + 11, 7);
+      } else {
+        d[11] = 0x0A;
+        std::memset(d + 12, 0x20, 6);
+      }
       break;
   }
 }
@@ -183,8 +208,9 @@ void GetDisplayRangeLimits(const uint8_t* pDataTable_UB, _DISPLAYDESCRIPTOR* pDi
 uint8_t SetDisplayRangeLimits(uint8_t* pDataTable_UB, const _DISPLAYDESCRIPTOR* pDisplayDescriptor_X,
                               uint8_t BlockNumber_UB, uint32_t TableSize_UL) noexcept {
   if (const uint8_t Code_UB = SlotCode(BlockNumber_UB); Code_UB != 0) return Code_UB;
-  if (const uint8_t Code_UB = CheckRangeLimits(*pDisplayDescriptor_X); Code_UB != 0) return Code_UB;
-  EncodeRangeLimits(*pDisplayDescriptor_X, pDataTable_UB + DescriptorSlotOffset(BlockNumber_UB));
+  const uint8_t* s = StoredSlot(*pDisplayDescriptor_X, BlockNumber_UB);
+  if (const uint8_t Code_UB = CheckRangeLimits(*pDisplayDescriptor_X, s); Code_UB != 0) return Code_UB;
+  EncodeRangeLimits(*pDisplayDescriptor_X, s, pDataTable_UB + DescriptorSlotOffset(BlockNumber_UB));
   SetChecksum(pDataTable_UB, TableSize_UL);
   return 0;
 }
@@ -195,6 +221,11 @@ uint8_t GetDisplayDescriptor(const uint8_t* pDataTable_UB, _DISPLAYDESCRIPTOR* p
   const uint8_t* d = pDataTable_UB + DescriptorSlotOffset(BlockNumber_UB);
   if (d[0] != 0 || d[1] != 0) return 3;
   _DISPLAYDESCRIPTOR& x = *pDisplayDescriptor_X;
+  // Only a tag that can be written back needs its bytes; any other decodes the tag alone.
+  if (d[3] >= kTagEstablishedIII) {
+    std::memcpy(x.Stored_UB, d, kDescriptorSize);
+    x.StoredSlot_UB = BlockNumber_UB;
+  }
   x.DescriptorTag_UB = d[3];
   switch (d[3]) {
     case kTagSerialNumber:
@@ -233,46 +264,71 @@ uint8_t SetDisplayDescriptor(uint8_t* pDataTable_UB, const _DISPLAYDESCRIPTOR* p
   const uint8_t Tag_UB = x.DescriptorTag_UB;
   if (const uint8_t Code_UB = SlotCode(BlockNumber_UB); Code_UB != 0) return Code_UB;
   if (Tag_UB < kTagEstablishedIII && Tag_UB != kTagDummy) return 3;
+  const uint8_t* s = StoredSlot(x, BlockNumber_UB);
   // The range-limit refusals come before the slot is cleared, so a code leaves it as it was.
   if (Tag_UB == kTagRangeLimits)
-    if (const uint8_t Code_UB = CheckRangeLimits(x); Code_UB != 0) return static_cast<uint8_t>(Code_UB + 10);
+    if (const uint8_t Code_UB = CheckRangeLimits(x, s); Code_UB != 0) return static_cast<uint8_t>(Code_UB + 10);
 
+  // A dummy descriptor carries nothing: it is written as zeros whatever it held.
+  if (Tag_UB == kTagDummy) s = nullptr;
   uint8_t* d = pDataTable_UB + DescriptorSlotOffset(BlockNumber_UB);
-  std::memset(d, 0, kDescriptorSize);
+  // Starting from the bytes as read keeps every bit the fields below do not write.
+  if (s != nullptr)
+    std::memmove(d, s, kDescriptorSize);
+  else
+    std::memset(d, 0, kDescriptorSize);
   d[3] = Tag_UB;
   switch (Tag_UB) {
     case kTagSerialNumber:
     case kTagDataString:
-    case kTagProductName:
-      EncodeText(TextField(&x, Tag_UB), d);
+    case kTagProductName: {
+      // An unchanged text keeps its payload, line feed and padding included.
+      char Read_c[kDescriptorTextSize];
+      if (s != nullptr) DecodeText(s, Read_c);
+      if (s == nullptr || std::strncmp(Read_c, TextField(&x, Tag_UB), kPayloadSize) != 0)
+        EncodeText(TextField(&x, Tag_UB), d);
       break;
+    }
     case kTagRangeLimits:
-      EncodeRangeLimits(x, d);
+      EncodeRangeLimits(x, s, d);
       break;
     case kTagColorPoint:
       EncodeWhitePoint(x.WhitePointIndex1_UB, x.White1X_UW, x.White1Y_UW, x.White1Gamma_UB, d + 5);
       EncodeWhitePoint(x.WhitePointIndex2_UB, x.White2X_UW, x.White2Y_UW, x.White2Gamma_UB, d + 10);
-      d[15] = 0x0A;
-      d[16] = 0x20;
-      d[17] = 0x20;
+      if (s != nullptr) {
+        d[6] = static_cast<uint8_t>((s[6] & 0xF0) | d[6]);
+        d[11] = static_cast<uint8_t>((s[11] & 0xF0) | d[11]);
+      } else {
+        d[15] = 0x0A;
+        d[16] = 0x20;
+        d[17] = 0x20;
+      }
       break;
     case kTagStandardTimings:
       for (int i = 0; i < 6; ++i) EncodeStandardTimingCode(&x.StandardTiming_X[i], d + 5 + 2 * i);
-      d[17] = 0x0A;
+      if (s == nullptr) d[17] = 0x0A;
       break;
     case kTagColorManagement:
-      d[5] = 0x03;
+      if (s == nullptr) d[5] = 0x03;
       for (int i = 0; i < 6; ++i) {
         d[6 + 2 * i] = static_cast<uint8_t>(x.ColorManagement_UW[i]);
         d[7 + 2 * i] = static_cast<uint8_t>(x.ColorManagement_UW[i] >> 8);
       }
       break;
     case kTagCVTCodes:
-      d[5] = 0x01;
-      for (int i = 0; i < 4; ++i) EncodeCVTCode(x.CVTCode_X[i], d + 6 + 3 * i);
+      if (s == nullptr) d[5] = 0x01;
+      for (int i = 0; i < 4; ++i) {
+        uint8_t* c = d + 6 + 3 * i;
+        const uint8_t Reserved1_UB = static_cast<uint8_t>(c[1] & 0x03), Reserved2_UB = static_cast<uint8_t>(c[2] & 0x80);
+        EncodeCVTCode(x.CVTCode_X[i], c);
+        c[1] = static_cast<uint8_t>(c[1] | Reserved1_UB);
+        c[2] = static_cast<uint8_t>(c[2] | Reserved2_UB);
+      }
       break;
     case kTagEstablishedIII:
-      d[5] = 0x0A;
+      if (s == nullptr) d[5] = 0x0A;
+      for (int i = 6; i <= 10; ++i) d[i] = 0;
+      d[11] = static_cast<uint8_t>(d[11] & 0x0F);  // bits 3-0 name no timing
       for (int i = 0; i < 44; ++i)
         d[6 + i / 8] = static_cast<uint8_t>(d[6 + i / 8] | Flag(x.EstablishedIII_B[i]) << (7 - i % 8));
       break;

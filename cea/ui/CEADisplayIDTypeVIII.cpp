@@ -166,7 +166,15 @@ void CEADisplayIDTypeVIII::rbTimeCodeSize_CheckedChangedEvent_Refresh() {
   if (mEvenDisabled_b) return;
   _CEADISPLAYIDTYPEVIIIDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeVIIIBlock_X);
   if (e == nullptr) return;
-  e->TwoByteCodes_B = rbTimeCodeSize_2byte->isChecked() ? 1 : 0;
+  const bool two = rbTimeCodeSize_2byte->isChecked();
+  // Two-byte codes take one byte more each: the block grows by the number of codes.
+  if (two && e->TwoByteCodes_B == 0 && !HasEmptySpace(e->CodeNb_UB)) {
+    ShowNoEmptySpace();
+    const FlagGuard silent(mEvenDisabled_b);
+    rbTimeCodeSize_1byte->setChecked(true);
+    return;
+  }
+  e->TwoByteCodes_B = two ? 1 : 0;
   RefreshControlsValues();
   RefreshEDIDStructure();
 }

@@ -125,8 +125,14 @@ CEADisplayIDTypeX::CEADisplayIDTypeX(const CEAEditorArgs& args, QWidget* parent)
   rbCVT1 = Radio(gbCVTAlgorithm, box, QString(), "rbCVT1");
   rbCVT0->setChecked(true);
 
-  for (QRadioButton* radio : {rbDescLength6, rbDescLength7, rbYCbCr420_Support, rbYCbCr420_NoSupport, rb3DStereoMono,
-                              rb3DStereoStereo, rb3DStereoMonoOrStereo, rb3DStereoReserved, rbCVT0, rbCVT1}) {
+  connect(rbDescLength6, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) RefreshEDIDStructure();
+  });
+  connect(rbDescLength7, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) rbDescLength7_Checked();
+  });
+  for (QRadioButton* radio : {rbYCbCr420_Support, rbYCbCr420_NoSupport, rb3DStereoMono, rb3DStereoStereo,
+                              rb3DStereoMonoOrStereo, rb3DStereoReserved, rbCVT0, rbCVT1}) {
     // Only the button that becomes checked writes, so one click commits once.
     connect(radio, &QRadioButton::toggled, this, [this](bool on) {
       if (on) RefreshEDIDStructure();
@@ -267,6 +273,21 @@ void CEADisplayIDTypeX::WriteControls() {
   }
   d.YCbCr420_B = rbYCbCr420_NoSupport->isChecked() ? 0 : 1;
   if (!rb3DStereoReserved->isChecked()) d.Stereo3D_UB = Check3DStereoSelection();
+}
+
+void CEADisplayIDTypeX::rbDescLength7_Checked() {
+  if (mEvenDisabled_b) return;
+  const _CEADISPLAYIDTYPEXDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeXBlock_X);
+  if (e == nullptr) return;
+  // Seven-byte descriptors take one byte more each: the block grows by the number of descriptors.
+  const uint8_t growth = e->DescNb_UB < kDisplayIDTypeXMaxDesc ? e->DescNb_UB : kDisplayIDTypeXMaxDesc;
+  if (DisplayIDTypeXDescSize(e) != kDisplayIDTypeXDescSize7 && !HasEmptySpace(growth)) {
+    ShowNoEmptySpace(true);
+    const FlagGuard silent(mEvenDisabled_b);
+    rbDescLength6->setChecked(true);
+    return;
+  }
+  RefreshEDIDStructure();
 }
 
 void CEADisplayIDTypeX::buttonAddDescriptor_Click() {

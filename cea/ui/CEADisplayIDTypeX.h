@@ -32,6 +32,8 @@ private:
   // The formula of the selected radio button; -1 for the kept code no button names.
   int SelectedFormula() const;
   void SetButtons(int count);
+  // "7-Bytes" chosen: refused when the longer descriptors find no room.
+  void rbDescLength7_Checked();
 
   QComboBox* cbDisplayTypeX_Descriptors = nullptr;
   QPushButton* buttonAddDescriptor = nullptr;

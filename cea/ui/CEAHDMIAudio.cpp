@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "CEARawCode.h"
 #include "FlagGuard.h"
 
 #include <algorithm>
@@ -54,6 +56,9 @@ constexpr std::array<SpeakerBox, CEAHDMIAudio::kSpeakerBoxes> kSpeakerBoxTable =
 
 // Bits of the three speaker bytes that no box names (byte 1 bit 6, byte 3 bits 7..5).
 constexpr std::array<uint8_t, 3> kUnnamedBits = {0x40, 0x00, 0xE0};
+
+// The allocation list's entry for a stored type nibble that names no type (after 10.2, 22.2, 30.2).
+constexpr int kReservedTypeEntry = 3;
 
 constexpr uint8_t kLPCM = 1;
 constexpr uint8_t kOneBitAudio = 9;
@@ -276,7 +281,25 @@ void CEAHDMIAudio::EnableSpeakerBoxes() {
   for (int i = 0; i < kSpeakerBoxes; ++i) checkBoxSpeaker[i]->setEnabled(Meaningful(kSpeakerBoxTable[i], type));
 }
 
+void CEAHDMIAudio::ShowSpeakerAllocType(int type) {
+  const QSignalBlocker quiet(comboBoxSpeakerAlloc);
+  if (comboBoxSpeakerAlloc->count() > kReservedTypeEntry) comboBoxSpeakerAlloc->removeItem(kReservedTypeEntry);
+  if (type >= CEA_HDMI3D_SPEAKER_10_2 && type <= CEA_HDMI3D_SPEAKER_30_2) {
+    comboBoxSpeakerAlloc->setCurrentIndex(type);
+    return;
+  }
+  // The record holds the nibble minus 1; the nibble is what the block says.
+  comboBoxSpeakerAlloc->addItem(CEARawCode::ReservedText(type + 1));
+  comboBoxSpeakerAlloc->setCurrentIndex(kReservedTypeEntry);
+}
+
 void CEAHDMIAudio::comboBoxSpeakerAlloc_SelectedIndexChanged() {
+  if (comboBoxSpeakerAlloc->currentIndex() < kReservedTypeEntry &&
+      comboBoxSpeakerAlloc->count() > kReservedTypeEntry) {
+    // A named type was chosen over the stored one.
+    const QSignalBlocker quiet(comboBoxSpeakerAlloc);
+    comboBoxSpeakerAlloc->removeItem(kReservedTypeEntry);
+  }
   {
     // The guard puts back whatever suppression was in force before.
     const FlagGuard silent(mEvenDisabled_b);
@@ -331,7 +354,7 @@ void CEAHDMIAudio::FillControls() {
       numericUpDownFormatDependent->setValue(d.FormatDependent_UB);
     }
     const int type = block->SpeakerAllocType;
-    comboBoxSpeakerAlloc->setCurrentIndex(type >= 0 && type <= 2 ? type : -1);
+    ShowSpeakerAllocType(type);
     EnableSpeakerBoxes();
     for (int b = 0; b < kSpeakerBoxes; ++b) {
       const SpeakerBox& box = kSpeakerBoxTable[b];
@@ -369,7 +392,8 @@ void CEAHDMIAudio::WriteControls() {
   }
 
   const int type = comboBoxSpeakerAlloc->currentIndex();
-  if (type < 0) return;  // no type shown: the speaker descriptor stays as loaded
+  // No named type shown: the speaker descriptor stays as loaded, its type nibble included.
+  if (type < CEA_HDMI3D_SPEAKER_10_2 || type > CEA_HDMI3D_SPEAKER_30_2) return;
   // Bits that no box names always stay; so do the bits of boxes the type does not show, unless
   // the user has just chosen another type, which drops what the new type cannot carry.
   const bool typeChanged = type != block->SpeakerAllocType;
@@ -399,17 +423,21 @@ void CEAHDMIAudio::buttonAddDesc_Click() {
   _CEAHDMIAUDIOBLOCK* block = Block();
   if (block == nullptr) return;
   const int count = block->HDMI3DAudioDescNb_UB;
-  // The first descriptor brings the 4-byte speaker descriptor with it.
-  if (!HasEmptySpace(4) || count >= kCEAHDMIAudioMaxDesc || (count == 0 && !HasEmptySpace(8))) return;
+  if (count >= kCEAHDMIAudioMaxDesc) return;
+  _CEAHDMIAUDIOBLOCK grown = *block;
   if (count == 0) {
-    block->SpeakerAllocType = CEA_HDMI3D_SPEAKER_10_2;
-    std::fill(std::begin(block->SpeakerAlloc_UB), std::end(block->SpeakerAlloc_UB), uint8_t{0});
+    grown.SpeakerAllocType = CEA_HDMI3D_SPEAKER_10_2;
+    std::fill(std::begin(grown.SpeakerAlloc_UB), std::end(grown.SpeakerAlloc_UB), uint8_t{0});
   }
-  _CEAHDMI3DAUDIODESCRIPTOR& d = block->HDMI3DAudioDesc_X[count];
+  _CEAHDMI3DAUDIODESCRIPTOR& d = grown.HDMI3DAudioDesc_X[count];
   d = _CEAHDMI3DAUDIODESCRIPTOR{};
   d.AudioFormatCode_UB = kLPCM;
   d.MaxChannelNb_UB = 1;
-  block->HDMI3DAudioDescNb_UB = static_cast<uint8_t>(count + 1);
+  grown.HDMI3DAudioDescNb_UB = static_cast<uint8_t>(count + 1);
+  // The block grows by the descriptor, and by the speaker descriptor that comes with the first.
+  const int growth = EmptySpaceHDMIAudioBlock(&grown) - EmptySpaceHDMIAudioBlock(block);
+  if (growth > 0 && !HasEmptySpace(static_cast<uint8_t>(growth))) return;
+  *block = grown;
   AfterListChange();
 }
 

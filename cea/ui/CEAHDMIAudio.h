@@ -42,6 +42,8 @@ private:
   void EnableSpeakerBoxes();
   void EnableDescriptorWidgets(int count);
   void ShowFormat(uint8_t formatCode);
+  // Selects the stored allocation type, or "Reserved (n)" for a type nibble n that names none.
+  void ShowSpeakerAllocType(int type);
   // "+" and "-" leave the widgets showing the record, so no stale value is written back later.
   void AfterListChange();
 

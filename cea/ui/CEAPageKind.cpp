@@ -32,9 +32,26 @@
 
 namespace {
 
-// The HDMI Forum default block takes 14 bytes; asking for less would leave an element that the
-// block cannot hold and make every later commit of the extension fail.
+// Each entry asks for exactly the bytes its default block takes: asking for less would leave an
+// element that the block cannot hold and make every later commit of the extension fail, asking
+// for more refuses a block that fits.
 constexpr uint8_t kHFAddFreeBytes = 1 + kHDMIForumDefaultLength;
+constexpr uint8_t kVFPAddFreeBytes = 2;            // E1 0D
+constexpr uint8_t kY420CMAddFreeBytes = 2;         // E1 0F
+constexpr uint8_t kRoomConfigAddFreeBytes = 1 + kRoomConfigDataSize;
+constexpr uint8_t kSpeakerLocationAddFreeBytes = 2 + kSpeakerLocationDescSize;  // E3 14 00 00
+constexpr uint8_t kDisplayIDTypeVIIIAddFreeBytes = 4;  // E3 23 01 00
+constexpr uint8_t kDisplayIDTypeXAddFreeBytes = 3 + kDisplayIDTypeXDescSize6;
+
+// A new speaker location block holds one descriptor (channel 0, "Front Left", no coordinates):
+// a block without descriptors is one that conformance checkers refuse.
+bool AppendSpeakerLocationBlock(_CEAEXTENSION* pCEAExtension_X) {
+  if (!AppendCEADefaultElement(pCEAExtension_X, CEAKind::SpeakerLocation)) return false;
+  _CEASPEAKERLOCATIONDATABLOCK& block = pCEAExtension_X->pSpeakerLocationBlock_X.back();
+  block.SpeakerLocationDesc_X[0] = _CEASPEAKERLOCATIONDESCRIPTOR{};
+  block.SpeakerLocationDescNb_UB = 1;
+  return true;
+}
 
 using K = CEAKind;
 
@@ -68,14 +85,14 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
     {"Colorimetry", "AddColorimetryDataBlock", 4, "ColorimetryTabPage", "Colorimetry", 8, "ColorimetryControl",
      K::Colorimetry, false, -1, nullptr, "Would you like to remove this Colorimetry data block?",
      &MakeCEAEditor<CEAColorimetry>},
-    {"Video Format Preference", "AddVFPBlock", 3, "VFPTabPage", "Video Format Preference", 8, "VFPControl", K::VFP,
-     false, -1, nullptr, "Would you like to remove this Video Format Preference data block?",
+    {"Video Format Preference", "AddVFPBlock", kVFPAddFreeBytes, "VFPTabPage", "Video Format Preference", 8,
+     "VFPControl", K::VFP, false, -1, nullptr, "Would you like to remove this Video Format Preference data block?",
      &MakeCEAEditor<CEAVideoFormatPref>},
     {"YCbCr 4:2:0 Video", "AddYCbCr420VideoDataBlock", 3, "YCbCr420VideoTabPage", "YCbCr 4:2:0 Video", 8,
      "YCbCr420VideoControl", K::YCbCr420Video, false, -1, nullptr,
      "Would you like to remove this YCbCr 420 Video data block?", &MakeCEAEditor<CEAYcbYcr420>},
-    {"YCbCr 4:2:0 Capability Map", "AddY420CMBlock", 3, "Y420CMTabPage", "YCbCr 4:2:0 Capability Map", 8,
-     "Y420CMControl", K::Y420CM, false, -1, nullptr,
+    {"YCbCr 4:2:0 Capability Map", "AddY420CMBlock", kY420CMAddFreeBytes, "Y420CMTabPage",
+     "YCbCr 4:2:0 Capability Map", 8, "Y420CMControl", K::Y420CM, false, -1, nullptr,
      "Would you like to remove this YCbCr 420 Capability Map data block?",
      &MakeCEAEditor<CEAY420CapabilityMap>},
     {"Vendor Specific Audio", "AddVendorSpecAudioDataBlock", 5, "VendorAudioSpecTabPage", "Vendor Specific Audio", 8,
@@ -91,20 +108,21 @@ const std::array<CEAPageKind, 24> kPageKinds = {{
     {"HDR Dynamic Metadata", "AddHDRDynamicMetadataDataBlock", 2, "HDRDynamicMetadataTabPage", "HDRDynamicMetadata",
      8, "HDRDynamicMetadataControl", K::HDRDynamicMetadata, false, -1, nullptr,
      "Would you like to remove this HDRDynamicMetadata data block?", &MakeCEAEditor<CEAHDRDynamicMetadata>},
-    {"Room Configuration", "AddRoomConfigurationDataBlock", 13, "RoomConfigurationTabPage", "Room Configuration", 8,
-     "RoomConfigurationControl", K::RoomConfig, false, -1, nullptr,
+    {"Room Configuration", "AddRoomConfigurationDataBlock", kRoomConfigAddFreeBytes, "RoomConfigurationTabPage",
+     "Room Configuration", 8, "RoomConfigurationControl", K::RoomConfig, false, -1, nullptr,
      "Would you like to remove this Room Configuration data block?", &MakeCEAEditor<CEARoomConfiguration>},
-    {"Speaker Location", "AddSpeakerLocationDataBlock", 7, "SpeakerLocationTabPage", "Speaker Location", 8,
-     "SpeakerLocationControl", K::SpeakerLocation, false, -1, nullptr,
+    {"Speaker Location", "AddSpeakerLocationDataBlock", kSpeakerLocationAddFreeBytes, "SpeakerLocationTabPage",
+     "Speaker Location", 8, "SpeakerLocationControl", K::SpeakerLocation, false, -1, &AppendSpeakerLocationBlock,
      "Would you like to remove this Speaker Location data block?", &MakeCEAEditor<CEASpeakerLocation>},
-    {"DisplayID Type VII Video Timing", "AddDisplayIDTypeVII", 22, "DisplayIDTypeVIITabPage",
+    {"DisplayID Type VII Video Timing", "AddDisplayIDTypeVII", kDisplayIDTypeVIIBlockSize, "DisplayIDTypeVIITabPage",
      "DisplayID Video Timing Type VII", 8, "DisplayIDTypeVIIControl", K::DisplayIDTypeVII, true, -1, nullptr,
      "Would you like to remove this DisplayID Type VII Video Timing data block?", &MakeCEAEditor<CEADisplayIDTypeVII>},
-    {"DisplayID Type VIII Video Timing", "AddDisplayIDTypeVIII", 1, "DisplayIDTypeVIIITabPage",
+    {"DisplayID Type VIII Video Timing", "AddDisplayIDTypeVIII", kDisplayIDTypeVIIIAddFreeBytes,
+     "DisplayIDTypeVIIITabPage",
      "DisplayID Video Timing Type VIII", 8, "DisplayIDTypeVIIIControl", K::DisplayIDTypeVIII, true, -1, nullptr,
      "Would you like to remove this DisplayID Type VIII Video Timing data block?", &MakeCEAEditor<CEADisplayIDTypeVIII>},
-    {"DisplayID Type X Video Timing", "AddDisplayIDTypeX", 6, "DisplayIDTypeXTabPage", "DisplayID Video Timing Type X",
-     8, "DisplayIDTypeXControl", K::DisplayIDTypeX, true, -1, nullptr,
+    {"DisplayID Type X Video Timing", "AddDisplayIDTypeX", kDisplayIDTypeXAddFreeBytes, "DisplayIDTypeXTabPage",
+     "DisplayID Video Timing Type X", 8, "DisplayIDTypeXControl", K::DisplayIDTypeX, true, -1, nullptr,
      "Would you like to remove this DisplayID Type X Video Timing data block?", &MakeCEAEditor<CEADisplayIDTypeX>},
 }};
 

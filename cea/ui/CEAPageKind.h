@@ -23,7 +23,7 @@ CEABlockEditor* MakeCEAEditor(const CEAEditorArgs& args, QWidget* parent) {
 struct CEAPageKind {
   const char* ListText;
   const char* AddOperation;    // the name the add command goes by, for messages and tests
-  uint8_t FreeBytesNeeded_UB;  // the empty space the add command asks for
+  uint8_t FreeBytesNeeded_UB;  // the bytes the default block takes: the empty space the add asks for
   const char* TabPrefix;
   const char* Caption;
   int CaptionBlanks;           // blanks the captions once carried for the close mark; the tab bar keeps its room now

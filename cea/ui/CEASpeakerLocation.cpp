@@ -34,8 +34,8 @@ const char* const kAxes[3] = {"X", "Y", "Z"};
 
 constexpr uint8_t kChannelBits = 0x1F, kActiveBit = 0x20, kSpeakerBits = 0x1F;
 constexpr int kChannels = 32;
-// The extension must still have this much room for "+" to add a descriptor.
-constexpr uint8_t kAddNeeds = 7;
+// "+" adds a descriptor without coordinates: the extension must have room for its two bytes.
+constexpr uint8_t kAddNeeds = kSpeakerLocationDescSize;
 // A descriptor takes 2 bytes, 3 more with coordinates.
 constexpr uint8_t kCoordinateBytes = kSpeakerLocationDescSizeXYZ - kSpeakerLocationDescSize;
 
@@ -78,6 +78,11 @@ CEASpeakerLocation::CEASpeakerLocation(const CEAEditorArgs& args, QWidget* paren
   comboBoxSpeakerIndex->setCurrentIndex(0);
   DisableNumerics();
   EnableListButtons(0);
+  if (!args.Loaded_b) {
+    // A block just added comes with its first descriptor, shown at once.
+    GenerateComboBoxAudioDescNb();
+    RefreshControlsValues();
+  }
 }
 
 void CEASpeakerLocation::BuildControls() {
@@ -183,7 +188,9 @@ void CEASpeakerLocation::ComputeDescriptorUsedSize() {
 }
 
 void CEASpeakerLocation::EnableListButtons(int count) {
-  buttonremoveDesc->setEnabled(count > 0);
+  // The last descriptor stays: a block without any is not one to write (the tab's close mark
+  // removes the block).
+  buttonremoveDesc->setEnabled(count > 1);
   groupBoxSpeakerLocation->setEnabled(count > 0);
   // Another two-byte descriptor must still fit the block's 30 bytes.
   buttonAddDesc->setEnabled(mSizeUsedInBlock_UB + kSpeakerLocationDescSize <= kBudget);
@@ -297,7 +304,7 @@ void CEASpeakerLocation::buttonAddDesc_Click() {
 
 void CEASpeakerLocation::buttonremoveDesc_Click() {
   _CEASPEAKERLOCATIONDATABLOCK* block = Block();
-  if (block == nullptr || block->SpeakerLocationDescNb_UB == 0) return;
+  if (block == nullptr || block->SpeakerLocationDescNb_UB <= 1) return;
   block->SpeakerLocationDescNb_UB =
       static_cast<uint8_t>(std::min<int>(block->SpeakerLocationDescNb_UB, kSpeakerLocationMaxDesc) - 1);
   AfterListChange();

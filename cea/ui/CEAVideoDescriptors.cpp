@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "CEARawCode.h"
 #include "FlagGuard.h"
 #include "KeyFilter.h"
 #include "NumberText.h"
@@ -30,6 +31,11 @@ constexpr uint8_t kReservedLast = 192;
 constexpr uint8_t kFirstUnlisted = 220;
 // Three digits: codes above 255 reach the range message instead of being cut short.
 constexpr int kCodeDigits = 3;
+// The label entry a slot adds while it shows a stored code the table does not name.
+constexpr int kReservedPosition = static_cast<int>(kVICListSize);
+
+// Codes the table does not name (0, 128, 220..255 as read; the box refuses them when typed).
+bool IsReservedCode(uint8_t code) { return code == 0 || VICListPosition(code) < 0; }
 
 }  // namespace
 
@@ -181,6 +187,10 @@ void CEAVideoDescriptors::FillControls() {
     // Without descriptors slot 1 shows the entry "+" would add, not the unused record entry.
     const _CEASHORTVIDEODESCRIPTOR svd = used ? list.SVD_X[i] : _CEASHORTVIDEODESCRIPTOR{0, 1};
     slot.Native->setChecked(svd.Native_B != 0);
+    if (used && IsReservedCode(svd.VIC_UB)) {
+      ShowReservedCode(s, svd.VIC_UB);
+      continue;
+    }
     {
       // Cleared first so that the code's check and label always run, also for an unchanged text.
       const QSignalBlocker quiet(slot.Code);
@@ -220,11 +230,33 @@ void CEAVideoDescriptors::textBoxVIC_TextChanged(int s) {
   if (position >= 0 && slot.Label->currentIndex() != position) slot.Label->setCurrentIndex(position);
 }
 
+void CEAVideoDescriptors::ShowReservedCode(int s, uint8_t code) {
+  // A stored code the table does not name is shown as it is, with no message, and kept: the
+  // box holds it, so the next commit of the page writes it back unchanged.
+  Slot& slot = mSlots[static_cast<std::size_t>(s)];
+  {
+    const QSignalBlocker quiet(slot.Code);
+    slot.Code->setText(QString::number(code));
+  }
+  {
+    const QSignalBlocker quiet(slot.Label);
+    if (slot.Label->count() > kReservedPosition) slot.Label->removeItem(kReservedPosition);
+    slot.Label->addItem(CEARawCode::ReservedText(code));
+    slot.Label->setCurrentIndex(kReservedPosition);
+  }
+  ApplyNativeRule(s);
+}
+
 void CEAVideoDescriptors::comboBoxVIC_SelectedIndexChanged(int s) {
   Slot& slot = mSlots[static_cast<std::size_t>(s)];
   const int position = slot.Label->currentIndex();
   if (position < 0) return;
-  if (static_cast<std::size_t>(position) != kVICOtherPosition) {
+  // The stored code's entry goes once another entry is chosen.
+  if (position < kReservedPosition && slot.Label->count() > kReservedPosition) {
+    const QSignalBlocker quiet(slot.Label);
+    slot.Label->removeItem(kReservedPosition);
+  }
+  if (static_cast<std::size_t>(position) < kVICOtherPosition) {
     const QString code = QString::number(mVICListVideoFormats_array[static_cast<std::size_t>(position)].VIC);
     if (slot.Code->text() != code) slot.Code->setText(code);
   }

@@ -72,6 +72,8 @@ private:
   void textBoxVIC_TextChanged(int slot);
   void comboBoxVIC_SelectedIndexChanged(int slot);
   void ApplyNativeRule(int slot);
+  // Shows a stored code the label table does not name as "Reserved (n)", without a message.
+  void ShowReservedCode(int slot, uint8_t code);
 
   const Texts mTexts;
   QLabel* mpHeading = nullptr;

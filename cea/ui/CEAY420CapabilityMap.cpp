@@ -80,7 +80,7 @@ void CEAY420CapabilityMap::buttonAdd_Click() {
   const int v = mpSVD->value();
   // The block grows by what the new map needs beyond the bytes it holds now.
   const int growth = std::max(0, MapLengthOfList(v) - static_cast<int>(element->MapLength_UB));
-  if (!HasEmptySpace(static_cast<uint8_t>(std::max(1, growth)))) {
+  if (!HasEmptySpace(static_cast<uint8_t>(growth))) {
     ShowNoEmptySpace();
     return;
   }

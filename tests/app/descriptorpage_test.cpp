@@ -94,6 +94,7 @@ private slots:
     QTest::newRow("1.4, both above 255") << 4 << "300" << "400" << 3 << 45 << 145;
     QTest::newRow("1.4, both at 510") << 4 << "510" << "510" << 3 << 255 << 255;
     QTest::newRow("1.4, no offset") << 4 << "48" << "255" << 0 << 48 << 255;
+    QTest::newRow("1.4, minimum exactly 255") << 4 << "255" << "300" << 2 << 255 << 45;
     QTest::newRow("1.3") << 3 << "0" << "255" << 0 << 0 << 255;
   }
   void rates() {
@@ -523,6 +524,112 @@ private slots:
     std::vector<uint8_t> dummy(18, 0);
     dummy[3] = 0x10;
     QCOMPARE(w.slot(2), dummy);
+  }
+  // What no widget names (reserved bytes and bits, a support byte's high bits, the fill after an
+  // unchanged text or support) is written back as loaded; only the edited byte changes.
+  void unnamedBytesKept_data() {
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("text");  // empty: the box's own text, or a check box ticked
+    QTest::addColumn<int>("changed");   // -1: nothing
+    const auto row = [](const char* name, const std::vector<uint8_t>& slot, const char* widget, const char* text,
+                        int changed) {
+      QTest::newRow(name) << QByteArray(reinterpret_cast<const char*>(slot.data()), 18) << widget << text << changed;
+    };
+    row("text: reserved d4, fill of zeros", Descriptor(0xFC, {'A', 'B', 0x0A}, 0x01), "textBoxproductName", "", -1);
+    row("range limits: support byte 0x70, fill of zeros", Descriptor(0xFD, {50, 76, 30, 89, 27, 0x70}, 0xA0),
+        "textBoxMaxVRate", "85", 72 + 6);
+    row("range limits: CVT bytes with unnamed bits",
+        Descriptor(0xFD, {50, 76, 30, 89, 27, 0x04, 0x11, 0, 0xF0, 0xC7, 0x3F, 0xFF, 60}), "textBoxCVTPrefVResfresh",
+        "75", 72 + 17);
+    row("standard timings: d17 00", Descriptor(0xFA, {0xD1, 0xC0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0x00}),
+        "textBoxRefresh9", "75", 72 + 6);
+    row("colour management: version 02", Descriptor(0xF9, {0x02, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0}),
+        "textBoxRedA3", "7", 72 + 6);
+    row("established timings III: bits after the last timing",
+        Descriptor(0xF7, {0x0A, 0, 0, 0, 0, 0, 0x1F, 0x01, 0, 0, 0, 0, 0x40}), "checkBox64035085", "", 72 + 6);
+  }
+  void unnamedBytesKept() {
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, widget);
+    QFETCH(QString, text);
+    QFETCH(int, changed);
+    SlotWindow w(std::vector<uint8_t>(slot.begin(), slot.end()));
+    const auto before = w.image();
+    if (widget.startsWith(QLatin1String("checkBox")))
+      w.setChecked(widget, true);
+    else
+      QVERIFY(w.enter(widget, text.isEmpty() ? w.text(widget) : text));
+    QCOMPARE(ChangedBytes(before, w.image()), changed < 0 ? std::set<int>{} : std::set<int>{changed});
+    QVERIFY(w.dialogs.shown.isEmpty());
+  }
+
+  // CVT range limits stored with a preferred refresh of 0 can be edited: the 0 is written back
+  // until the user types a refresh, and a typed 0 is refused by the box.
+  void storedCvtRefreshZeroKept() {
+    SlotWindow w(Descriptor(0xFD, {50, 76, 30, 89, 27, 0x04, 0x11, 0, 0xF0, 0x80, 0x08, 0, 0}));
+    QCOMPARE(w.text("textBoxCVTPrefVResfresh"), QString("0"));
+    const auto before = w.image();
+    QVERIFY(w.enter("textBoxMaxVRate", "85"));
+    w.setChecked("checkBoxHShrink", true);
+    QVERIFY(w.dialogs.shown.isEmpty());
+    QCOMPARE(ChangedBytes(before, w.image()), (std::set<int>{72 + 6, 72 + 16}));
+    QCOMPARE(w.slot(2)[17], uint8_t(0));
+    QVERIFY(!w.enter("textBoxCVTPrefVResfresh", "0"));
+    QCOMPARE(w.dialogs.texts(), QStringList{"Preferred Vertical Refresh Rate must be in the range of 1 to 255"});
+    QCOMPARE(w.slot(2)[17], uint8_t(0));
+    QVERIFY(w.enter("textBoxCVTPrefVResfresh", "60"));
+    QCOMPARE(w.slot(2)[17], uint8_t(60));
+  }
+
+  // A 00 00 entry reads 248 pixels, which no box accepts: it is shown cleared and written back
+  // as it was when another timing is committed.
+  void zeroStandardTimingEntryKept() {
+    SlotWindow w(Descriptor(0xFA, {0xD1, 0xC0, 0x00, 0x00, 1, 1, 1, 1, 1, 1, 1, 1, 0x0A}));
+    QVERIFY(!w.isChecked("checkBoxSTDEnable10"));
+    const auto before = w.image();
+    QVERIFY(w.enter("textBoxRefresh9", "75"));
+    QVERIFY(w.dialogs.shown.isEmpty());
+    QCOMPARE(ChangedBytes(before, w.image()), std::set<int>{72 + 6});
+  }
+
+  // Cleared standard timings (base page and 0xFA) and a cleared colour point of a second image
+  // loaded into the same window are written back as stored, although loading it clears the
+  // Enable boxes that the first image had ticked, which resets their widgets.
+  void clearedEntriesOfASecondImageKeepTheirBytes() {
+    auto first = PageWindow::Template();
+    first[38] = 0xD1, first[39] = 0xC0;  // timing 1: 1920 x 1080
+    first[42] = 0x81, first[43] = 0x80;  // timing 3: 1280 x 1024
+    PageWindow::PutSlot(first, 2, Descriptor(0xFA, {0xD1, 0xC0, 0x81, 0x80, 1, 1, 1, 1, 1, 1, 1, 1, 0x0A}));
+    PageWindow::PutSlot(first, 3, Descriptor(0xFB, {1, 0, 80, 84, 120, 2, 0x05, 81, 85, 130, 0x0A, 0x20, 0x20}));
+    auto second = PageWindow::Template();
+    second[38] = 0xD1, second[39] = 0xC0;
+    second[42] = 0x01, second[43] = 0x0F;  // 256 pixels at 75 Hz: shown cleared
+    PageWindow::PutSlot(second, 2, Descriptor(0xFA, {0xD1, 0xC0, 0x01, 0x0F, 1, 1, 1, 1, 1, 1, 1, 1, 0x0A}));
+    PageWindow::PutSlot(second, 3, Descriptor(0xFB, {1, 0, 80, 84, 120, 0, 0x05, 81, 85, 130, 0x0A, 0x20, 0x20}));
+
+    PageWindow w(first);
+    QVERIFY(w.isChecked("checkBoxEnable2"));
+    w.setChecked("radioButtonBlock2", true);
+    QVERIFY(w.isChecked("checkBoxSTDEnable10"));
+    w.setChecked("radioButtonBlock3", true);
+    QVERIFY(w.isChecked("checkBoxEnableCP2"));
+    QVERIFY(w.form.RunLoadRoad(Road::Open, second, QStringLiteral("test"), QStringLiteral("second.bin")));
+    QVERIFY(!w.isChecked("checkBoxEnable2"));
+    QVERIFY(!w.isChecked("checkBoxEnableCP2"));
+
+    auto before = w.image();
+    QVERIFY(w.enter("textBoxCPGamma1", "2.30"));
+    QCOMPARE(ChangedBytes(before, w.image()), std::set<int>{90 + 9});
+    before = w.image();
+    QVERIFY(w.enter("textBoxRefresh", "75"));  // base timing 1
+    QCOMPARE(ChangedBytes(before, w.image()), std::set<int>{39});
+    w.setChecked("radioButtonBlock2", true);
+    QVERIFY(!w.isChecked("checkBoxSTDEnable10"));
+    before = w.image();
+    QVERIFY(w.enter("textBoxRefresh9", "75"));
+    QCOMPARE(ChangedBytes(before, w.image()), std::set<int>{72 + 6});
+    QVERIFY(w.dialogs.shown.isEmpty());
   }
 };
 

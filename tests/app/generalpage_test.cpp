@@ -156,6 +156,33 @@ private slots:
     QVERIFY(!form.isModified());
   }
 
+  // Bit 7 of byte 8 is no letter's: a commit of the name, changed or not, keeps it.
+  void manufacturerKeepsByte8Bit7() {
+    ScriptedDialogs dialogs;
+    MainForm form;
+    Load(form, dialogs, WithBytes(BaseBlock(4), {{8, 0x84}, {9, 0x21}}));
+    QCOMPARE(Find<QLineEdit>(form, "textBoxManuID")->text(), QStringLiteral("AAA"));
+    const std::vector<uint8_t> before = Image(form);
+    QVERIFY(Enter(form, "textBoxManuID", QStringLiteral("AAA")));
+    QCOMPARE(Image(form), before);
+    QVERIFY(Enter(form, "textBoxManuID", QStringLiteral("AAB")));
+    QCOMPARE(form.mpTable[8], uint8_t(0x84));
+    QCOMPARE(form.mpTable[9], uint8_t(0x22));
+  }
+
+  // A commit that reaches the year box while it cannot be read writes no time at all.
+  void unreadableYearWritesNothing() {
+    ScriptedDialogs dialogs;
+    MainForm form;
+    Load(form, dialogs, WithBytes(BaseBlock(4), {{16, 12}, {17, 25}}));
+    const std::vector<uint8_t> before = Image(form);
+    Find<QLineEdit>(form, "textBoxYear")->setText(QStringLiteral("20x5"));  // pasted, not yet left
+    Find<QCheckBox>(form, "checkBoxModel")->setChecked(true);
+    QCOMPARE(form.mpTable[16], uint8_t(12));
+    QCOMPARE(form.mpTable[17], uint8_t(25));
+    QCOMPARE(Image(form), before);
+  }
+
   void aspectRatioAndOrientation() {
     ScriptedDialogs dialogs;
     MainForm form;

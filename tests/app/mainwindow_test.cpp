@@ -14,6 +14,33 @@
 
 using namespace WindowTest;
 
+namespace {
+
+// Answers every box with Ok, except that one caption throws: a fault in the middle of a refill.
+class ThrowingDialogs final : public UserDialogs {
+public:
+  explicit ThrowingDialogs(QString caption) : mCaption(std::move(caption)), mPrevious(UserDialogs::install(this)) {}
+  ~ThrowingDialogs() override { UserDialogs::install(mPrevious); }
+  ThrowingDialogs(const ThrowingDialogs&) = delete;
+  ThrowingDialogs& operator=(const ThrowingDialogs&) = delete;
+  QStringList captions;
+  QMessageBox::StandardButton message(QWidget*, const QString& caption, const QString&, QMessageBox::Icon,
+                                      QMessageBox::StandardButtons, QMessageBox::StandardButton) override {
+    captions << caption;
+    if (caption == mCaption) throw std::runtime_error("refill broken on purpose");
+    return QMessageBox::Ok;
+  }
+  QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
+  QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+  int exec(QDialog*) override { return QDialog::Rejected; }
+
+private:
+  QString mCaption;
+  UserDialogs* mPrevious;
+};
+
+}  // namespace
+
 class MainWindowTest : public QObject {
   Q_OBJECT
 private slots:
@@ -179,6 +206,40 @@ private slots:
     year->setText(QStringLiteral("2001"));
     QVERIFY(form.validation().validate(year));
     QCOMPARE(form.mpTable[17], uint8_t(11));
+  }
+
+  // The refill's own flag: a refill interrupted by a throw leaves the window committing.
+  void aRefillInterruptedByAThrowReleasesTheLoadingFlag() {
+    ScriptedDialogs dialogs;
+    MainForm form;
+    New(form, dialogs, false);
+    form.mpTable[19] = 2;  // a revision below 3: the refill stops to tell the user
+    {
+      ThrowingDialogs throwing(QStringLiteral("Compatibility"));
+      form.RunCommand([&form] { form.RefreshControlsValue(); });
+      QCOMPARE(throwing.captions, (QStringList{"Compatibility", "Exception"}));
+    }
+    QVERIFY(!form.mLoading);
+    auto* year = form.findChild<QLineEdit*>(QStringLiteral("textBoxYear"));
+    year->setText(QStringLiteral("2001"));
+    QVERIFY(form.validation().validate(year));
+    QCOMPARE(form.mpTable[17], uint8_t(11));
+  }
+
+  // Loading never grows an image past 256 blocks for the 1.3 block maps.
+  void noBlockMapPast256BlocksOnLoad() {
+    QTemporaryDir dir;
+    for (const int extensions : {254, 255}) {
+      ScriptedDialogs dialogs;
+      MainForm form;
+      Open(form, dialogs, WriteFile(dir, QStringLiteral("full.bin"), WithExtensions(BaseBlock(3), extensions)));
+      QCOMPARE(form.mTableSize_UL, 256u * 128u);
+      QCOMPARE(form.mpTable[126], uint8_t{255});
+      // 254 blocks leave room for the first map only; 255 for none.
+      QCOMPARE(form.mpTable[128], uint8_t(extensions == 254 ? 0xF0 : 0x02));
+      QCOMPARE(form.mpTable[128 * 128], uint8_t{0x02});
+      QCOMPARE(VerifyChecksum(form.mpTable, form.mTableSize_UL), 0);
+    }
   }
 
   void aboutIsModal() {

@@ -231,7 +231,7 @@ private slots:
       QCOMPARE(f.tabs()->widget(0)->objectName(), QLatin1String(kind.TabPrefix) + QStringLiteral("0"));
       QCOMPARE(f.tabs()->tabText(0), kind.caption());
       QVERIFY(f.page->findChild<QWidget*>(QLatin1String(kind.ControlPrefix) + QStringLiteral("0")) != nullptr);
-      // A data block was written (a speaker location block without descriptors as its bare header).
+      // A data block was written.
       QVERIFY2(f.form.mpTable[kBlock + 2] > 4, kind.ListText);
       QVERIFY(ChecksumsRight(f.form));
       // The next fill shows it under the same entry.

@@ -110,6 +110,26 @@ private slots:
     QCOMPARE(Hex(DataBytes(f.form, 12)), QStringLiteral("EB 12 03 01 0A 01 02 33 41 00 E0 30"));
   }
 
+  void aTypeNibbleThatNamesNoTypeIsShownAndKept() {
+    // Nibble 5 (held as 4, the nibble minus 1): no named type is shown or written in its place.
+    Fixture f(kOneDescriptor);
+    _CEAHDMIAUDIOBLOCK& block = f.form.mpCEAExtensionTable_X[0].pHDMIAudioBlock_X[0];
+    block.SpeakerAllocType = static_cast<_CEAHDMI3DSPEACKERALLOCTYPE>(4);
+    f.editor->RefreshControlsValues();
+    auto* type = f.w<QComboBox>("comboBoxSpeakerAlloc");
+    QCOMPARE(type->currentText(), QStringLiteral("Reserved (5)"));
+    QVERIFY(!f.speaker("checkBoxFLFR")->isEnabled());
+    f.w<QComboBox>("comboBoxMaxStreamCount")->setCurrentIndex(2);
+    QCOMPARE(static_cast<int>(block.SpeakerAllocType), 4);
+    QCOMPARE(Hex({block.SpeakerAlloc_UB[0], block.SpeakerAlloc_UB[1], block.SpeakerAlloc_UB[2]}),
+             QStringLiteral("05 00 00"));
+    // A named type chosen over it takes its place, and the stored entry leaves the list.
+    type->setCurrentIndex(0);
+    QCOMPARE(static_cast<int>(block.SpeakerAllocType), 0);
+    QCOMPARE(type->count(), 3);
+    QVERIFY(f.dialogs.shown.isEmpty());
+  }
+
   void aNewBlockAndTheDescriptorLimits() {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;

@@ -91,22 +91,33 @@ private slots:
     QVERIFY(ChecksumsRight(f.form));
   }
 
-  void aNewBlockIsItsBareHeaderUntilADescriptorComes() {
+  void aNewBlockComesWithADescriptorAndKeepsOne() {
+    // A block without descriptors is written as a bare E1 14, which conformance checkers refuse:
+    // the Add makes one descriptor and the last one cannot be removed.
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     MainForm form;
     OpenImage(form, dialogs, dir, EmptyImage());
     auto* editor = AddThroughPage<CEASpeakerLocation>(form, 20, "SpeakerLocationControl0");
     QVERIFY(editor != nullptr);
-    QCOMPARE(Hex(DataBytes(form, 2)), QStringLiteral("E1 14"));
-    QVERIFY(!Child<QWidget>(editor, "groupBoxSpeakerLocation")->isEnabled());
-    QVERIFY(!Child<QPushButton>(editor, "buttonremoveDesc")->isEnabled());
-    Child<QPushButton>(editor, "buttonAddDesc")->click();
     QCOMPARE(Hex(DataBytes(form, 4)), QStringLiteral("E3 14 00 00"));
+    QCOMPARE(DataEnd(form), uint8_t{8});
     QVERIFY(Child<QWidget>(editor, "groupBoxSpeakerLocation")->isEnabled());
-    Child<QPushButton>(editor, "buttonremoveDesc")->click();
-    QCOMPARE(Hex(DataBytes(form, 2)), QStringLiteral("E1 14"));
-    QCOMPARE(DataEnd(form), uint8_t{6});
+    QCOMPARE(Child<QComboBox>(editor, "comboBoxSpeakerIndex")->currentText(), QStringLiteral("Front Left"));
+    QCOMPARE(editor->sizeUsedInBlock(), uint8_t{2});
+    auto* minus = Child<QPushButton>(editor, "buttonremoveDesc");
+    QVERIFY(!minus->isEnabled());
+    Child<QCheckBox>(editor, "checkBoxActive")->click();
+    QCOMPARE(Hex(DataBytes(form, 4)), QStringLiteral("E3 14 20 00"));
+    Child<QPushButton>(editor, "buttonAddDesc")->click();
+    QCOMPARE(Hex(DataBytes(form, 6)), QStringLiteral("E5 14 20 00 00 00"));
+    QVERIFY(minus->isEnabled());
+    minus->click();
+    QCOMPARE(Hex(DataBytes(form, 4)), QStringLiteral("E3 14 20 00"));
+    QVERIFY(!minus->isEnabled());
+    editor->buttonremoveDesc_Click();
+    QCOMPARE(Hex(DataBytes(form, 4)), QStringLiteral("E3 14 20 00"));
+    QVERIFY(dialogs.shown.isEmpty());
   }
 
   void theBudgetOfThirtyBytes() {

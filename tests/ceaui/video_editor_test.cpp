@@ -133,6 +133,46 @@ private slots:
     }
   }
 
+  void storedCodesTheTableDoesNotNameAreShownAndKept() {
+    // Bytes 00, 80 (128) and F0 (240) are reserved codes: shown as they are without a message,
+    // and written back unchanged by an edit of another descriptor.
+    struct Case {
+      const char* name;
+      Bytes block;
+      QString tab;
+      std::size_t at;  // first SVD byte in the block
+    };
+    const Case cases[] = {
+        {"video", {0x44, 0x00, 0x80, 0xF0, 0x90}, QStringLiteral("VideoDataTabPage0"), 5},
+        {"YCbCr 4:2:0 video", {0xE5, 0x0E, 0x00, 0x80, 0xF0, 0x90}, QStringLiteral("YCbCr420VideoTabPage0"), 6},
+    };
+    for (const Case& c : cases) {
+      Fixture f;
+      std::vector<uint8_t> block(128, 0);
+      block[0] = 0x02;
+      block[1] = 0x03;
+      block[2] = static_cast<uint8_t>(4 + c.block.size());
+      std::copy(c.block.begin(), c.block.end(), block.begin() + 4);
+      QVERIFY2(f.open(ImageOf(4, {block}), c.tab), c.name);
+      QVERIFY2(f.dialogs.shown.isEmpty(), c.name);
+      const QString codes[] = {QStringLiteral("0"), QStringLiteral("128"), QStringLiteral("240")};
+      for (int s = 1; s <= 3; ++s) {
+        QVERIFY2(f.code(s)->text() == codes[s - 1], c.name);
+        QVERIFY2(f.label(s)->currentText() == QStringLiteral("Reserved (%1)").arg(codes[s - 1]), c.name);
+        QVERIFY2(!f.native(s)->isEnabled(), c.name);
+      }
+      QVERIFY2(!f.form.isModified(), c.name);
+      f.native(4)->click();
+      QVERIFY2(f.bytes(c.at, 4) == (Bytes{0x00, 0x80, 0xF0, 0x10}), c.name);
+      // Choosing a label replaces the stored code, and its entry leaves the list.
+      f.label(2)->setCurrentIndex(15);
+      QVERIFY2(f.bytes(c.at, 4) == (Bytes{0x00, 0x10, 0xF0, 0x10}), c.name);
+      QVERIFY2(f.label(2)->count() == static_cast<int>(kVICListSize), c.name);
+      QVERIFY2(f.dialogs.shown.isEmpty(), c.name);
+      QVERIFY(ChecksumsRight(f.form));
+    }
+  }
+
   void choosingAVICAbove64ClearsTheNativeFlag() {
     Fixture f;
     QVERIFY(f.open(ImageWith({0x41, 0x90}), QStringLiteral("VideoDataTabPage0")));

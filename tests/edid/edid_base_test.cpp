@@ -23,7 +23,7 @@ namespace {
 // the checksum pass over the whole image (block 1 is repaired).
 template <typename SetFn>
 void ExpectRefused(SetFn set) {
-  std::vector<uint8_t> image = MakeSpoiltImage();
+  std::vector<uint8_t> image = edid_test::MakePatternedImage();
   const std::vector<uint8_t> before = image;
   EXPECT_EQ(set(image), 1);
   EXPECT_EQ(image, before);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "image_fixture.h"
@@ -50,18 +51,27 @@ TEST(EdidBlock, SetChecksumAdjustsOnlyByte127OfEveryBlock) {
 }
 
 TEST(EdidBlock, TrailingPartialBlockIsIgnored) {
-  // Ignoring (not refusing) the tail: 200 bytes hold one whole block; bytes 128..199 are never touched.
-  std::vector<uint8_t> image = MakeImage(2);
-  image.resize(200);
+  // Ignoring (not refusing) the tail: 200 bytes hold one whole block; bytes 128..199 are never
+  // touched. The buffer is exactly 200 bytes, so a write past it is caught by the address checker.
+  const std::vector<uint8_t> two = MakeImage(2);
+  const auto image = std::make_unique<uint8_t[]>(200);
+  std::copy(two.begin(), two.begin() + 200, image.get());
   image[150] = 0x33;
-  const std::vector<uint8_t> tail(image.begin() + 128, image.end());
-  EXPECT_EQ(VerifyChecksum(image.data(), Size(image)), 0);
-  SetChecksum(image.data(), Size(image));
-  EXPECT_EQ(std::vector<uint8_t>(image.begin() + 128, image.end()), tail);
-  EXPECT_EQ(VerifyExtNb(image.data(), Size(image)), 1) << "byte 126 says 1, but only one whole block";
-  // Length 0 has no block at all: nothing to check, and byte 126 is never read.
-  EXPECT_EQ(VerifyChecksum(image.data(), 0), 0);
-  EXPECT_EQ(VerifyExtNb(image.data(), 0), 1);
+  const std::vector<uint8_t> tail(image.get() + 128, image.get() + 200);
+  EXPECT_EQ(VerifyChecksum(image.get(), 200), 0);
+  image[5] = static_cast<uint8_t>(image[5] + 1);  // block 0 now needs its checksum repaired
+  EXPECT_EQ(VerifyChecksum(image.get(), 200), 1);
+  SetChecksum(image.get(), 200);
+  EXPECT_EQ(VerifyChecksum(image.get(), 200), 0);
+  EXPECT_EQ(std::vector<uint8_t>(image.get() + 128, image.get() + 200), tail);
+}
+
+TEST(EdidBlock, CheckHeaderLooksAtEveryHeaderByte) {
+  for (uint32_t i = 0; i < 8; ++i) {
+    std::vector<uint8_t> image = MakeImage(1);
+    image[i] ^= 0x01;
+    EXPECT_EQ(CheckHeader(image.data()), 1) << "byte " << i;
+  }
 }
 
 TEST(EdidBlock, ExtensionCountCheckAndRepair) {

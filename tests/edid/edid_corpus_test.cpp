@@ -16,6 +16,7 @@
 
 #include "common/corpus.h"
 #include "edid/edid.h"
+#include "image_fixture.h"
 
 namespace {
 
@@ -50,213 +51,194 @@ void MaskRange(Mask& m, uint32_t from, uint32_t to) {  // whole bytes from..to i
   for (uint32_t i = from; i <= to; ++i) m[i] = 0xFF;
 }
 
-// The bits of a display descriptor that SetDisplayDescriptor rewrites by rule, whatever they held.
-// Each has its reason; `refusal` names why the Set may refuse the decoded record.
-Mask DescriptorMask(const uint8_t* d, uint32_t o, Report& report, bool* pRefusalAllowed) {
+// The normal forms, in one place: the bits a Get then Set may rewrite because they carry nothing.
+// Everything else, reserved bits and fill included, must come back byte for byte.
+//  - a detailed timing's d17 bit 0 with bits 6-5 clear (no stereo) is written 0;
+//  - a dummy descriptor (0x10) is written as zeros after its tag.
+// Two kinds of descriptor are refused rather than written, and must then stay as they were: a
+// reserved timing support (3, 5-7; the page keeps such bytes itself) and a manufacturer or
+// undefined tag.
+Mask NormalForms(const uint8_t* d, uint32_t o, bool timing, Report& report, bool* pRefusalAllowed) {
   Mask m{};
   *pRefusalAllowed = false;
-  // d2 (and d4 outside the range limits) are reserved and always written 0.
-  if (d[2] != 0) report.Hit("descriptor d2 is reserved: written 0");
-  m[o + 2] = 0xFF;
-  const uint8_t tag = d[3];
-  if (tag != 0xFD) {
-    if (d[4] != 0) report.Hit("descriptor d4 is reserved outside range limits: written 0");
-    m[o + 4] = 0xFF;
+  if (timing) {
+    m[o + 17] = 0x01;
+    if ((d[17] & 0x61) == 0x01) report.Hit("DTD d17 bit 0 without bits 6-5 (no stereo): written 0");
+    return m;
   }
-  switch (tag) {
-    case 0xFF:
-    case 0xFE:
-    case 0xFC: {
-      // Text: what follows the end mark (0x0A, or a NUL that the reader stops at) is rewritten as
-      // 0x0A and 0x20 padding.
-      for (uint32_t i = 5; i < 18; ++i) {
-        if (d[i] == 0x0A || d[i] == 0x00) {
-          const uint32_t from = d[i] == 0x0A ? i + 1 : i;
-          bool padded = true;
-          for (uint32_t j = from; j < 18; ++j) padded = padded && d[j] == 0x20;
-          if (!padded || d[i] == 0x00) report.Hit("text padding after the line feed is rewritten as 0x20");
-          if (from < 18) MaskRange(m, o + from, o + 17);
-          break;
-        }
-      }
-      break;
-    }
-    case 0xFD: {
-      m[o + 4] = 0xF0;   // d4 bits 7-4 reserved
-      m[o + 10] = 0xF8;  // only bits 2-0 are the timing support code
-      const uint8_t support = d[10] & 7;
-      if (support == 3 || support > 4 || (support == 4 && d[17] == 0)) {
-        *pRefusalAllowed = true;
-        report.Hit("range limits with a reserved timing support (or CVT without refresh): Set refuses");
-      }
-      if (support == 0 || support == 1) MaskRange(m, o + 11, o + 17);  // 0A 20 20 20 20 20 20 by rule
-      if (support == 2) m[o + 11] = 0xFF;                              // 00 by rule
-      if (support == 4) {
-        m[o + 14] = 0x07;  // reserved bits of the aspect, blanking and scaling bytes
-        m[o + 15] = 0x07;
-        m[o + 16] = 0x0F;
-      }
-      break;
-    }
-    case 0xFB:
-      m[o + 6] = 0xF0;
-      m[o + 11] = 0xF0;
-      MaskRange(m, o + 15, o + 17);  // 0A 20 20 by rule
-      break;
-    case 0xFA:
-      m[o + 17] = 0xFF;  // 0A by rule
-      break;
-    case 0xF9:
-      m[o + 5] = 0xFF;  // version 03 by rule
-      break;
-    case 0xF8:
-      m[o + 5] = 0xFF;  // version 01 by rule
-      for (uint32_t i = 0; i < 4; ++i) {
-        m[o + 7 + 3 * i] = 0x03;  // c1 bits 1-0 reserved
-        m[o + 8 + 3 * i] = 0x80;  // c2 bit 7 reserved
-      }
-      break;
-    case 0xF7:
-      m[o + 5] = 0xFF;  // version 0A by rule
-      m[o + 11] = 0x0F;
-      MaskRange(m, o + 12, o + 17);
-      break;
-    case 0x10:
-      MaskRange(m, o + 5, o + 17);
-      break;
-    default:
-      // Manufacturer descriptors (0x00-0x0F) and undefined tags are read, never written.
+  const uint8_t tag = d[3];
+  if (tag == 0x10) {
+    MaskRange(m, o, o + 17);
+    bool zero = d[2] == 0 && d[4] == 0;
+    for (uint32_t i = 5; i < 18; ++i) zero = zero && d[i] == 0;
+    if (!zero) report.Hit("dummy descriptor with bytes besides its tag: written as zeros");
+  } else if (tag == 0xFD) {
+    const uint8_t support = d[10] & 7;
+    if (support == 3 || support > 4) {
       *pRefusalAllowed = true;
-      report.Hit("display descriptor with a manufacturer or undefined tag: Set refuses");
-      break;
+      report.Hit("range limits with a reserved timing support: Set refuses");
+    }
+  } else if (tag < 0xF7) {
+    *pRefusalAllowed = true;
+    report.Hit("display descriptor with a manufacturer or undefined tag: Set refuses");
   }
   return m;
+}
+
+// Every Get/Set pair of the base block on one image, as a commit of that field or descriptor
+// does it: only the normal forms may change.
+void RoundTrip(const std::string& file, Image base, Report& report) {
+  ASSERT_GE(base.size(), 128u) << file;
+  const auto size = static_cast<uint32_t>(base.size());
+  SetChecksum(base.data(), size);  // the pairs are compared with the image as the load road leaves it
+  const Mask none{};
+
+  if (base[8] & 0x80) report.Hit("manufacturer ID byte 8 bit 7 (reserved) set: kept");
+  CheckPair(file, "manufacturer", base, none, [&](Image& im) {
+    char name[4];
+    GetIdManufacturerName(im.data(), name);
+    return SetIdManufacturerName(im.data(), name, size);
+  });
+  CheckPair(file, "product code", base, none, [&](Image& im) {
+    char code[5];
+    GetIdProductCode(im.data(), code);
+    return SetIdProductCode(im.data(), code, size);
+  });
+  CheckPair(file, "serial", base, none, [&](Image& im) {
+    uint32_t serial = 0;
+    GetIdSerialNumber(im.data(), &serial);
+    SetIdSerialNumber(im.data(), &serial, size);
+    return 0;
+  });
+  if (base[16] >= 55 && base[16] != 0xFF) report.Hit("week 55 to 254: Set refuses, the image stays");
+  CheckPair(file, "manufacture time", base, none, [&](Image& im) {
+    _MANUFACTURETIME t{};
+    GetTimeManufacture(im.data(), &t);
+    const int code = SetTimeManufacture(im.data(), &t, size);
+    EXPECT_TRUE(code == 0 || (base[16] >= 55 && base[16] != 0xFF)) << file;
+    return code;
+  });
+  CheckPair(file, "version", base, none, [&](Image& im) {
+    _EDIDSTRUCTURE v{};
+    GetEDIDVersion(im.data(), &v);
+    SetEDIDVersion(im.data(), &v, size);
+    return 0;
+  });
+  CheckPair(file, "video input", base, none, [&](Image& im) {
+    _VIDEOINPUTDEF v{};
+    GetVideoInputDef(im.data(), &v);
+    SetVideoInputDef(im.data(), &v, size);
+    return 0;
+  });
+  CheckPair(file, "screen size", base, none, [&](Image& im) {
+    _SCREENSIZE s{RatioScreenSize, 0, 0, 0.0f};  // undefined stays undefined (00 00)
+    GetScreenSize(im.data(), &s);
+    const int code = SetScreenSize(im.data(), &s, size);
+    EXPECT_EQ(code, 0) << file;
+    return code;
+  });
+  CheckPair(file, "gamma", base, none, [&](Image& im) {
+    float gamma = 0.0f;  // undefined (FF) is written back from 0.0
+    GetGamma(im.data(), &gamma);
+    const int code = SetGamma(im.data(), &gamma, size);
+    EXPECT_EQ(code, 0) << file;
+    return code;
+  });
+  CheckPair(file, "feature support", base, none, [&](Image& im) {
+    _FEATURESUPPORT f{};
+    GetFeatureSupport(im.data(), &f);
+    SetFeatureSupport(im.data(), &f, im[20] >> 7, size, im[19]);
+    return 0;
+  });
+  CheckPair(file, "chromaticity", base, none, [&](Image& im) {
+    _CHROMAPOINT c{};
+    GetChromaticity(im.data(), &c);
+    SetChromaticity(im.data(), &c, size);
+    return 0;
+  });
+  // The manufacturer's timing bits (byte 37, bits 6-0) are kept by the encoder: no mask.
+  if (base[37] & 0x7F) report.Hit("manufacturer timings in byte 37 bits 6-0: kept");
+  CheckPair(file, "established timings", base, none, [&](Image& im) {
+    _ESTABLISHEDTIMINGS e{};
+    GetEstablishedTimings(im.data(), &e);
+    SetEstablishedTimings(im.data(), &e, size);
+    return 0;
+  });
+  bool zeroEntry = false;
+  for (int i = 0; i < 8; ++i) zeroEntry = zeroEntry || base[38 + 2 * i] == 0;
+  if (zeroEntry) report.Hit("standard timing with first byte 00 (248 px): Set refuses all eight");
+  CheckPair(file, "standard timings", base, none, [&](Image& im) {
+    _STANDARDTIMING t[8];
+    GetStandardTimings(im.data(), t);
+    const int code = SetStandardTimings(im.data(), t, size);
+    EXPECT_TRUE(code == 0 || (code == 1 && zeroEntry)) << file << " code " << code;
+    return code;
+  });
+
+  for (uint8_t n = 1; n <= 4; ++n) {
+    const uint32_t o = DescriptorSlotOffset(n);
+    const std::string what = "descriptor " + std::to_string(n);
+    const bool timing = GetBlockType(base.data(), n) == 0;
+    if (!timing && n == 1) {
+      report.Hit("slot 1 holds a display descriptor: not decoded as one");
+      continue;
+    }
+    bool refusalAllowed = false;
+    const Mask m = NormalForms(base.data() + o, o, timing, report, &refusalAllowed);
+    CheckPair(file, what.c_str(), base, m, [&](Image& im) {
+      if (timing) {
+        _DETAILEDTIMING t{};
+        EXPECT_EQ(GetDetailedTimingDescriptor(im.data(), &t, n), 0);
+        return static_cast<int>(SetDetailedTimingDescriptor(im.data(), &t, n, size));
+      }
+      _DISPLAYDESCRIPTOR x{};
+      EXPECT_EQ(GetDisplayDescriptor(im.data(), &x, n), 0);
+      const int code = SetDisplayDescriptor(im.data(), &x, n, size);
+      EXPECT_TRUE(code == 0 || refusalAllowed) << file << " " << what << " code " << code;
+      return code;
+    });
+  }
 }
 
 TEST(EdidCorpus, EveryGetThenSetGivesTheImageBack) {
   const auto files = kestrune::test::CorpusFiles();
   if (files.empty()) GTEST_SKIP() << "no corpus folder";
   Report report;
-  for (const auto& path : files) {
-    const std::string file = path.filename().string();
-    Image base = kestrune::test::ReadFileBytes(path);
-    ASSERT_GE(base.size(), 128u) << file;
-    const auto size = static_cast<uint32_t>(base.size());
-    SetChecksum(base.data(), size);  // the pairs are compared with the image as the load road leaves it
-    const Mask none{};
-
-    Mask manu{};
-    manu[8] = 0x80;  // bit 7 of byte 8 is reserved: the letters never use it and the encoder writes 0
-    if (base[8] & 0x80) report.Hit("manufacturer ID byte 8 bit 7 is reserved: written 0");
-    CheckPair(file, "manufacturer", base, manu, [&](Image& im) {
-      char name[4];
-      GetIdManufacturerName(im.data(), name);
-      return SetIdManufacturerName(im.data(), name, size);
-    });
-    CheckPair(file, "product code", base, none, [&](Image& im) {
-      char code[5];
-      GetIdProductCode(im.data(), code);
-      return SetIdProductCode(im.data(), code, size);
-    });
-    CheckPair(file, "serial", base, none, [&](Image& im) {
-      uint32_t serial = 0;
-      GetIdSerialNumber(im.data(), &serial);
-      SetIdSerialNumber(im.data(), &serial, size);
-      return 0;
-    });
-    if (base[16] >= 55 && base[16] != 0xFF) report.Hit("week 55 to 254: Set refuses, the image stays");
-    CheckPair(file, "manufacture time", base, none, [&](Image& im) {
-      _MANUFACTURETIME t{};
-      GetTimeManufacture(im.data(), &t);
-      const int code = SetTimeManufacture(im.data(), &t, size);
-      EXPECT_TRUE(code == 0 || (base[16] >= 55 && base[16] != 0xFF)) << file;
-      return code;
-    });
-    CheckPair(file, "version", base, none, [&](Image& im) {
-      _EDIDSTRUCTURE v{};
-      GetEDIDVersion(im.data(), &v);
-      SetEDIDVersion(im.data(), &v, size);
-      return 0;
-    });
-    CheckPair(file, "video input", base, none, [&](Image& im) {
-      _VIDEOINPUTDEF v{};
-      GetVideoInputDef(im.data(), &v);
-      SetVideoInputDef(im.data(), &v, size);
-      return 0;
-    });
-    CheckPair(file, "screen size", base, none, [&](Image& im) {
-      _SCREENSIZE s{RatioScreenSize, 0, 0, 0.0f};  // undefined stays undefined (00 00)
-      GetScreenSize(im.data(), &s);
-      const int code = SetScreenSize(im.data(), &s, size);
-      EXPECT_EQ(code, 0) << file;
-      return code;
-    });
-    CheckPair(file, "gamma", base, none, [&](Image& im) {
-      float gamma = 0.0f;  // undefined (FF) is written back from 0.0
-      GetGamma(im.data(), &gamma);
-      const int code = SetGamma(im.data(), &gamma, size);
-      EXPECT_EQ(code, 0) << file;
-      return code;
-    });
-    CheckPair(file, "feature support", base, none, [&](Image& im) {
-      _FEATURESUPPORT f{};
-      GetFeatureSupport(im.data(), &f);
-      SetFeatureSupport(im.data(), &f, im[20] >> 7, size, im[19]);
-      return 0;
-    });
-    CheckPair(file, "chromaticity", base, none, [&](Image& im) {
-      _CHROMAPOINT c{};
-      GetChromaticity(im.data(), &c);
-      SetChromaticity(im.data(), &c, size);
-      return 0;
-    });
-    // The manufacturer's timing bits (byte 37, bits 6-0) are kept by the encoder: no mask.
-    if (base[37] & 0x7F) report.Hit("manufacturer timings in byte 37 bits 6-0: kept");
-    CheckPair(file, "established timings", base, none, [&](Image& im) {
-      _ESTABLISHEDTIMINGS e{};
-      GetEstablishedTimings(im.data(), &e);
-      SetEstablishedTimings(im.data(), &e, size);
-      return 0;
-    });
-    bool zeroEntry = false;
-    for (int i = 0; i < 8; ++i) zeroEntry = zeroEntry || base[38 + 2 * i] == 0;
-    if (zeroEntry) report.Hit("standard timing with first byte 00 (248 px): Set refuses all eight");
-    CheckPair(file, "standard timings", base, none, [&](Image& im) {
-      _STANDARDTIMING t[8];
-      GetStandardTimings(im.data(), t);
-      const int code = SetStandardTimings(im.data(), t, size);
-      EXPECT_TRUE(code == 0 || (code == 1 && zeroEntry)) << file << " code " << code;
-      return code;
-    });
-
-    for (uint8_t n = 1; n <= 4; ++n) {
-      const uint32_t o = DescriptorSlotOffset(n);
-      const std::string what = "descriptor " + std::to_string(n);
-      if (GetBlockType(base.data(), n) == 0) {
-        Mask m{};
-        m[o + 17] = 0x01;  // bit 0 alone (bits 6-5 clear) means no stereo and is written 0
-        if ((base[o + 17] & 0x61) == 0x01) report.Hit("DTD d17 bit 0 without bits 6-5 (no stereo): written 0");
-        CheckPair(file, what.c_str(), base, m, [&](Image& im) {
-          _DETAILEDTIMING t{};
-          EXPECT_EQ(GetDetailedTimingDescriptor(im.data(), &t, n), 0);
-          return SetDetailedTimingDescriptor(im.data(), &t, n, size);
-        });
-      } else if (n == 1) {
-        report.Hit("slot 1 holds a display descriptor: not decoded as one");
-      } else {
-        bool refusalAllowed = false;
-        const Mask m = DescriptorMask(base.data() + o, o, report, &refusalAllowed);
-        CheckPair(file, what.c_str(), base, m, [&](Image& im) {
-          _DISPLAYDESCRIPTOR x{};
-          EXPECT_EQ(GetDisplayDescriptor(im.data(), &x, n), 0);
-          const int code = SetDisplayDescriptor(im.data(), &x, n, size);
-          EXPECT_TRUE(code == 0 || refusalAllowed) << file << " " << what << " code " << code;
-          return code;
-        });
-      }
-    }
-  }
+  for (const auto& path : files) RoundTrip(path.filename().string(), kestrune::test::ReadFileBytes(path), report);
   for (const auto& [reason, count] : report.hits) std::printf("  %4d x %s\n", count, reason.c_str());
+}
+
+// What real images carry and no field names, one row per kind: each must survive its Get/Set.
+TEST(EdidCorpus, ReservedBitsAndFillSurviveGetThenSet) {
+  struct Row {
+    const char* what;
+    uint32_t offset;  // where `bytes` go in an otherwise plain image
+    std::vector<uint8_t> bytes;
+  };
+  const Row rows[] = {
+      {"text descriptor with reserved d4", 72, {0, 0, 0, 0xFC, 0x01, 'A', 'B', 0x0A, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20,
+                                                0x20, 0x20, 0x20, 0x20}},
+      {"range limits, support 01, fill other than 0A 20..", 72,
+       {0, 0, 0, 0xFD, 0, 50, 75, 30, 83, 17, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+      {"range limits, support byte 0x34 (read as CVT)", 72,
+       {0, 0, 0, 0xFD, 0, 50, 75, 30, 83, 17, 0x34, 0x11, 0x00, 0x00, 0xC0, 0x20, 0x00, 60}},
+      {"range limits, CVT bytes with unnamed bits", 72,
+       {0, 0, 0, 0xFD, 0xA0, 50, 75, 30, 83, 17, 0x04, 0x11, 0x00, 0x00, 0xC7, 0x27, 0x0F, 60}},
+      {"0xFA with d17 other than 0A", 72,
+       {0, 0, 0, 0xFA, 0, 0x81, 0xC0, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x00}},
+      {"0xF9 with a version other than 03", 72,
+       {0, 0, 0, 0xF9, 0, 0x02, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {"0xF7 with bits after the last timing", 72,
+       {0, 0, 0, 0xF7, 0, 0x0A, 0x80, 0, 0, 0, 0, 0x1F, 0x01, 0, 0, 0, 0, 0x40}},
+      {"manufacturer byte 8 bit 7", 8, {0x84, 0x21}},
+  };
+  Report report;
+  for (const Row& row : rows) {
+    Image image = edid_test::MakeImage(1);
+    for (uint8_t n = 2; n <= 4; ++n) image[DescriptorSlotOffset(n) + 3] = 0x10;
+    std::copy(row.bytes.begin(), row.bytes.end(), image.begin() + row.offset);
+    RoundTrip(row.what, image, report);
+  }
 }
 
 // ---- edid-decode as an oracle ----

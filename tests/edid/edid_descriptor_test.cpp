@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -146,6 +147,35 @@ TEST(EdidDescriptor, RangeLimits) {
   EXPECT_EQ(slot[15], 0x38);
 }
 
+TEST(EdidDescriptor, RangeLimitBitsOneAtATime) {
+  // The two CVT blanking bits, each alone, in d15.
+  _DISPLAYDESCRIPTOR x = Zeroed(0xFD);
+  x.TimingSupport = TimingSupportCVT;
+  x.CVTPreferredRefresh_UB = 60;
+  x.CVTStdBlanking_B = 1;
+  EXPECT_EQ(Write(x)[15], 0x08);
+  EXPECT_EQ(Read(Write(x)).CVTReducedBlanking_B, 0);
+  x.CVTStdBlanking_B = 0;
+  x.CVTReducedBlanking_B = 1;
+  EXPECT_EQ(Write(x)[15], 0x10);
+  EXPECT_EQ(Read(Write(x)).CVTStdBlanking_B, 0);
+
+  // Support 0 and 1 decode neither the GTF nor the CVT fields, whatever d11 to d17 hold.
+  for (uint8_t support : {uint8_t{0}, uint8_t{1}}) {
+    const Bytes slot = {0, 0, 0, 0xFD, 0, 50, 75, 30, 83, 17, support, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77};
+    const _DISPLAYDESCRIPTOR back = Read(slot, Sentinel());
+    EXPECT_EQ(back.TimingSupport, support);
+    const _DISPLAYDESCRIPTOR sentinel = Sentinel();
+    // Everything from the first GTF field to the CVT refresh is as it was.
+    const auto first = offsetof(_DISPLAYDESCRIPTOR, GTFStartFreq_UB);
+    const auto last = offsetof(_DISPLAYDESCRIPTOR, CVTPreferredRefresh_UB) + 1;
+    EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(&back) + first, reinterpret_cast<const char*>(&sentinel) + first,
+                          last - first),
+              0)
+        << "support " << int(support);
+  }
+}
+
 TEST(EdidDescriptor, RangeLimitRefusalsComeBeforeTheClear) {
   // Even a slot that holds a detailed timing stays as it was on a refusal.
   struct Case {
@@ -258,12 +288,79 @@ TEST(EdidDescriptor, SlotsAndTags) {
   const Case refused[] = {{0, 0xFC, 1}, {5, 0xFC, 1}, {255, 0xFC, 1}, {1, 0xFC, 2},
                           {2, 0x05, 3}, {2, 0x00, 3}, {2, 0x11, 3},   {2, 0xF6, 3}};
   for (const Case& c : refused) {
-    std::vector<uint8_t> spoilt = MakeSpoiltImage();
+    std::vector<uint8_t> spoilt = edid_test::MakePatternedImage();
     const std::vector<uint8_t> before = spoilt;
     _DISPLAYDESCRIPTOR d = Zeroed(c.tag);
     EXPECT_EQ(SetDisplayDescriptor(spoilt.data(), &d, c.slot, Size(spoilt)), c.code) << int(c.slot) << " " << int(c.tag);
     EXPECT_EQ(spoilt, before);
   }
+}
+
+TEST(EdidDescriptor, ASetAfterAGetChangesOnlyWhatWasEdited) {
+  // Slot 2 is read, the record edited (or not), and written back into slot 2.
+  struct Case {
+    const char* what;
+    Bytes stored;
+    void (*edit)(_DISPLAYDESCRIPTOR&);
+    Bytes expected;  // empty: the stored bytes
+  };
+  const auto none = [](_DISPLAYDESCRIPTOR&) {};
+  const Case cases[] = {
+      {"unchanged text keeps d4 and its fill",
+       {0, 0, 0, 0xFC, 0x01, 'A', 'B', 0x0A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, none, {}},
+      {"an edited text rewrites its fill, d4 stays",
+       {0, 0, 0, 0xFC, 0x01, 'A', 'B', 0x0A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       [](_DISPLAYDESCRIPTOR& x) { std::strcpy(x.ProductName_c, "XYZ"); },
+       {0, 0, 0, 0xFC, 0x01, 'X', 'Y', 'Z', 0x0A, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20}},
+      {"a rate edit keeps the fill of support 1",
+       {0, 0, 0, 0xFD, 0, 50, 75, 30, 83, 17, 0x31, 0, 0, 0, 0, 0, 0, 0},
+       [](_DISPLAYDESCRIPTOR& x) { x.MinVRate_UB = 40; },
+       {0, 0, 0, 0xFD, 0, 40, 75, 30, 83, 17, 0x31, 0, 0, 0, 0, 0, 0, 0}},
+      {"another support rewrites the support byte and its fill",
+       {0, 0, 0, 0xFD, 0, 50, 75, 30, 83, 17, 0x31, 0, 0, 0, 0, 0, 0, 0},
+       [](_DISPLAYDESCRIPTOR& x) { x.TimingSupport = TimingSupportDefaultGTF; },
+       {0, 0, 0, 0xFD, 0, 50, 75, 30, 83, 17, 0x00, 0x0A, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20}},
+      {"a stored CVT refresh of 0 is written back",
+       {0, 0, 0, 0xFD, 0, 50, 75, 30, 83, 17, 0x04, 0x11, 0, 0, 0x80, 0x08, 0, 0},
+       [](_DISPLAYDESCRIPTOR& x) { x.CVTHShrink_B = 1; },
+       {0, 0, 0, 0xFD, 0, 50, 75, 30, 83, 17, 0x04, 0x11, 0, 0, 0x80, 0x08, 0x80, 0}},
+      {"secondary GTF from CVT writes d11 as 00",
+       {0, 0, 0, 0xFD, 0, 50, 75, 30, 83, 17, 0x04, 0x11, 0x22, 0x33, 0x87, 0x0F, 0x0F, 60},
+       [](_DISPLAYDESCRIPTOR& x) {
+         x.TimingSupport = TimingSupportSecondaryGTF;
+         x.GTFStartFreq_UB = 1, x.GTFC_UB = 2, x.GTFM_UW = 0x0403, x.GTFK_UB = 5, x.GTFJ_UB = 6;
+       },
+       {0, 0, 0, 0xFD, 0, 50, 75, 30, 83, 17, 0x02, 0x00, 1, 2, 3, 4, 5, 6}},
+      {"a dummy descriptor is written as zeros",
+       {0, 0, 0x07, 0x10, 0x01, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, none,
+       {0, 0, 0, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> image = MakeSpoiltImage();
+    std::memcpy(image.data() + DescriptorSlotOffset(2), c.stored.data(), 18);
+    _DISPLAYDESCRIPTOR x = Sentinel();
+    ASSERT_EQ(GetDisplayDescriptor(image.data(), &x, 2), 0) << c.what;
+    c.edit(x);
+    EXPECT_EQ(SetDisplayDescriptor(image.data(), &x, 2, Size(image)), 0) << c.what;
+    const Bytes slot(image.begin() + DescriptorSlotOffset(2), image.begin() + DescriptorSlotOffset(2) + 18);
+    EXPECT_EQ(slot, c.expected.empty() ? c.stored : c.expected) << c.what;
+    EXPECT_EQ(VerifyChecksum(image.data(), Size(image)), 0) << c.what;
+  }
+
+  // The bytes belong to the slot they were read from: another slot gets the normal forms, and a
+  // CVT refresh of 0 that it never held is refused there.
+  std::vector<uint8_t> image = MakeSpoiltImage();
+  const Bytes cvt = {0, 0, 0, 0xFD, 0xF0, 50, 75, 30, 83, 17, 0x04, 0x11, 0, 0, 0x87, 0x0F, 0x0F, 0};
+  std::memcpy(image.data() + DescriptorSlotOffset(2), cvt.data(), 18);
+  _DISPLAYDESCRIPTOR x = Zeroed(0);
+  ASSERT_EQ(GetDisplayDescriptor(image.data(), &x, 2), 0);
+  const std::vector<uint8_t> before = image;
+  EXPECT_EQ(SetDisplayDescriptor(image.data(), &x, 3, Size(image)), 17);
+  EXPECT_EQ(image, before);
+  x.CVTPreferredRefresh_UB = 60;
+  EXPECT_EQ(SetDisplayDescriptor(image.data(), &x, 3, Size(image)), 0);
+  EXPECT_EQ(Bytes(image.begin() + DescriptorSlotOffset(3), image.begin() + DescriptorSlotOffset(3) + 18),
+            (Bytes{0, 0, 0, 0xFD, 0, 50, 75, 30, 83, 17, 0x04, 0x11, 0, 0, 0x80, 0x08, 0, 60}));
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST(EdidDetailed, CheckCodesInFieldOrder) {
     _DETAILEDTIMING t = Decode(k720p);
     c.spoil(t);
     EXPECT_EQ(CheckDetailedTiming(&t), c.code);
-    std::vector<uint8_t> image = MakeSpoiltImage();
+    std::vector<uint8_t> image = edid_test::MakePatternedImage();
     const std::vector<uint8_t> before = image;
     EXPECT_EQ(SetDetailedTimingDescriptor(image.data(), &t, 2, Size(image)), c.code);
     EXPECT_EQ(image, before) << "a refused Set writes nothing, checksums included";
@@ -198,6 +198,41 @@ TEST(EdidDetailed, CheckCodesInFieldOrder) {
   edge.HFrontPorch_UW = 1023;
   edge.VSyncWidth_UB = 63;
   EXPECT_EQ(CheckDetailedTiming(&edge), 0);
+}
+
+TEST(EdidDetailed, EveryFieldAtItsUpperLimitIsWrittenAndReadBack) {
+  struct Case {
+    void (*set)(_DETAILEDTIMING&);
+    uint32_t (*get)(const _DETAILEDTIMING&);
+    uint32_t limit;
+  };
+  const Case cases[] = {
+      {[](_DETAILEDTIMING& t) { t.PixelClock_UW = 0xFFFF; }, [](const _DETAILEDTIMING& t) { return uint32_t(t.PixelClock_UW); }, 0xFFFF},
+      {[](_DETAILEDTIMING& t) { t.HActive_UW = 4095; }, [](const _DETAILEDTIMING& t) { return uint32_t(t.HActive_UW); }, 4095},
+      {[](_DETAILEDTIMING& t) { t.HBlank_UW = 4095; }, [](const _DETAILEDTIMING& t) { return uint32_t(t.HBlank_UW); }, 4095},
+      {[](_DETAILEDTIMING& t) { t.VActive_UW = 4095; }, [](const _DETAILEDTIMING& t) { return uint32_t(t.VActive_UW); }, 4095},
+      {[](_DETAILEDTIMING& t) { t.VBlank_UW = 4095; }, [](const _DETAILEDTIMING& t) { return uint32_t(t.VBlank_UW); }, 4095},
+      {[](_DETAILEDTIMING& t) { t.HFrontPorch_UW = 1023; }, [](const _DETAILEDTIMING& t) { return uint32_t(t.HFrontPorch_UW); }, 1023},
+      {[](_DETAILEDTIMING& t) { t.HSyncWidth_UW = 1023; }, [](const _DETAILEDTIMING& t) { return uint32_t(t.HSyncWidth_UW); }, 1023},
+      {[](_DETAILEDTIMING& t) { t.VFrontPorch_UB = 63; }, [](const _DETAILEDTIMING& t) { return uint32_t(t.VFrontPorch_UB); }, 63},
+      {[](_DETAILEDTIMING& t) { t.VSyncWidth_UB = 63; }, [](const _DETAILEDTIMING& t) { return uint32_t(t.VSyncWidth_UB); }, 63},
+      {[](_DETAILEDTIMING& t) { t.HImageSize_UW = 4095; }, [](const _DETAILEDTIMING& t) { return uint32_t(t.HImageSize_UW); }, 4095},
+      {[](_DETAILEDTIMING& t) { t.VImageSize_UW = 4095; }, [](const _DETAILEDTIMING& t) { return uint32_t(t.VImageSize_UW); }, 4095},
+      {[](_DETAILEDTIMING& t) { t.HBorder_UB = 255; }, [](const _DETAILEDTIMING& t) { return uint32_t(t.HBorder_UB); }, 255},
+      {[](_DETAILEDTIMING& t) { t.VBorder_UB = 255; }, [](const _DETAILEDTIMING& t) { return uint32_t(t.VBorder_UB); }, 255},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    _DETAILEDTIMING t = Decode(k720p);
+    c.set(t);
+    std::vector<uint8_t> image = MakeSpoiltImage();
+    EXPECT_EQ(SetDetailedTimingDescriptor(image.data(), &t, 2, Size(image)), 0) << "field " << i;
+    _DETAILEDTIMING back = Sentinel();
+    EXPECT_EQ(GetDetailedTimingDescriptor(image.data(), &back, 2), 0);
+    EXPECT_EQ(c.get(back), c.limit) << "field " << i;
+    // The neighbours of the field keep the 720p values.
+    EXPECT_EQ(Encode(back), Encode(t)) << "field " << i;
+  }
 }
 
 TEST(EdidDetailed, SlotsInTheBaseBlock) {
@@ -225,7 +260,7 @@ TEST(EdidDetailed, SlotNumbersOutside1To4AreRefused) {
   // Slot 0 would hit the established and standard timings; slot 5 block 0's count and checksum.
   // Both are refused with a code of their own (2 for Get, 12 for Set) and nothing is written.
   for (uint8_t n : {uint8_t{0}, uint8_t{5}, uint8_t{255}}) {
-    std::vector<uint8_t> image = MakeSpoiltImage();
+    std::vector<uint8_t> image = edid_test::MakePatternedImage();
     const std::vector<uint8_t> before = image;
     EXPECT_EQ(GetBlockType(image.data(), n), 2);
     _DETAILEDTIMING t = Sentinel();

@@ -74,6 +74,19 @@ TEST(EdidTimings, SetStandardTimingsWritesAllEight) {
   }
 }
 
+TEST(EdidTimings, SetStandardTimingsAcceptsBothBounds) {
+  std::vector<uint8_t> image = MakeSpoiltImage();
+  _STANDARDTIMING t[8];
+  for (auto& e : t) e = {2288, AspectRatio16x9, 123};
+  t[3] = {256, AspectRatio16x10, 60};
+  EXPECT_EQ(SetStandardTimings(image.data(), t, Size(image)), 0);
+  EXPECT_EQ(image[38], 0xFF);
+  EXPECT_EQ(image[39], 0xFF);
+  EXPECT_EQ(image[44], 0x01);
+  EXPECT_EQ(image[45], 0x00);
+  EXPECT_EQ(VerifyChecksum(image.data(), Size(image)), 0);
+}
+
 TEST(EdidTimings, SetStandardTimingsIsAllOrNothing) {
   // Every entry is tested before any is written, so a refused entry leaves all eight as they were.
   struct Case {
@@ -91,7 +104,7 @@ TEST(EdidTimings, SetStandardTimingsIsAllOrNothing) {
     _STANDARDTIMING t[8];
     for (auto& e : t) e = {1024, AspectRatio4x3, 75};
     t[c.entry] = {c.h, AspectRatio16x9, c.refresh};
-    std::vector<uint8_t> image = MakeSpoiltImage();
+    std::vector<uint8_t> image = edid_test::MakePatternedImage();
     const std::vector<uint8_t> before = image;
     EXPECT_EQ(SetStandardTimings(image.data(), t, Size(image)), c.code) << c.h << " " << int(c.refresh);
     EXPECT_EQ(image, before);

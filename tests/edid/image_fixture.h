@@ -27,6 +27,15 @@ inline std::vector<uint8_t> MakeSpoiltImage() {
   return image;
 }
 
+// The spoilt image with every byte after the header (block 0's checksum aside) holding a
+// non-zero pattern, so a refused Set that clears or zeroes bytes before refusing is seen.
+inline std::vector<uint8_t> MakePatternedImage() {
+  std::vector<uint8_t> image = MakeSpoiltImage();
+  for (uint32_t i = 8; i < 126; ++i) image[i] = static_cast<uint8_t>(0xA0 + i * 7);
+  SetChecksum(image.data(), kEdidBlockSize);  // block 0 alone: block 1 stays spoilt
+  return image;
+}
+
 inline uint32_t Size(const std::vector<uint8_t>& image) { return static_cast<uint32_t>(image.size()); }
 
 }  // namespace edid_test
