@@ -14,10 +14,10 @@ namespace {
 // out anew.
 const QStringList kTallerThanTheirTab = {
     QStringLiteral("Audio"), QStringLiteral("Vendor Specific"), QStringLiteral("HDMI-14b Vendor Specific"),
-    QStringLiteral("HDMI-Forum Vendor Specific"), QStringLiteral("VESA Display Transfer Charact."),
-    QStringLiteral("Vendor Specific Video"), QStringLiteral("VESA Display Device"), QStringLiteral("Vendor Specific Audio"),
-    QStringLiteral("HDMI Audio"), QStringLiteral("HDR Static Metadata"), QStringLiteral("DisplayID Type VII Video Timing"),
-    QStringLiteral("DisplayID Type VIII Video Timing"), QStringLiteral("DisplayID Type X Video Timing")};
+    QStringLiteral("VESA Display Transfer Charact."), QStringLiteral("Vendor Specific Video"),
+    QStringLiteral("VESA Display Device"), QStringLiteral("Vendor Specific Audio"), QStringLiteral("HDR Static Metadata"),
+    QStringLiteral("DisplayID Type VII Video Timing"), QStringLiteral("DisplayID Type VIII Video Timing"),
+    QStringLiteral("DisplayID Type X Video Timing")};
 
 struct Fit {
   QString name;
