@@ -73,7 +73,8 @@ QString EDIDRegistry::DisplayText(const QString& stored) {
 void EDIDRegistry::FillList() {
   buttonExtract->setEnabled(false);
   MonitorStore::Failure failure;
-  const auto entries = RegKeyDisplays.List(&failure);
+  QStringList unreadable;
+  const auto entries = RegKeyDisplays.List(&failure, &unreadable);
   if (!entries) {
     ShowAccessError(failure.reason);
     mListingFailed = true;
@@ -94,10 +95,14 @@ void EDIDRegistry::FillList() {
     buttonExtract->setEnabled(true);
   }
   if (dataGridViewRegistry->rowCount() > 0) dataGridViewRegistry->selectRow(0);
+  // The others stay listed; the user learns which could not be read.
+  if (!unreadable.isEmpty()) ShowAccessError(unreadable.join(QLatin1Char('\n')));
 }
 
 void EDIDRegistry::ShowAccessError(const QString& reason) {
-  UserDialogs::show(this, QStringLiteral("Error"), QStringLiteral("Registry access error: ") + reason,
+  // While the list is filled the dialog is not shown yet: the box belongs to the main window.
+  QWidget* owner = isVisible() || parentWidget() == nullptr ? this : parentWidget();
+  UserDialogs::show(owner, QStringLiteral("Error"), QStringLiteral("Registry access error: ") + reason,
                     QMessageBox::Critical);
 }
 

@@ -1,5 +1,14 @@
 #include "LoadRoad.h"
 
+#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 RoadQuestions QuestionsFor(Road road) {
   const QString checksumOpen = QStringLiteral("Checksum error.\nOpen anyway (checksum will be fix)?");
   const QString extension = QStringLiteral("Extension number error.\nContinue (it will be fix)?");
@@ -58,4 +67,41 @@ std::optional<std::vector<uint8_t>> ParseHexText(QStringView text) {
     i += 2;
   }
   return bytes;
+}
+
+std::optional<QByteArray> ReadFileStart(const QString& path, qint64 maxBytes, QString* reason) {
+  const auto fail = [reason](int error) -> std::optional<QByteArray> {
+    if (reason != nullptr) *reason = QString::fromLocal8Bit(std::strerror(error));
+    return std::nullopt;
+  };
+  // Without O_NONBLOCK a pipe with no writer would hold the window in open() for good.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return fail(errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))) {
+    const int error = S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;
+    ::close(fd);
+    return fail(error);
+  }
+  QByteArray data;
+  char chunk[4096];
+  while (data.size() < maxBytes) {
+    const ssize_t got = ::read(fd, chunk, static_cast<size_t>(std::min<qint64>(sizeof chunk, maxBytes - data.size())));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;  // EAGAIN: a device with nothing to read now
+      ::close(fd);
+      return fail(error);
+    }
+    if (got == 0) break;
+    data.append(chunk, static_cast<qsizetype>(got));
+  }
+  ::close(fd);
+  return data;
+}
+
+QString WriteErrorText(uint8_t code, const QString& path, int systemError) {
+  QString text = QStringLiteral("Writing file error: ") + QString::number(code) + QLatin1Char('\n') + path;
+  if (systemError != 0) text += QLatin1Char('\n') + QString::fromLocal8Bit(std::strerror(systemError));
+  return text;
 }

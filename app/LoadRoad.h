@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -26,6 +27,16 @@ enum class ImageSize { Ok, Empty, NotWholeBlocks, TooLarge };
 ImageSize CheckImageSize(uint64_t bytes);
 // The warning for a size the road refuses: Open keeps its own wording for files.
 QString ImageSizeText(Road road, ImageSize problem);
+
+// The first maxBytes bytes of a file (fewer when it ends before), read without ever waiting:
+// a pipe, socket or anything else that is neither a regular file nor a device is refused, and
+// a device with nothing to give fails. Nothing, with the system's reason, when the file
+// cannot be opened or read.
+std::optional<QByteArray> ReadFileStart(const QString& path, qint64 maxBytes, QString* reason);
+
+// The text of a failed write for the user: the writer's code on the first line, then the
+// path and the system's reason.
+QString WriteErrorText(uint8_t code, const QString& path, int systemError);
 
 // Pairs of hexadecimal digits, one pair a byte, upper or lower case; blanks and line breaks
 // are allowed between bytes, not inside one. Nothing when any other character is met.

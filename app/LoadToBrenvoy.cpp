@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "ExceptionHandler.h"
+#include "LoadRoad.h"
 #include "UserDialogs.h"
 
 namespace {
@@ -108,6 +109,14 @@ void LoadToBrenvoy::WarnStatus(const QString& operation, ULONG status) {
   Warn(QStringLiteral("Quillarc ") + operation + QStringLiteral(" Error: ") + Signed(status));
 }
 
+void LoadToBrenvoy::BoardFailed(ULONG board, const QString& text) {
+  if (mpListingFailures != nullptr) {
+    mpListingFailures->Add(board, text);
+  } else {
+    Warn(text);
+  }
+}
+
 void LoadToBrenvoy::ListBoards() {
   ULONG apiVersion = 0;
   ULONG boards = 0;
@@ -120,15 +129,18 @@ void LoadToBrenvoy::ListBoards() {
   {
     // The first board is selected once the list is complete, as a user's choice would be.
     const QSignalBlocker block(comboBoxOrvelBoard);
-    // The board map keeps SDK indexes as bytes: boards past index 255 cannot be addressed.
-    const ULONG scanned = std::min<ULONG>(boards, 256);
+    BoardFailures failures;
+    mpListingFailures = &failures;
+    const ULONG scanned = std::min<ULONG>(boards, kMaxBoardIndexes);
     for (ULONG b = 0; b < scanned && comboBoxOrvelBoard->count() < kMaxBoards; ++b) {
       if (!DetectDVChannels(b)) continue;
       const char* model = Quillarc.pQLA_GetBoardModel_Proc != nullptr ? Quillarc.pQLA_GetBoardModel_Proc(b) : nullptr;
       IndexBoard[static_cast<size_t>(comboBoxOrvelBoard->count())] = static_cast<BYTE>(b);
       comboBoxOrvelBoard->addItem(ModelName(model, b));
     }
+    mpListingFailures = nullptr;
     comboBoxOrvelChannel->clear();
+    if (!failures.IsEmpty()) Warn(failures.Text());
   }
   if (comboBoxOrvelBoard->count() > 0) {
     comboBoxOrvelBoard->setCurrentIndex(0);
@@ -142,7 +154,7 @@ bool LoadToBrenvoy::DetectDVChannels(ULONG BoardIndex) {
   QLA_HANDLE board = nullptr;
   ULONG status = Quillarc.pQLA_OpenBoardHandle_Proc(BoardIndex, &board, nullptr, 0);
   if (status != 0) {
-    WarnStatus(QStringLiteral("OpenBoardHandle"), status);
+    BoardFailed(BoardIndex, QStringLiteral("Quillarc OpenBoardHandle Error: ") + Signed(status));
     return false;
   }
   ULONG rxCount = 0;
@@ -150,7 +162,7 @@ bool LoadToBrenvoy::DetectDVChannels(ULONG BoardIndex) {
   status = Quillarc.pQLA_GetBoardProperty_Proc(board, QuillarcCode::kRxChannelCount, &rxCount);
   if (status == 0) status = Quillarc.pQLA_GetBoardProperty_Proc(board, QuillarcCode::kTxChannelCount, &txCount);
   if (status != 0) {
-    WarnStatus(QStringLiteral("GetBoardProperty"), status);
+    BoardFailed(BoardIndex, QStringLiteral("Quillarc GetBoardProperty Error: ") + Signed(status));
   } else {
     // The SDK names eight channels a direction; a larger count names no further channel.
     const auto listChannels = [&](ULONG count, bool rx) {
@@ -245,6 +257,12 @@ void LoadToBrenvoy::ReadFromBoard(QLA_HANDLE board, ULONG streamType) {
   if (Quillarc.pQLA_ReadEEDIDEx_Proc == nullptr &&
       std::all_of(mpTable, mpTable + *mpTableSize, [](BYTE b) { return b == 0; })) {
     Warn(QStringLiteral("EDID is empty"));
+    return;
+  }
+  // Success is said only for a read the window will load.
+  const ImageSize size = CheckImageSize(*mpTableSize);
+  if (size != ImageSize::Ok) {
+    Warn(ImageSizeText(Road::Board, size));
     return;
   }
   mResult = true;

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "BoardFailures.h"
 #include "QuillarcDll.h"
 
 class QComboBox;
@@ -24,6 +25,9 @@ public:
   static constexpr ULONG kReadBufferSize = 512;
   // The sizes of the two lists' maps.
   static constexpr int kMaxBoards = 100;
+  // Board indexes looked at, here and by the window's start-up scan: the board map keeps them
+  // as bytes, so a board past index 255 cannot be addressed.
+  static constexpr ULONG kMaxBoardIndexes = 256;
   static constexpr int kMaxChannels = 20;
 
   bool mResult = false;
@@ -46,6 +50,8 @@ private:
   void ListBoards();
   void UpdateActionButton();
   void Warn(const QString& text);
+  // A board's failure: collected while the boards are listed, shown at once otherwise.
+  void BoardFailed(ULONG board, const QString& text);
   void WarnStatus(const QString& operation, ULONG status);
   void ReadFromBoard(QLA_HANDLE board, ULONG streamType);
   void LoadIntoBoard(QLA_HANDLE board, ULONG streamType);
@@ -56,6 +62,7 @@ private:
   ULONG* mpTableSize;
   bool mReadEDID;
   bool mLibraryReady = false;
+  BoardFailures* mpListingFailures = nullptr;
   QuillarcDll Quillarc;
   std::array<BYTE, kMaxBoards> IndexBoard{};
   std::array<ULONG, kMaxChannels> IndexChannel{};

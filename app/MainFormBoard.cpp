@@ -6,16 +6,10 @@
 #include <array>
 
 #include "AppImages.h"
+#include "BoardFailures.h"
 #include "LoadToBrenvoy.h"
 #include "MainForm.h"
 #include "UserDialogs.h"
-
-namespace {
-
-// Boards scanned at most: as many as the board dialog can list.
-constexpr ULONG kMaxScannedBoards = LoadToBrenvoy::kMaxBoards;
-
-}  // namespace
 
 void MainForm::AddToolsEntry(QAction* entry) {
   if (!mpToolsMenu->actions().contains(entry)) mpToolsMenu->addAction(entry);
@@ -42,18 +36,18 @@ void MainForm::ScanQuillarcBoards() {
   }
   if (!mQuillarcPresent) return;
 
-  const auto warn = [this](const char* operation, ULONG status) {
-    UserDialogs::show(this, QStringLiteral("Warning"),
-                      QStringLiteral("Quillarc %1 Error: %2").arg(QLatin1String(operation)).arg(static_cast<int32_t>(status)),
-                      QMessageBox::Warning);
+  const auto text = [](const char* operation, ULONG status) {
+    return QStringLiteral("Quillarc %1 Error: %2").arg(QLatin1String(operation)).arg(static_cast<int32_t>(status));
   };
   ULONG apiVersion = 0;
   ULONG boards = 0;
   ULONG status = Quillarc.pQLA_GetApiInfo_Proc(&apiVersion, &boards);
   if (status != 0) {
-    warn("GetApiInfo", status);
+    UserDialogs::show(this, QStringLiteral("Warning"), text("GetApiInfo", status), QMessageBox::Warning);
     return;
   }
+  // Shown once, after the scan, before the window appears.
+  BoardFailures failures;
   const auto readEntry = [this] {
     toolStripButtonReadEDIDFromORVELDvi->setEnabled(true);
     AddToolsEntry(readEDIDFromORVELdviToolStripMenuItem);
@@ -64,11 +58,11 @@ void MainForm::ScanQuillarcBoards() {
     mQuillarcRxDVIPresent = true;
   };
   bool goOn = true;
-  for (ULONG b = 0; b < std::min(boards, kMaxScannedBoards) && goOn; ++b) {
+  for (ULONG b = 0; b < std::min(boards, LoadToBrenvoy::kMaxBoardIndexes) && goOn; ++b) {
     QLA_HANDLE board = nullptr;
     status = Quillarc.pQLA_OpenBoardHandle_Proc(b, &board, nullptr, 0);
     if (status != 0) {
-      warn("OpenBoardHandle", status);
+      failures.Add(b, text("OpenBoardHandle", status));
       continue;
     }
     ULONG txCount = 0;
@@ -94,12 +88,12 @@ void MainForm::ScanQuillarcBoards() {
       status = Quillarc.pQLA_GetBoardProperty_Proc(board, QuillarcCode::kBoardType, &type);
     }
     if (status != 0) {
-      warn("GetBoardProperty", status);
+      failures.Add(b, text("GetBoardProperty", status));
     } else if (type == 8 || type == 12 || type == 13 || type == 16) {
       // These boards are judged by their channel counts.
       ULONG capabilities = 0;
       status = Quillarc.pQLA_GetBoardProperty_Proc(board, QuillarcCode::kCapabilityBits, &capabilities);
-      if (status != 0) warn("GetBoardProperty", status);
+      if (status != 0) failures.Add(b, text("GetBoardProperty", status));
       toolStripButtonReadEDIDFromORVELDvi->setEnabled(true);
       if (txCount > 0) AddToolsEntry(readEDIDFromORVELdviToolStripMenuItem);
       if (rxCount > 0) readWriteEntries();
@@ -115,6 +109,7 @@ void MainForm::ScanQuillarcBoards() {
     }
     Quillarc.pQLA_CloseBoardHandle_Proc(board);
   }
+  if (!failures.IsEmpty()) UserDialogs::show(this, QStringLiteral("Warning"), failures.Text(), QMessageBox::Warning);
 }
 
 void MainForm::ReadEDIDFromBrenvoy() {

@@ -89,26 +89,21 @@ void MainForm::LoadEDID() {
   if (!AskSaveQuestion()) return;
   const QString path = UserDialogs::instance().openFileName(this, QStringLiteral("Open"), kBinaryFilter);
   if (path.isEmpty()) return;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  // Read no more than one byte past the largest image, so that a huge or endless file is
+  // refused quickly.
+  const std::optional<QByteArray> content = ReadFileStart(path, qint64{kMaxImageBytes} + 1, nullptr);
+  if (!content) {
     UserDialogs::show(this, QStringLiteral("Error"), QStringLiteral("Opening file error"), QMessageBox::Critical);
     return;
   }
-  // Read no more than one byte past the largest image, so that a huge file is refused quickly.
-  const QByteArray content = file.read(qint64{kMaxImageBytes} + 1);
-  const bool readFailed = file.error() != QFileDevice::NoError;
-  const qint64 fileSize = file.size();
-  file.close();
-  if (readFailed) {
-    UserDialogs::show(this, QStringLiteral("Error"), QStringLiteral("Opening file error"), QMessageBox::Critical);
-    return;
-  }
-  const ImageSize size = CheckImageSize(static_cast<uint64_t>(std::max<qint64>(fileSize, content.size())));
+  // Past the largest image the file is too large, whatever its true length (or none).
+  const ImageSize size = content->size() > qint64{kMaxImageBytes} ? ImageSize::TooLarge
+                                                                   : CheckImageSize(static_cast<uint64_t>(content->size()));
   if (size != ImageSize::Ok) {
     UserDialogs::show(this, QStringLiteral("Warning"), ImageSizeText(Road::Open, size), QMessageBox::Warning);
     return;
   }
-  std::vector<uint8_t> bytes(content.begin(), content.end());
+  std::vector<uint8_t> bytes(content->begin(), content->end());
   RunLoadRoad(Road::Open, std::move(bytes), QStringLiteral("Brenvoy E-EDID - ") + path, path);
 }
 
@@ -118,13 +113,15 @@ MainForm::SaveOutcome MainForm::SaveEDID(bool SaveAs) {
   QString path = FileNameGen;
   const bool known = !FileNameGen.isEmpty() && !SaveAs;
   if (!known) {
-    path = UserDialogs::instance().saveFileName(this, QStringLiteral("Save As"), kBinaryFilter);
+    QString filter;
+    path = UserDialogs::instance().saveFileNameAndFilter(this, QStringLiteral("Save As"), kBinaryFilter, &filter);
     if (path.isEmpty()) return SaveOutcome::Cancelled;
+    path = UserDialogs::WithFilterSuffix(path, filter);
   }
-  const uint8_t code = WriteEDIDFile(QFile::encodeName(path).constData(), mpTable, mTableSize_UL);
+  int reason = 0;
+  const uint8_t code = WriteEDIDFile(QFile::encodeName(path).constData(), mpTable, mTableSize_UL, &reason);
   if (code != 0) {
-    UserDialogs::show(this, QStringLiteral("Error"), QStringLiteral("Writing file error: ") + QString::number(code),
-                      QMessageBox::Critical);
+    UserDialogs::show(this, QStringLiteral("Error"), WriteErrorText(code, path, reason), QMessageBox::Critical);
     return SaveOutcome::WriteFailed;
   }
   mModif = false;
@@ -219,6 +216,12 @@ bool MainForm::NewFromHexEditor(const QString& text) {
 }
 
 bool MainForm::LoadFromRegistry(const std::vector<uint8_t>& table, const QString& displaySelected) {
+  // Bytes the road will refuse are refused before the user is asked to save.
+  const ImageSize size = CheckImageSize(table.size());
+  if (size != ImageSize::Ok) {
+    UserDialogs::show(this, QStringLiteral("Warning"), ImageSizeText(Road::Registry, size), QMessageBox::Warning);
+    return false;
+  }
   if (!AskSaveQuestion()) return false;
   return RunLoadRoad(Road::Registry, table, QStringLiteral("Brenvoy E-EDID - Registry Import (") + displaySelected + ")",
                      QString());

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "LoadRoad.h"
+
 #include <utility>
 
 namespace {
@@ -31,7 +33,7 @@ QString MonitorStore::DefaultRoot() { return gDefaultRoot.isEmpty() ? kSystemRoo
 
 void MonitorStore::SetDefaultRoot(const QString& root) { gDefaultRoot = root; }
 
-std::optional<QList<MonitorStore::Entry>> MonitorStore::List(Failure* failure) const {
+std::optional<QList<MonitorStore::Entry>> MonitorStore::List(Failure* failure, QStringList* unreadable) const {
   const QDir dir(mRoot);
   if (!dir.exists()) {
     Fail(failure, QStringLiteral("the folder %1 does not exist").arg(mRoot));
@@ -48,8 +50,12 @@ std::optional<QList<MonitorStore::Entry>> MonitorStore::List(Failure* failure) c
     const QFileInfo info(path);
     // Devices, render nodes and the like have no EDID: they are not connectors.
     if (!info.exists() && !info.isSymLink()) continue;
-    auto edid = ReadFile(path, failure);
-    if (!edid) return std::nullopt;
+    Failure connectorFailure;
+    auto edid = ReadFile(path, &connectorFailure);
+    if (!edid) {
+      if (unreadable != nullptr) unreadable->append(connectorFailure.reason);
+      continue;
+    }
     // A connector without a monitor has nothing stored.
     if (edid->empty()) continue;
     Entry entry{name, ManufacturerOf(*edid), MonitorNameOf(*edid), std::move(*edid)};
@@ -81,28 +87,19 @@ std::optional<std::vector<uint8_t>> MonitorStore::ReadEDID(const QString& hardwa
 }
 
 std::optional<std::vector<uint8_t>> MonitorStore::ReadFile(const QString& path, Failure* failure) const {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    Fail(failure, QStringLiteral("%1: %2").arg(path, file.errorString()));
+  // The kernel's attribute files report no size: read until the end. Whatever is put in
+  // place of one (a pipe) must not hold the window.
+  QString reason;
+  const std::optional<QByteArray> data = ReadFileStart(path, kMaxEdidBytes + 1, &reason);
+  if (!data) {
+    Fail(failure, QStringLiteral("%1: %2").arg(path, reason));
     return std::nullopt;
   }
-  // The kernel's attribute files report no size: read until the end.
-  QByteArray data;
-  char chunk[4096];
-  for (;;) {
-    const qint64 got = file.read(chunk, sizeof chunk);
-    if (got < 0) {
-      Fail(failure, QStringLiteral("%1: %2").arg(path, file.errorString()));
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    data.append(chunk, got);
-    if (data.size() > kMaxEdidBytes) {
-      Fail(failure, QStringLiteral("%1: larger than any EDID").arg(path));
-      return std::nullopt;
-    }
+  if (data->size() > kMaxEdidBytes) {
+    Fail(failure, QStringLiteral("%1: larger than any EDID").arg(path));
+    return std::nullopt;
   }
-  return std::vector<uint8_t>(data.begin(), data.end());
+  return std::vector<uint8_t>(data->begin(), data->end());
 }
 
 QString MonitorStore::ManufacturerOf(const std::vector<uint8_t>& edid) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -34,9 +35,10 @@ public:
 
   const QString& root() const { return mRoot; }
 
-  // Every connector with a monitor, in the order of their names. Fails when the root
-  // cannot be listed or a connector's EDID cannot be read.
-  std::optional<QList<Entry>> List(Failure* failure) const;
+  // Every connector with a monitor, in the order of their names. Fails when the root cannot
+  // be listed; a connector whose EDID cannot be read is left out and its reason, which names
+  // it, goes into *unreadable (when given).
+  std::optional<QList<Entry>> List(Failure* failure, QStringList* unreadable = nullptr) const;
   // The stored EDID of one connector, read again. Fails when the connector has gone, its
   // file cannot be read or it holds no EDID (no monitor).
   std::optional<std::vector<uint8_t>> ReadEDID(const QString& hardwareId, Failure* failure) const;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include "LoadRoad.h"
 #include "UserDialogs.h"
 #include "edid/edid_file.h"
 
@@ -120,20 +121,16 @@ std::optional<PhoenixImport> ImportPhoenixFile(QWidget* parent) {
       UserDialogs::instance().openFileName(parent, "Import EDID From Phoenix File", kPhoenixFilter);
   if (path.isEmpty()) return std::nullopt;
 
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    ShowImportError(parent, "cannot open " + path + ": " + file.errorString());
+  // Only the table's own bytes are read, whatever the file's length; a pipe is refused rather
+  // than waited for.
+  QString reason;
+  const std::optional<QByteArray> text = ReadFileStart(path, kPhoenixFileSize, &reason);
+  if (!text) {
+    ShowImportError(parent, "cannot open " + path + ": " + reason);
     return std::nullopt;
   }
-  // Only the table's own bytes are read, whatever the file's length.
-  const QByteArray text = file.read(kPhoenixFileSize);
-  if (file.error() != QFileDevice::NoError) {
-    ShowImportError(parent, "cannot read " + path + ": " + file.errorString());
-    return std::nullopt;
-  }
-  file.close();
 
-  const PhoenixParseResult parsed = ParsePhoenixText(text);
+  const PhoenixParseResult parsed = ParsePhoenixText(*text);
   if (!parsed.Error.isEmpty()) ShowImportError(parent, parsed.Error);
   return PhoenixImport{path, QByteArray(reinterpret_cast<const char*>(parsed.Table.data()), kPhoenixBaseBlockSize)};
 }
@@ -153,8 +150,11 @@ bool ExportPhoenixFile(QWidget* parent, const uint8_t* pTable_UB, uint32_t Table
       QMessageBox::Information, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
   if (answer != QMessageBox::Ok) return false;
 
-  const QString path = UserDialogs::instance().saveFileName(parent, "Export EDID To Phoenix File", kPhoenixFilter);
+  QString filter;
+  QString path = UserDialogs::instance().saveFileNameAndFilter(parent, "Export EDID To Phoenix File", kPhoenixFilter,
+                                                                &filter);
   if (path.isEmpty()) return false;
+  path = UserDialogs::WithFilterSuffix(path, filter);
 
   const QString failure = WriteWholeFile(path, FormatPhoenixText(pTable_UB));
   if (!failure.isEmpty()) {

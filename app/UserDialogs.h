@@ -22,6 +22,19 @@ public:
   // ("Binary files (*.bin);;All files (*)").
   virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
   virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
+  // The save dialog that also tells which of the filters was selected; by default the first,
+  // which a dialog opens with.
+  virtual QString saveFileNameAndFilter(QWidget* parent, const QString& caption, const QString& filter,
+                                        QString* selectedFilter) {
+    if (selectedFilter != nullptr) *selectedFilter = filter.section(QStringLiteral(";;"), 0, 0);
+    return saveFileName(parent, caption, filter);
+  }
+
+  // The suffix a filter names when it has a single pattern "*.ext" (".ext"), else empty.
+  static QString FilterSuffix(const QString& filter);
+  // A typed name without a suffix gets the selected filter's one ("edid" gives "edid.bin");
+  // an existing file's name stays as it is.
+  static QString WithFilterSuffix(const QString& path, const QString& selectedFilter);
 
   // Runs a modal dialog and returns its result code (QDialog::Accepted or Rejected).
   virtual int exec(QDialog* dialog) = 0;
@@ -48,5 +61,7 @@ public:
                                       QMessageBox::StandardButton defaultButton) override;
   QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
   QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) override;
+  QString saveFileNameAndFilter(QWidget* parent, const QString& caption, const QString& filter,
+                                QString* selectedFilter) override;
   int exec(QDialog* dialog) override;
 };

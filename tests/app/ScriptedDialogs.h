@@ -17,6 +17,7 @@ public:
     QString text;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
+    QWidget* parent = nullptr;
   };
 
   ScriptedDialogs() : mPrevious(UserDialogs::install(this)) {}
@@ -28,6 +29,9 @@ public:
   // queue is empty an OK-only box answers Ok and any other question counts as unexpected.
   std::deque<QMessageBox::StandardButton> answers;
   std::deque<QString> fileNames;
+  // The filter each save dialog reports as selected; the first of its filters once empty, as
+  // a dialog opens with it.
+  std::deque<QString> selectedFilters;
   // Called with each modal dialog instead of running it; returns the dialog's result.
   std::deque<std::function<int(QDialog*)>> dialogActions;
 
@@ -35,10 +39,10 @@ public:
   QStringList fileCaptions;
   int unexpected = 0;
 
-  QMessageBox::StandardButton message(QWidget*, const QString& caption, const QString& text, QMessageBox::Icon icon,
-                                      QMessageBox::StandardButtons buttons,
+  QMessageBox::StandardButton message(QWidget* parent, const QString& caption, const QString& text,
+                                      QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
                                       QMessageBox::StandardButton) override {
-    shown.append({caption, text, icon, buttons});
+    shown.append({caption, text, icon, buttons, parent});
     if (!answers.empty()) {
       const auto answer = answers.front();
       answers.pop_front();
@@ -51,6 +55,16 @@ public:
 
   QString openFileName(QWidget*, const QString& caption, const QString&) override { return nextFile(caption); }
   QString saveFileName(QWidget*, const QString& caption, const QString&) override { return nextFile(caption); }
+  QString saveFileNameAndFilter(QWidget*, const QString& caption, const QString& filter,
+                                QString* selectedFilter) override {
+    QString selected = filter.section(QStringLiteral(";;"), 0, 0);
+    if (!selectedFilters.empty()) {
+      selected = selectedFilters.front();
+      selectedFilters.pop_front();
+    }
+    if (selectedFilter != nullptr) *selectedFilter = selected;
+    return nextFile(caption);
+  }
 
   int exec(QDialog* dialog) override {
     if (dialogActions.empty()) {

@@ -4,6 +4,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <unistd.h>
 #include <vector>
 
 #include "EDIDVersion.h"
@@ -95,5 +97,26 @@ inline void New(MainForm& form, ScriptedDialogs& dialogs, bool v13,
 }
 
 inline QAction* Action(const MainForm& form, const char* name) { return form.findChild<QAction*>(QLatin1String(name)); }
+
+// Ends the test process, failing it, when a call under it waits for good (a pipe opened with
+// no one at the other end): a hung test would only time out much later.
+class HangGuard {
+public:
+  explicit HangGuard(unsigned seconds = 20) {
+    std::signal(SIGALRM, &HangGuard::Expired);
+    ::alarm(seconds);
+  }
+  ~HangGuard() { ::alarm(0); }
+  HangGuard(const HangGuard&) = delete;
+  HangGuard& operator=(const HangGuard&) = delete;
+
+private:
+  static void Expired(int) {
+    static const char kText[] = "FAIL! a call under test is waiting and never returns\n";
+    if (::write(2, kText, sizeof kText - 1) < 0) {
+    }
+    ::_exit(3);
+  }
+};
 
 }  // namespace WindowTest

@@ -238,7 +238,7 @@ private slots:
     const std::vector<uint8_t> reference = Reference(form);
     dialogs.fileNames.push_back(mDir.filePath(QStringLiteral("no/such/folder/x.bin")));
     QCOMPARE(form.SaveEDID(false), MainForm::SaveOutcome::WriteFailed);
-    QCOMPARE(dialogs.texts().last(), QStringLiteral("Writing file error: 1"));
+    QCOMPARE(dialogs.texts().last().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Writing file error: 1"));
     QCOMPARE(dialogs.shown.last().caption, QStringLiteral("Error"));
     QVERIFY(form.isModified());
     QCOMPARE(Reference(form), reference);
@@ -339,7 +339,7 @@ private slots:
       if (row.setup == Setup::NoFile) dialogs.fileNames.push_back(row.saveDialogAnswer);
       Action(form, "exitToolStripMenuItem1")->trigger();
       QCOMPARE(form.isVisible(), !row.closes);
-      QCOMPARE(dialogs.texts().last(), QString::fromLatin1(row.lastMessage));
+      QCOMPARE(dialogs.texts().last().section(QLatin1Char('\n'), 0, 0), QString::fromLatin1(row.lastMessage));
       if (row.answer == Button::Yes && row.setup == Setup::KnownFile) QCOMPARE(ReadFile(path)[17], uint8_t(30));
       if (row.setup == Setup::UnwritableFile) QDir().rmdir(path);
     }

@@ -1,5 +1,6 @@
 #include "edid/edid_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -157,6 +159,89 @@ TEST_F(EdidFile, SafeWriteOfPlainDataInTheCurrentFolder) {
   fs::current_path(cwd);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(ReadAll(dir_ / "plain.txt"), text);
+}
+
+TEST_F(EdidFile, NamesUpToTheFileSystemsLimitSave) {
+  // The temporary beside the target must not be longer than the target's own name.
+  std::string cjk;
+  for (int i = 0; i < 80; ++i) cjk += "\xE6\xBC\xA2";  // 80 three-byte characters
+  const std::string names[] = {std::string(236, 'n') + ".bin", cjk + ".bin", std::string(255, 'x')};
+  for (const std::string& name : names) {
+    const fs::path target = dir_ / name;
+    std::vector<uint8_t> image = MakeImage(1);
+    int reason = 0;
+    EXPECT_EQ(WriteEDIDFile(target.c_str(), image.data(), Size(image), &reason), 0) << name.size() << " bytes";
+    EXPECT_EQ(reason, 0);
+    EXPECT_EQ(ReadAll(target), image);
+    EXPECT_EQ(Names(), std::vector<std::string>{name}) << "no temporary left";
+    fs::remove(target);
+  }
+}
+
+TEST_F(EdidFile, ADanglingLinkGetsItsFileAndStaysALink) {
+  // "later.bin" does not exist yet; a chain of two links, one relative, leads to it.
+  const fs::path link = dir_ / "link.bin";
+  const fs::path hop = dir_ / "hop.bin";
+  fs::create_symlink("later.bin", hop);
+  fs::create_symlink(hop, link);
+  std::vector<uint8_t> image = MakeImage(2);
+  EXPECT_EQ(WriteEDIDFile(link.c_str(), image.data(), Size(image)), 0);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::is_symlink(hop));
+  EXPECT_EQ(ReadAll(dir_ / "later.bin"), image);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"hop.bin", "later.bin", "link.bin"}));
+
+  // A link into a folder that does not exist fails as that folder would, and stays as it was.
+  const fs::path nowhere = dir_ / "nowhere.bin";
+  fs::create_symlink(dir_ / "no-such-folder" / "x.bin", nowhere);
+  int reason = 0;
+  EXPECT_EQ(WriteEDIDFile(nowhere.c_str(), image.data(), Size(image), &reason), 1);
+  EXPECT_EQ(reason, ENOENT);
+  EXPECT_TRUE(fs::is_symlink(nowhere));
+  // A loop of links is refused, not followed forever.
+  fs::create_symlink("loop-b", dir_ / "loop-a");
+  fs::create_symlink("loop-a", dir_ / "loop-b");
+  EXPECT_EQ(WriteEDIDFile((dir_ / "loop-a").c_str(), image.data(), Size(image), &reason), 1);
+  EXPECT_EQ(reason, ELOOP);
+}
+
+TEST_F(EdidFile, APipeIsRefusedWithoutWaiting) {
+  // With a reader on the pipe a plain open would succeed and feed it; without one it would
+  // wait forever. Either way the pipe is no file to save into.
+  const fs::path fifo = dir_ / "pipe.bin";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::vector<uint8_t> image = MakeImage(1);
+  int reason = 0;
+  EXPECT_EQ(WriteEDIDFile(fifo.c_str(), image.data(), Size(image), &reason), 1);
+  EXPECT_EQ(reason, ENOTSUP);
+  char byte = 0;
+  EXPECT_LE(::read(reader, &byte, 1), 0) << "nothing was written into the pipe";
+  ::close(reader);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  // Through a link too.
+  fs::create_symlink(fifo, dir_ / "to-pipe.bin");
+  EXPECT_EQ(WriteEDIDFile((dir_ / "to-pipe.bin").c_str(), image.data(), Size(image)), 1);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"pipe.bin", "to-pipe.bin"}));
+}
+
+TEST_F(EdidFile, FailuresSayWhy) {
+  std::vector<uint8_t> image = MakeImage(1);
+  const struct {
+    std::string path;
+    uint8_t code;
+    int reason;
+  } rows[] = {
+      {(dir_ / "no-such-folder" / "x.bin").string(), 1, ENOENT},
+      {dir_.string(), 1, EISDIR},
+      {"/dev/full", 2, ENOSPC},
+  };
+  for (const auto& row : rows) {
+    int reason = 0;
+    EXPECT_EQ(WriteEDIDFile(row.path.c_str(), image.data(), Size(image), &reason), row.code) << row.path;
+    EXPECT_EQ(reason, row.reason) << row.path;
+  }
 }
 
 }  // namespace

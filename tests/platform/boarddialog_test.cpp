@@ -356,8 +356,11 @@ private slots:
         // A blank channel reads as a success; the header check then asks.
         {"max-edid=128", {},
          {"Successful EDID downloading from Brenvoy Dv Board", "EDID Header error.\nOpen anyway (header will be fix)?"}},
-        {"", std::vector<uint8_t>(100, 0xFF),
-         {"Successful EDID downloading from Brenvoy Dv Board", "EDID size error (should be a multiple of 128 bytes)."}},
+        // A read the window cannot load is no success: the size is said, and only it.
+        {"", std::vector<uint8_t>(100, 0xFF), {"EDID size error (should be a multiple of 128 bytes)."}},
+        {"max-edid=512 claim-size=0", {}, {"EDID size error (should be a multiple of 128 bytes)."}},
+        {"max-edid=512 claim-size=3", {}, {"EDID size error (should be a multiple of 128 bytes)."}},
+        {"max-edid=512 claim-size=300", {}, {"EDID size error (should be a multiple of 128 bytes)."}},
     };
     for (const auto& row : rows) {
       SimulatedBoards boards;

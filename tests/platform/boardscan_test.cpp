@@ -1,9 +1,11 @@
 // The start-up board scan of the main window: which board commands it offers for which
 // boards, its warnings, and that it leaves no board open.
+#include <QComboBox>
 #include <QMenu>
 #include <QtTest>
 
 #include "BoardTestSupport.h"
+#include "LoadToBrenvoy.h"
 #include "WindowTestSupport.h"
 
 using namespace WindowTest;
@@ -138,6 +140,58 @@ private slots:
     QVERIFY(OfferedBy(form) == Offered{});
     QCOMPARE(boards.Calls(QStringLiteral("GetBoardProperty 0 0x100001B")).size(), 1);
     QCOMPARE(boards.Calls(QStringLiteral("GetBoardProperty ")).size(), 2 + 8 + 8 + 1);
+  }
+  void oneBoundAndOneMessageForEveryPassOverTheBoards() {
+    // The start-up scan and the board dialog look at the same board indexes, and each says
+    // what failed once, in one box, however many boards failed.
+    const auto repeat = [](const char* line, int times) {
+      QString config;
+      for (int i = 0; i < times; ++i) config += QString::fromLatin1(line) + QLatin1Char('\n');
+      return config;
+    };
+    const struct {
+      const char* name;
+      QString config;
+      int scanOpened;      // indexes the start-up scan tried
+      int dialogLastOpened;  // the highest index the dialog tried while listing
+      int listed;
+      QString message;  // empty: none
+    } rows[] = {
+        {"a thousand boards that cannot be opened", repeat("board type=7 fail-open=-5", 1000), 256, 255, 0,
+         QStringLiteral("Quillarc OpenBoardHandle Error: -5 (boards 0 to 255)")},
+        // Type 7 lets the scan go on; the dialog's list holds a hundred boards.
+        {"three hundred transmitter boards", repeat("board type=7 tx=14", 300), 256, 99, 100, QString()},
+        {"two kinds of failure, then a good board",
+         QStringLiteral("board type=7 fail-open=-5\nboard type=7 fail-rx-count=3\nboard type=7 fail-open=-5\n"
+                        "board type=12 rx=6\n"),
+         4, 3, 1,
+         QStringLiteral("Quillarc OpenBoardHandle Error: -5 (boards 0, 2)\nQuillarc GetBoardProperty Error: 3 (board 1)")},
+    };
+    for (const auto& row : rows) {
+      SimulatedBoards boards;
+      boards.Configure(row.config);
+      const QStringList expected = row.message.isEmpty() ? QStringList() : QStringList{row.message};
+      {
+        ScriptedDialogs dialogs;
+        MainForm form;
+        QCOMPARE(dialogs.texts(), expected);
+        QCOMPARE(boards.Calls(QStringLiteral("OpenBoardHandle ")).size(), row.scanOpened);
+        QCOMPARE(boards.OpenHandles(), ULONG(0));
+      }
+      boards.ClearCalls();
+      ScriptedDialogs dialogs;
+      std::array<BYTE, LoadToBrenvoy::kReadBufferSize> buffer{};
+      ULONG size = 0;
+      LoadToBrenvoy dialog(buffer.data(), &size, true);
+      QCOMPARE(dialogs.texts(), expected);
+      QCOMPARE(dialog.comboBoxOrvelBoard->count(), row.listed);
+      int last = -1;
+      for (const QString& call : boards.Calls(QStringLiteral("OpenBoardHandle "))) {
+        last = std::max(last, call.section(QLatin1Char(' '), 1).toInt());
+      }
+      QVERIFY2(last == row.dialogLastOpened, row.name);
+      QCOMPARE(boards.OpenHandles(), ULONG(0));
+    }
   }
 };
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "EDIDRegistry.h"
 #include "MonitorStore.h"
@@ -154,29 +155,12 @@ private slots:
   }
 
   void aFailedListingEndsTheDialogUnshown() {
-    // An EDID that cannot be read as a file, a link to nothing, no tree at all.
-    const struct {
-      const char* name;
-      std::function<void(const QString&)> make;
-    } rows[] = {
-        {"directory", [](const QString& tree) { QVERIFY(QDir(tree).mkpath(QStringLiteral("card0-DP-2/edid"))); }},
-        {"dangling link",
-         [](const QString& tree) {
-           QVERIFY(QDir(tree).mkpath(QStringLiteral("card0-DP-2")));
-           QVERIFY(QFile::link(tree + QStringLiteral("/nowhere"), tree + QStringLiteral("/card0-DP-2/edid")));
-         }},
-        {"absent", nullptr},
-    };
-    for (const auto& row : rows) {
-      const QString tree = mDir.filePath(QStringLiteral("broken-") + QString::fromLatin1(row.name));
-      if (row.make) {
-        Connector(tree, QStringLiteral("card0-DP-1"), NamedMonitor());
-        row.make(tree);
-      }
-      const char* what = row.name;
+    // No tree at all.
+    {
+      const QString tree = mDir.filePath(QStringLiteral("broken-absent"));
       ScriptedDialogs dialogs;
       EDIDRegistry dialog(nullptr, tree);
-      QVERIFY2(dialog.ListingFailed(), what);
+      QVERIFY(dialog.ListingFailed());
       QCOMPARE(dialogs.shown.size(), 1);
       QCOMPARE(dialogs.shown[0].caption, QStringLiteral("Error"));
       QCOMPARE(dialogs.shown[0].icon, QMessageBox::Critical);
@@ -195,9 +179,82 @@ private slots:
     dialogs.shown.clear();
     form.RegistryLoad();
     QCOMPARE(dialogs.shown.size(), 1);
+    // The dialog was never shown: its box belongs to the window, not to the screen's corner.
+    QCOMPARE(dialogs.shown[0].parent, static_cast<QWidget*>(&form));
     QCOMPARE(dialogs.unexpected, 0);
     QCOMPARE(Image(form), image);
     QCOMPARE(form.windowTitle(), title);
+  }
+
+  void anUnreadableConnectorHidesNoOther() {
+    // An EDID that cannot be read as a file, a link to nothing, a pipe that no one writes.
+    const struct {
+      const char* name;
+      std::function<void(const QString&)> make;
+    } rows[] = {
+        {"directory", [](const QString& tree) { QVERIFY(QDir(tree).mkpath(QStringLiteral("card0-DP-2/edid"))); }},
+        {"dangling link",
+         [](const QString& tree) {
+           QVERIFY(QDir(tree).mkpath(QStringLiteral("card0-DP-2")));
+           QVERIFY(QFile::link(tree + QStringLiteral("/nowhere"), tree + QStringLiteral("/card0-DP-2/edid")));
+         }},
+        {"pipe",
+         [](const QString& tree) {
+           QVERIFY(QDir(tree).mkpath(QStringLiteral("card0-DP-2")));
+           QCOMPARE(::mkfifo(QFile::encodeName(tree + QStringLiteral("/card0-DP-2/edid")).constData(), 0600), 0);
+         }},
+    };
+    for (const auto& row : rows) {
+      const QString tree = mDir.filePath(QStringLiteral("unreadable-") + QString::fromLatin1(row.name));
+      Connector(tree, QStringLiteral("card0-DP-1"), NamedMonitor());
+      row.make(tree);
+      Connector(tree, QStringLiteral("card0-DP-3"), NamedMonitor("THIRD"));
+      const HangGuard guard;
+      ScriptedDialogs dialogs;
+      QWidget window;
+      EDIDRegistry dialog(&window, tree);
+      QVERIFY2(!dialog.ListingFailed(), row.name);
+      QCOMPARE(dialog.dataGridViewRegistry->rowCount(), 2);
+      QCOMPARE(Row(dialog, 0).first(), QStringLiteral("card0-DP-1"));
+      QCOMPARE(Row(dialog, 1).first(), QStringLiteral("card0-DP-3"));
+      QVERIFY(dialog.buttonExtract->isEnabled());
+      QCOMPARE(dialogs.shown.size(), 1);
+      QCOMPARE(dialogs.shown[0].caption, QStringLiteral("Error"));
+      QVERIFY2(dialogs.shown[0].text.startsWith(QStringLiteral("Registry access error: ")), row.name);
+      QVERIFY2(dialogs.shown[0].text.contains(QStringLiteral("card0-DP-2/edid")), qPrintable(dialogs.shown[0].text));
+      QCOMPARE(dialogs.shown[0].parent, &window);
+    }
+  }
+
+  void sizesTheRoadRefusesComeBeforeTheSaveQuestion() {
+    const struct {
+      size_t bytes;
+      const char* text;
+    } rows[] = {
+        {7, "EDID size error (should be a multiple of 128 bytes)."},
+        {300 * 128, "EDID size error (at most 256 blocks of 128 bytes)."},
+    };
+    for (const auto& row : rows) {
+      const QString root = mDir.filePath(QStringLiteral("size-%1").arg(row.bytes));
+      std::vector<uint8_t> edid = NamedMonitor();
+      edid.resize(row.bytes);
+      Connector(root, QStringLiteral("card0-DP-1"), edid);
+      MonitorStore::SetDefaultRoot(root);
+      ScriptedDialogs dialogs;
+      MainForm form;
+      New(form, dialogs, false);
+      auto* year = form.findChild<QLineEdit*>(QStringLiteral("textBoxYear"));
+      year->setText(QStringLiteral("2010"));
+      QVERIFY(form.validation().validate(year));
+      const auto image = Image(form);
+      dialogs.shown.clear();
+      dialogs.dialogActions.push_back(PickRow(0));
+      form.RegistryLoad();
+      QCOMPARE(dialogs.texts(), QStringList{QString::fromLatin1(row.text)});
+      QCOMPARE(dialogs.unexpected, 0);
+      QCOMPARE(Image(form), image);
+      QVERIFY(form.isModified());
+    }
   }
 
   void extractHandsOverTheStoredBytes() {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "QuillarcDll.h"
+
+// The failures of one pass over the boards, shown together in one message: a thousand failing
+// boards must not give a thousand modal boxes.
+class BoardFailures {
+public:
+  void Add(ULONG board, const QString& text);
+  bool IsEmpty() const { return mGroups.isEmpty(); }
+  // One failure: its own text. Several: each text once, followed by the boards that gave it.
+  QString Text() const;
+
+private:
+  struct Group {
+    QString text;
+    QList<ULONG> boards;
+  };
+  QList<Group> mGroups;
+  int mCount = 0;
+};
