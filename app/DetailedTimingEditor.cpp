@@ -136,8 +136,6 @@ DetailedTimingEditor::DetailedTimingEditor(InputValidation& validation, const Sh
   mHClock->setObjectName(QStringLiteral("labelHClockValue"));
   mVClock = new QLabel(QStringLiteral("-"), timingGroup);
   mVClock->setObjectName(QStringLiteral("labelVClockValue"));
-  mHClock->setMinimumWidth(80);
-  mVClock->setMinimumWidth(80);
   grid->addWidget(new QLabel(QStringLiteral("H. Clock:"), timingGroup), 7, 0);
   grid->addWidget(mHClock, 7, 1, 1, 2);
   grid->addWidget(new QLabel(QStringLiteral("V. Clock:"), timingGroup), 7, 3);
@@ -175,8 +173,9 @@ DetailedTimingEditor::DetailedTimingEditor(InputValidation& validation, const Sh
   mSyncOption1->setObjectName(QStringLiteral("checkBoxSyncOption1"));
   mSyncOption2 = new QCheckBox(syncGroup);
   mSyncOption2->setObjectName(QStringLiteral("checkBoxSyncOption2"));
-  syncLayout->addWidget(mSyncOption1, 2, 0);
-  syncLayout->addWidget(mSyncOption2, 2, 1);
+  // The two options one under the other: their captions are the group's widest.
+  syncLayout->addWidget(mSyncOption1, 2, 0, 1, 2);
+  syncLayout->addWidget(mSyncOption2, 3, 0, 1, 2);
   mSync->button(SignalAnalogComposite)->setChecked(true);
   syncKindChanged(SignalAnalogComposite);
   connect(mSync, &QButtonGroup::idToggled, this, [this](int kind, bool checked) {

@@ -23,7 +23,8 @@ HexPanel::HexPanel(bool referencePanel, QWidget* parent) : QAbstractScrollArea(p
   cellFont.setStyleHint(QFont::TypeWriter);
   cellFont.setPointSizeF(8.5);
   setFont(cellFont);
-  verticalScrollBar()->setSingleStep(HexGeometry::kRowStep);
+  // The vertical bar counts whole rows, so the top row always starts right under the labels.
+  verticalScrollBar()->setSingleStep(1);
   horizontalScrollBar()->setSingleStep(HexGeometry::kColumnStep);
 }
 
@@ -47,12 +48,12 @@ QRect HexPanel::cellRect(uint32_t index) const { return HexGeometry::cellRect(in
 QPoint HexPanel::toContent(QPoint viewportPoint) const {
   // The label row stays on top; nothing under it can be pointed at.
   if (viewportPoint.y() < HexGeometry::kCellTop) return QPoint(-1, -1);
-  return viewportPoint + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  return viewportPoint + scrollOffset();
 }
 
 void HexPanel::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
-  const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  const QPoint offset = scrollOffset();
   painter.translate(-offset);
   const QRect exposed = event->rect().translated(offset);
   const QPalette& pal = palette();
@@ -106,11 +107,19 @@ void HexPanel::resizeEvent(QResizeEvent* event) {
   updateScrollBars();
 }
 
+QPoint HexPanel::scrollOffset() const {
+  return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value() * HexGeometry::kRowStep);
+}
+
 void HexPanel::updateScrollBars() {
   const QSize content = HexGeometry::contentSize(count());
   const QSize view = viewport()->size();
-  verticalScrollBar()->setPageStep(view.height());
-  verticalScrollBar()->setRange(0, std::max(0, content.height() + 2 - view.height()));
+  // Rows whose cells fit whole under the label row; the last one shows whole at the end.
+  const int rows = static_cast<int>((count() + HexGeometry::kColumns - 1) / HexGeometry::kColumns);
+  const int below = view.height() - HexGeometry::kCellTop - HexGeometry::kCellHeight;
+  const int fitting = std::max(1, below / HexGeometry::kRowStep + 1);
+  verticalScrollBar()->setPageStep(fitting);
+  verticalScrollBar()->setRange(0, std::max(0, rows - fitting));
   horizontalScrollBar()->setPageStep(view.width());
   horizontalScrollBar()->setRange(0, std::max(0, content.width() + 2 - view.width()));
 }
@@ -149,7 +158,7 @@ bool HexPanel::viewportEvent(QEvent* event) {
       return true;
     }
     const QRect area = HexGeometry::cellRect(static_cast<uint32_t>(index))
-                           .translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+                           .translated(-scrollOffset());
     QToolTip::showText(help->globalPos(), toolTip(static_cast<uint32_t>(index)), viewport(), area,
                        SharedToolTip::kShownMs);
     return true;

@@ -50,6 +50,8 @@ protected:
 
 private:
   void updateScrollBars();
+  // The content point at the viewport's top left (the vertical bar counts rows).
+  QPoint scrollOffset() const;
   void setHovered(int index);
   QPoint toContent(QPoint viewportPoint) const;
 

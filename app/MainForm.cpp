@@ -24,6 +24,7 @@
 #include "BasePage.h"
 #include "CustomToolStripColor.h"
 #include "ExceptionHandler.h"
+#include "FormAccess.h"
 #include "GeneralPage.h"
 #include "HelpFile.h"
 #include "HexPanel.h"
@@ -118,38 +119,38 @@ void MainForm::BuildActions() {
   toolStripButtonLoadEDIDToORVELDvi->setIcon(AppImages::WriteEDID());
   toolStripButtonCEA = MakeAction("toolStripButtonCEA", QStringLiteral("Add CTA Timing Extension"));
 
-  newToolStripMenuItem = MakeAction("newToolStripMenuItem", QStringLiteral("New"));
+  newToolStripMenuItem = MakeAction("newToolStripMenuItem", QStringLiteral("&New"));
   newToolStripMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   newToolStripMenuItem->setIcon(toolStripButtonNew->icon());
-  openToolStripMenuItem = MakeAction("openToolStripMenuItem", QStringLiteral("Open"));
+  openToolStripMenuItem = MakeAction("openToolStripMenuItem", QStringLiteral("&Open"));
   openToolStripMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   openToolStripMenuItem->setIcon(toolStripButtonOpen->icon());
-  saveToolStripMenuItem = MakeAction("saveToolStripMenuItem", QStringLiteral("Save"));
+  saveToolStripMenuItem = MakeAction("saveToolStripMenuItem", QStringLiteral("&Save"));
   saveToolStripMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   saveToolStripMenuItem->setIcon(toolStripButtonSave->icon());
-  saveAsToolStripMenuItem = MakeAction("saveAsToolStripMenuItem", QStringLiteral("Save As..."));
-  importToolStripMenuItem = MakeAction("importToolStripMenuItem", QStringLiteral("Import..."));
+  saveAsToolStripMenuItem = MakeAction("saveAsToolStripMenuItem", QStringLiteral("Save &As..."));
+  importToolStripMenuItem = MakeAction("importToolStripMenuItem", QStringLiteral("&Import..."));
   importToolStripMenuItem->setToolTip(QStringLiteral("Import EDID From Phoenix File"));
-  exportToolStripMenuItem = MakeAction("exportToolStripMenuItem", QStringLiteral("Export..."));
+  exportToolStripMenuItem = MakeAction("exportToolStripMenuItem", QStringLiteral("&Export..."));
   exportToolStripMenuItem->setToolTip(QStringLiteral("Export EDID To Phoenix File"));
-  exitToolStripMenuItem1 = MakeAction("exitToolStripMenuItem1", QStringLiteral("Exit"));
-  hexaEditorToolStripMenuItem = MakeAction("hexaEditorToolStripMenuItem", QStringLiteral("Hexa Editor"));
-  hexaViewerToolStripMenuItem = MakeAction("hexaViewerToolStripMenuItem", QStringLiteral("Hexa Viewer"));
+  exitToolStripMenuItem1 = MakeAction("exitToolStripMenuItem1", QStringLiteral("E&xit"));
+  hexaEditorToolStripMenuItem = MakeAction("hexaEditorToolStripMenuItem", QStringLiteral("Hexa &Editor"));
+  hexaViewerToolStripMenuItem = MakeAction("hexaViewerToolStripMenuItem", QStringLiteral("Hexa &Viewer"));
   hexaViewerToolStripMenuItem->setCheckable(true);
   hexaViewerToolStripMenuItem->setShortcut(QKeySequence(Qt::Key_F11));
   extractEDIDFromRegistryToolStripMenuItem =
-      MakeAction("extractEDIDFromRegistryToolStripMenuItem", QStringLiteral("Extract Registry E-EDID..."));
+      MakeAction("extractEDIDFromRegistryToolStripMenuItem", QStringLiteral("E&xtract Registry E-EDID..."));
   extractEDIDFromRegistryToolStripMenuItem->setIcon(toolStripButtonRegistry->icon());
-  toolStripMenuItem13 = MakeAction("toolStripMenuItem13", QStringLiteral("1.3"));
+  toolStripMenuItem13 = MakeAction("toolStripMenuItem13", QStringLiteral("1.&3"));
   toolStripMenuItem13->setToolTip(QStringLiteral("Switch To EDID V1.3"));
   toolStripMenuItem13->setCheckable(true);
-  toolStripMenuItem14 = MakeAction("toolStripMenuItem14", QStringLiteral("1.4"));
+  toolStripMenuItem14 = MakeAction("toolStripMenuItem14", QStringLiteral("1.&4"));
   toolStripMenuItem14->setToolTip(QStringLiteral("Switch To EDID V1.4"));
   toolStripMenuItem14->setCheckable(true);
   toolStripMenuItem14->setChecked(true);
-  helpToolStripMenuItem1 = MakeAction("helpToolStripMenuItem1", QStringLiteral("Contents"));
+  helpToolStripMenuItem1 = MakeAction("helpToolStripMenuItem1", QStringLiteral("&Contents"));
   helpToolStripMenuItem1->setShortcut(QKeySequence(Qt::Key_F1));
-  aboutBrenvoyEDIDToolStripMenuItem = MakeAction("aboutBrenvoyEDIDToolStripMenuItem", QStringLiteral("About Brenvoy Kestrune"));
+  aboutBrenvoyEDIDToolStripMenuItem = MakeAction("aboutBrenvoyEDIDToolStripMenuItem", QStringLiteral("&About Brenvoy Kestrune"));
 
   // Enabled state of the window without a document.
   for (QAction* a : {toolStripButtonSave, toolStripButtonHexaViewer, toolStripButtonReadEDIDFromORVELDvi,
@@ -196,7 +197,7 @@ void MainForm::BuildActions() {
 void MainForm::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("menuStrip"));
-  QMenu* file = bar->addMenu(QStringLiteral("File"));
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("fileToolStripMenuItem"));
   file->setToolTipsVisible(true);
   file->addAction(newToolStripMenuItem);
@@ -209,7 +210,7 @@ void MainForm::BuildMenus() {
   file->addSeparator();
   file->addAction(exitToolStripMenuItem1);
 
-  mpToolsMenu = bar->addMenu(QStringLiteral("Tools"));
+  mpToolsMenu = bar->addMenu(QStringLiteral("&Tools"));
   mpToolsMenu->setObjectName(QStringLiteral("toolsToolStripMenuItem"));
   mpToolsMenu->setToolTipsVisible(true);
   mpToolsMenu->addAction(hexaEditorToolStripMenuItem);
@@ -217,7 +218,7 @@ void MainForm::BuildMenus() {
   mpToolsMenu->addSeparator();
   mpToolsMenu->addAction(extractEDIDFromRegistryToolStripMenuItem);
 
-  mpVersionMenu = bar->addMenu(QStringLiteral("E-EDID Version"));
+  mpVersionMenu = bar->addMenu(QStringLiteral("E-EDID &Version"));
   mpVersionMenu->setObjectName(QStringLiteral("eDIDVersionToolStripMenuItem"));
   mpVersionMenu->setToolTipsVisible(true);
   mpVersionMenu->addAction(toolStripMenuItem13);
@@ -225,7 +226,7 @@ void MainForm::BuildMenus() {
   mpVersionMenu->setEnabled(false);
   mpVersionMenu->menuAction()->setEnabled(false);
 
-  QMenu* help = bar->addMenu(QStringLiteral("Help"));
+  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("helpToolStripMenuItem"));
   help->addAction(helpToolStripMenuItem1);
   help->addSeparator();
@@ -283,14 +284,14 @@ void MainForm::BuildCentralArea() {
   mpGeneralPage = new GeneralPage(this);
   mPages.append(mpGeneralPage);
   mPages.append(CreateTimingPages(this));
-  static const char* const kCaptions[] = {"General / Video Input Definition / Feature    ",
-                                          "Color / Established Timings I & II       ", "Standard Timings      ",
-                                          "Detailed Timings / Display Descriptors        "};
+  static const char* const kCaptions[] = {"General / Video Input Definition / Feature", "Color / Established Timings I & II",
+                                          "Standard Timings", "Detailed Timings / Display Descriptors"};
   for (int i = 0; i < mPages.size(); ++i) {
     // "&" would mark a mnemonic in a tab caption; "&&" shows it as it is.
     const QString caption = i < 4 ? QString::fromLatin1(kCaptions[i]).replace(QLatin1Char('&'), QStringLiteral("&&")) : QString();
     mpTabControlGen->addTab(mPages[i], caption);
   }
+  for (QWidget* page : mPages) FormAccess::Apply(page);
   mpTabControlGen->hide();
   InitializeExtensionTabs();
   top->addWidget(mpTabControlGen, 1);

@@ -16,9 +16,9 @@ void MainForm::AddToolsEntry(QAction* entry) {
 }
 
 void MainForm::ScanQuillarcBoards() {
-  readEDIDFromORVELdviToolStripMenuItem = MakeAction("readEDIDFromORVELdviToolStripMenuItem", QStringLiteral("Read E-EDID..."));
+  readEDIDFromORVELdviToolStripMenuItem = MakeAction("readEDIDFromORVELdviToolStripMenuItem", QStringLiteral("&Read E-EDID..."));
   readEDIDFromORVELdviToolStripMenuItem->setIcon(AppImages::ReadEDID());
-  writeEDIDToORVELdviToolStripMenuItem = MakeAction("writeEDIDToORVELdviToolStripMenuItem", QStringLiteral("Write E-EDID into..."));
+  writeEDIDToORVELdviToolStripMenuItem = MakeAction("writeEDIDToORVELdviToolStripMenuItem", QStringLiteral("&Write E-EDID into..."));
   writeEDIDToORVELdviToolStripMenuItem->setIcon(AppImages::WriteEDID());
   writeEDIDToORVELdviToolStripMenuItem->setEnabled(false);
   connect(readEDIDFromORVELdviToolStripMenuItem, &QAction::triggered, this,

@@ -57,9 +57,8 @@ QWidget* CEATab(const QTabWidget* tabs, int k) {
 
 }  // namespace
 
-QString MainForm::CEATabCaption(int k, bool wide) {
-  return QStringLiteral("CTA Extension ") + QString::number(k + 1) + QString(wide ? 9 : 7, QLatin1Char(' '));
-}
+// No trailing blanks: the tab bar itself keeps the close mark's room (TabCloseMarks::reserveRoom).
+QString MainForm::CEATabCaption(int k, bool) { return QStringLiteral("CTA Extension ") + QString::number(k + 1); }
 
 CEAExtension* MainForm::ceaExtensionPage(int k) const {
   // Building a page changes no document state; it only does what showing its tab does.
@@ -90,7 +89,7 @@ void MainForm::AddCEAExtensionPage(int k) {
   tab->setObjectName(kCEATabPage + QString::number(k));
   auto* layout = new QVBoxLayout(tab);
   layout->setContentsMargins(0, 0, 0, 0);
-  mpTabControlGen->addTab(tab, CEATabCaption(k, k + 1 > 10));
+  TabCloseMarks::reserveRoom(mpTabControlGen->tabBar(), mpTabControlGen->addTab(tab, CEATabCaption(k, k + 1 > 10)));
 }
 
 CEAExtension* MainForm::BuildCEAExtensionPage(QWidget* tab) {

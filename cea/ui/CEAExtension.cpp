@@ -20,9 +20,11 @@
 #include "CEAPageKind.h"
 #include "ExceptionHandler.h"
 #include "FlagGuard.h"
+#include "FormAccess.h"
 #include "MainForm.h"
 #include "TabCloseMarks.h"
 #include "UserDialogs.h"
+#include "WholeRowList.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ CEAExtension::CEAExtension(MainForm* MainForm_O, int32_t CEAExtensionIdx_i, cons
                            QWidget* parent)
     : QWidget(parent), mCEAExtensionIdx_i(CEAExtensionIdx_i), mMainForm_O(MainForm_O), mtoolTipHexa(toolTipHexa) {
   BuildControls();
+  FormAccess::Apply(this);
   SetToolTips();
   mpCloseMarks = new TabCloseMarks(
       mpTabControlCEA,
@@ -163,7 +166,7 @@ void CEAExtension::BuildControls() {
   auto* blocks = new QVBoxLayout(groupBoxCEADataBlock);
   blocks->setContentsMargins(6, 2, 6, 4);
   blocks->setSpacing(3);
-  listBoxDataBlock = new QListWidget(groupBoxCEADataBlock);
+  listBoxDataBlock = new WholeRowList(groupBoxCEADataBlock);
   listBoxDataBlock->setObjectName(QStringLiteral("listBoxDataBlock"));
   for (const CEAPageKind& kind : CEAPageKinds()) listBoxDataBlock->addItem(QString::fromLatin1(kind.ListText));
   listBoxDataBlock->setCurrentRow(-1);
@@ -375,6 +378,8 @@ void CEAExtension::AddDataBlock(int row) {
   // A tab the user has just added holds its editor at once, in its initial state.
   AddBlockTab(kind, static_cast<int>(n), false);
   BuildEditor(mpTabControlCEA->count() - 1);
+  // The new block's tab is the last one; selecting it scrolls it into sight.
+  mpTabControlCEA->setCurrentIndex(mpTabControlCEA->count() - 1);
 }
 
 void CEAExtension::RemoveDataBlock(const CEAPageKind& kind, int i) {
@@ -483,6 +488,12 @@ void CEAExtension::RefillEditor(int index) {
 }
 
 CEABlockEditor* CEAExtension::MakeEditor(const CEAPageKind* kind, int i, bool loaded, QWidget* parent) {
+  CEABlockEditor* editor = CreateEditor(kind, i, loaded, parent);
+  FormAccess::Apply(editor);
+  return editor;
+}
+
+CEABlockEditor* CEAExtension::CreateEditor(const CEAPageKind* kind, int i, bool loaded, QWidget* parent) {
   CEAEditorArgs args;
   args.CEAExtensionIdx_i = mCEAExtensionIdx_i;
   args.BlockIdx_i = i;
@@ -521,17 +532,15 @@ QWidget* NewTabPage(const QString& name, int kindRow, bool fill) {
 }  // namespace
 
 void CEAExtension::AddDetailedTimingTab(bool refresh) {
-  mpTabControlCEA->addTab(NewTabPage(kDTTabName, -1, refresh), QStringLiteral("Detailed Timing    "));
+  mpTabControlCEA->addTab(NewTabPage(kDTTabName, -1, refresh), QStringLiteral("Detailed Timing"));
 }
 
 void CEAExtension::AddBlockTab(const CEAPageKind& kind, int i, bool refresh, int at) {
   const int row = static_cast<int>(&kind - CEAPageKinds().data());
   QWidget* page = NewTabPage(QString::fromLatin1(kind.TabPrefix) + QString::number(i), row, refresh);
-  if (at < 0) {
-    mpTabControlCEA->addTab(page, kind.caption());
-  } else {
-    mpTabControlCEA->insertTab(at, page, kind.caption());
-  }
+  const int index =
+      at < 0 ? mpTabControlCEA->addTab(page, kind.caption()) : mpTabControlCEA->insertTab(at, page, kind.caption());
+  TabCloseMarks::reserveRoom(mpTabControlCEA->tabBar(), index);
 }
 
 CEABlockEditor* CEAExtension::BuildEditor(int index) {

@@ -86,7 +86,9 @@ private:
   CEABlockEditor* BuildEditor(int index);
   // The editor of tab `index` is filled when built (the refresh it would have had).
   void RefillEditor(int index);
+  // Builds the editor, then gives its labels' boxes their names and its radio groups their Tab stop.
   CEABlockEditor* MakeEditor(const CEAPageKind* kind, int i, bool loaded, QWidget* parent);
+  CEABlockEditor* CreateEditor(const CEAPageKind* kind, int i, bool loaded, QWidget* parent);
   static void FillEditor(CEABlockEditor* editor);
 
   int32_t mCEAExtensionIdx_i;

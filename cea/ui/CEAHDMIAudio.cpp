@@ -15,6 +15,7 @@
 
 #include "CEARawCode.h"
 #include "FlagGuard.h"
+#include "PageLayout.h"
 
 #include <algorithm>
 
@@ -107,7 +108,8 @@ CEAHDMIAudio::CEAHDMIAudio(const CEAEditorArgs& args, QWidget* parent) : CEABloc
 
 void CEAHDMIAudio::BuildControls() {
   auto* top = new QVBoxLayout(this);
-  top->setContentsMargins(6, 6, 6, 6);
+  // Tight margins throughout: the editor's inner tabs must fit the block's tab.
+  top->setContentsMargins(4, 4, 4, 4);
   tabControlHDMIAudio = new QTabWidget(this);
   tabControlHDMIAudio->setObjectName(QStringLiteral("tabControlHDMIAudio"));
   top->addWidget(tabControlHDMIAudio);
@@ -116,7 +118,7 @@ void CEAHDMIAudio::BuildControls() {
   // "Multi-Stream"
   auto* multi = new QWidget;
   multi->setObjectName(QStringLiteral("tabPageMultiStream"));
-  auto* multiGrid = new QGridLayout(multi);
+  auto* multiGrid = PageLayout::Tight(new QGridLayout(multi));
   multiGrid->addWidget(new QLabel(QStringLiteral("Max Stream Count:"), multi), 0, 0);
   comboBoxMaxStreamCount = new QComboBox(multi);
   comboBoxMaxStreamCount->setObjectName(QStringLiteral("comboBoxMaxStreamCount"));
@@ -135,7 +137,7 @@ void CEAHDMIAudio::BuildControls() {
   // "HDMI 3D Audio" with its own two pages.
   auto* audio3D = new QWidget;
   audio3D->setObjectName(QStringLiteral("tabPageHDMI3DAudio"));
-  auto* audio3DLayout = new QVBoxLayout(audio3D);
+  auto* audio3DLayout = PageLayout::Tight(new QVBoxLayout(audio3D));
   tabControlHDMI3DAudio = new QTabWidget(audio3D);
   tabControlHDMI3DAudio->setObjectName(QStringLiteral("tabControlHDMI3DAudio"));
   audio3DLayout->addWidget(tabControlHDMI3DAudio);
@@ -143,7 +145,7 @@ void CEAHDMIAudio::BuildControls() {
 
   auto* descPage = new QWidget;
   descPage->setObjectName(QStringLiteral("tabPageAudioDescriptor"));
-  auto* descLayout = new QVBoxLayout(descPage);
+  auto* descLayout = PageLayout::Tight(new QVBoxLayout(descPage));
   auto* selectorRow = new QHBoxLayout;
   selectorRow->addWidget(new QLabel(QStringLiteral("HDMI 3D Audio Descriptor:"), descPage));
   comboBoxAudioDescNb = new QComboBox(descPage);
@@ -163,7 +165,7 @@ void CEAHDMIAudio::BuildControls() {
 
   groupBoxAudioDesc = new QGroupBox(QStringLiteral("HDMI 3D Audio Descriptor 1"), descPage);
   groupBoxAudioDesc->setObjectName(QStringLiteral("groupBoxAudioDesc"));
-  auto* grid = new QGridLayout(groupBoxAudioDesc);
+  auto* grid = PageLayout::Tight(new QGridLayout(groupBoxAudioDesc));
   grid->addWidget(new QLabel(QStringLiteral("Audio Format:"), groupBoxAudioDesc), 0, 0);
   radioButtonLPCM = new QRadioButton(QStringLiteral("L-PCM"), groupBoxAudioDesc);
   radioButtonLPCM->setObjectName(QStringLiteral("radioButtonLPCM"));
@@ -206,10 +208,10 @@ void CEAHDMIAudio::BuildControls() {
 
   auto* speakerPage = new QWidget;
   speakerPage->setObjectName(QStringLiteral("tabPageSpeakerAllocation"));
-  auto* speakerLayout = new QVBoxLayout(speakerPage);
+  auto* speakerLayout = PageLayout::Tight(new QVBoxLayout(speakerPage));
   panelSpeakerAlloc = new QWidget(speakerPage);
   panelSpeakerAlloc->setObjectName(QStringLiteral("panelSpeakerAlloc"));
-  auto* panelGrid = new QGridLayout(panelSpeakerAlloc);
+  auto* panelGrid = PageLayout::Tight(new QGridLayout(panelSpeakerAlloc));
   auto* typeRow = new QHBoxLayout;
   typeRow->addWidget(new QLabel(QStringLiteral("Allocation Type:"), panelSpeakerAlloc));
   comboBoxSpeakerAlloc = new QComboBox(panelSpeakerAlloc);

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <array>
 
+#include "PageLayout.h"
 #include "cea/codec/cea_hdr.h"
 
 namespace {
@@ -62,7 +62,7 @@ QGroupBox* NewSupportGroup(QWidget* parent, const char* name, const QString& cap
                            std::initializer_list<std::pair<QString, QSpinBox*>> rows) {
   auto* group = new QGroupBox(caption, parent);
   group->setObjectName(QLatin1String(name));
-  auto* form = new QFormLayout(group);
+  auto* form = PageLayout::Tight(new QFormLayout(group));
   form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   for (const auto& [label, box] : rows) {
     box->setParent(group);
@@ -80,19 +80,19 @@ CEAHDRDynamicMetadata::CEAHDRDynamicMetadata(const CEAEditorArgs& args, QWidget*
   available->setObjectName(QStringLiteral("groupBoxInfoFrameTypeCodes"));
   listBoxInfoFrameTypeCodes = new QListWidget(available);
   listBoxInfoFrameTypeCodes->setObjectName(QStringLiteral("listBoxInfoFrameTypeCodes"));
-  (new QVBoxLayout(available))->addWidget(listBoxInfoFrameTypeCodes);
+  PageLayout::Tight(new QVBoxLayout(available))->addWidget(listBoxInfoFrameTypeCodes);
 
   auto* supported = new QGroupBox(QStringLiteral("Supported HDR Dynamic Metadata Type"), this);
   supported->setObjectName(QStringLiteral("groupBoxSupportedType"));
   listBoxSupportedType = new QListWidget(supported);
   listBoxSupportedType->setObjectName(QStringLiteral("listBoxSupportedType"));
-  (new QVBoxLayout(supported))->addWidget(listBoxSupportedType);
+  PageLayout::Tight(new QVBoxLayout(supported))->addWidget(listBoxSupportedType);
 
   buttonAdd = new QPushButton(QStringLiteral("-> +"), this);
   buttonAdd->setObjectName(QStringLiteral("buttonAdd"));
   buttonRemove = new QPushButton(QStringLiteral("<- -"), this);
   buttonRemove->setObjectName(QStringLiteral("buttonRemove"));
-  auto* buttons = new QVBoxLayout;
+  auto* buttons = PageLayout::Bare(new QHBoxLayout, 6);
   buttons->addStretch(1);
   buttons->addWidget(buttonAdd);
   buttons->addWidget(buttonRemove);
@@ -115,20 +115,24 @@ CEAHDRDynamicMetadata::CEAHDRDynamicMetadata(const CEAEditorArgs& args, QWidget*
   groupBoxGraphicsOverlay =
       NewSupportGroup(groupBoxSupportFlags, "groupBoxGraphicsOverlay", QStringLiteral("Graphics Overflay"),
                       {{QStringLiteral("graphics_overlay_flag_version :"), numericUpDownGraphicsOverlayVersion}});
-  auto* flags = new QGridLayout(groupBoxSupportFlags);
-  flags->addWidget(groupBoxST209410, 0, 0);
-  flags->addWidget(groupBoxST209420, 0, 1);
-  flags->addWidget(groupBoxST209440, 1, 0);
-  flags->addWidget(groupBoxGraphicsOverlay, 1, 1);
+  // The four groups one under the other beside the lists, so that the editor fits its tab.
+  auto* flags = PageLayout::Tight(new QVBoxLayout(groupBoxSupportFlags));
+  for (QGroupBox* group : {groupBoxST209410, groupBoxST209420, groupBoxST209440, groupBoxGraphicsOverlay}) {
+    flags->addWidget(group);
+  }
+  flags->addStretch(1);
 
-  auto* lists = new QHBoxLayout;
-  lists->addWidget(available, 1);
+  // The available types above, the supported ones below, the two buttons between them.
+  auto* lists = PageLayout::Bare(new QVBoxLayout, 4);
+  lists->addWidget(available);
   lists->addLayout(buttons);
-  lists->addWidget(supported, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(lists);
-  layout->addWidget(groupBoxSupportFlags);
-  layout->addStretch(1);
+  lists->addWidget(supported);
+  lists->addStretch(1);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setSpacing(6);
+  layout->addLayout(lists, 1);
+  layout->addWidget(groupBoxSupportFlags, 0, Qt::AlignTop);
 
   // Each list shows every type name whole and all five types at once.
   const QFontMetrics metrics(listBoxInfoFrameTypeCodes->font());
@@ -137,7 +141,7 @@ CEAHDRDynamicMetadata::CEAHDRDynamicMetadata(const CEAEditorArgs& args, QWidget*
   for (QListWidget* list : {listBoxInfoFrameTypeCodes, listBoxSupportedType}) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setMinimumWidth(widest + 2 * list->frameWidth() + 12);
-    list->setMinimumHeight(static_cast<int>(kTypes.size()) * metrics.lineSpacing() + 2 * list->frameWidth() + 8);
+    list->setFixedHeight(static_cast<int>(kTypes.size()) * metrics.lineSpacing() + 2 * list->frameWidth() + 8);
   }
 
   FillAvailableList();

@@ -15,6 +15,7 @@
 #include <array>
 
 #include "FlagGuard.h"
+#include "PageLayout.h"
 
 namespace {
 
@@ -119,10 +120,12 @@ void ShowStored(QSpinBox* box, int low, int high, int value) {
 }  // namespace
 
 CEAHFVSDB::CEAHFVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
+  // Tight margins throughout, so that the editor fits the block's tab.
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
   auto* ieee = new QGroupBox(QStringLiteral("IEEE ID"), this);
   ieee->setObjectName(QStringLiteral("groupBoxIEEEId"));
-  auto* ieeeLayout = new QHBoxLayout(ieee);
+  auto* ieeeLayout = PageLayout::Tight(new QHBoxLayout(ieee));
   textBoxIEEEId = new QLineEdit(QStringLiteral("0xC45DD8"), ieee);
   textBoxIEEEId->setObjectName(QStringLiteral("textBoxIEEEId"));
   textBoxIEEEId->setReadOnly(true);
@@ -137,7 +140,7 @@ CEAHFVSDB::CEAHFVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
 
   auto* misc = new QWidget;
   misc->setObjectName(QStringLiteral("tabPageMisc"));
-  auto* miscLayout = new QGridLayout(misc);
+  auto* miscLayout = PageLayout::Tight(new QGridLayout(misc));
   auto* rates = new QFormLayout;
   rates->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   numericUpDownMaxTMDS = Spin(misc, "numericUpDownMaxTMDS", 0, 255);
@@ -172,7 +175,7 @@ CEAHFVSDB::CEAHFVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
 
   auto* vrr = new QWidget;
   vrr->setObjectName(QStringLiteral("tabPageVRR"));
-  auto* vrrLayout = new QFormLayout(vrr);
+  auto* vrrLayout = PageLayout::Tight(new QFormLayout(vrr));
   vrrLayout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   checkBoxEnableVRRMinMaxFields = Check(vrr, "checkBoxEnableVRRMinMaxFields", "Enable VRR fields");
   vrrLayout->addRow(checkBoxEnableVRRMinMaxFields);
@@ -184,7 +187,7 @@ CEAHFVSDB::CEAHFVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
 
   auto* dsc = new QWidget;
   dsc->setObjectName(QStringLiteral("tabPageDSC"));
-  auto* dscLayout = new QGridLayout(dsc);
+  auto* dscLayout = PageLayout::Tight(new QGridLayout(dsc));
   checkBoxEnableDSCFields = Check(dsc, "checkBoxEnableDSCFields", "Enable DSC fields");
   dscLayout->addWidget(checkBoxEnableDSCFields, 0, 0, 1, 3);
   checkBoxDSC1p2 = Check(dsc, "checkBoxDSC1p2", "DSC 1p2");

@@ -13,6 +13,7 @@
 
 #include "FlagGuard.h"
 #include "KeyFilter.h"
+#include "PageLayout.h"
 
 #include <algorithm>
 
@@ -60,7 +61,7 @@ void CEAInfoFrame::BuildControls() {
   auto* lists = new QHBoxLayout;
   groupBoxInfoFrameTypes = new QGroupBox(QStringLiteral("InfoFrame Types"), this);
   groupBoxInfoFrameTypes->setObjectName(QStringLiteral("groupBoxInfoFrameTypes"));
-  auto* typesLayout = new QVBoxLayout(groupBoxInfoFrameTypes);
+  auto* typesLayout = PageLayout::Tight(new QVBoxLayout(groupBoxInfoFrameTypes), 4);
   listBoxInfoFrameTypes = new QListWidget(groupBoxInfoFrameTypes);
   listBoxInfoFrameTypes->setObjectName(QStringLiteral("listBoxInfoFrameTypes"));
   for (const char* text : kTypeTexts) listBoxInfoFrameTypes->addItem(QLatin1String(text));
@@ -92,7 +93,7 @@ void CEAInfoFrame::BuildControls() {
 
   groupBoxShortInfoFrameDesc = new QGroupBox(QStringLiteral("Short InfoFrame Descriptors"), this);
   groupBoxShortInfoFrameDesc->setObjectName(QStringLiteral("groupBoxShortInfoFrameDesc"));
-  auto* descLayout = new QVBoxLayout(groupBoxShortInfoFrameDesc);
+  auto* descLayout = PageLayout::Tight(new QVBoxLayout(groupBoxShortInfoFrameDesc), 4);
   listBoxShortInfoFrameDesc = new QListWidget(groupBoxShortInfoFrameDesc);
   listBoxShortInfoFrameDesc->setObjectName(QStringLiteral("listBoxShortInfoFrameDesc"));
   descLayout->addWidget(listBoxShortInfoFrameDesc);

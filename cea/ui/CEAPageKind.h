@@ -26,7 +26,7 @@ struct CEAPageKind {
   uint8_t FreeBytesNeeded_UB;  // the bytes the default block takes: the empty space the add asks for
   const char* TabPrefix;
   const char* Caption;
-  int CaptionBlanks;           // room for the close mark
+  int CaptionBlanks;           // blanks the captions once carried for the close mark; the tab bar keeps its room now
   const char* ControlPrefix;
   CEAKind Kind;
   bool CTAWording_b;           // the DisplayID kinds say "CTA" in their add and remove messages
@@ -37,7 +37,7 @@ struct CEAPageKind {
   // The editor; null until the kind has one, and the page shows the bytes read only.
   CEAEditorMaker Make;
 
-  QString caption() const { return QString::fromLatin1(Caption) + QString(CaptionBlanks, QLatin1Char(' ')); }
+  QString caption() const { return QString::fromLatin1(Caption); }
 };
 
 // The 24 entries, in the order of the list box.

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -37,6 +39,16 @@ private:
   TabCloseMarks::HasMark mHasMark;
 };
 
+// The look of the program's style with narrower header padding.
+class CompactTabStyle : public QProxyStyle {
+public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_TabBarTabHSpace ? value / 2 : value;
+  }
+};
+
 }  // namespace
 
 TabCloseMarks::TabCloseMarks(QTabWidget* tabs, HasMark hasMark, Close close)
@@ -45,9 +57,29 @@ TabCloseMarks::TabCloseMarks(QTabWidget* tabs, HasMark hasMark, Close close)
   mOverlay->setObjectName(QStringLiteral("closeMarks"));
   mOverlay->show();
   mBar->installEventFilter(this);
+  // Half the style's padding beside each caption, so that a window's worth of headers shows at once.
+  // The program's style wraps the platform's in proxies, each owning the next: a fresh copy of
+  // the innermost one is the base.
+  const QStyle* platform = mBar->style();
+  while (const auto* proxy = qobject_cast<const QProxyStyle*>(platform)) platform = proxy->baseStyle();
+  if (QStyle* base = QStyleFactory::create(platform->name())) {
+    auto* style = new CompactTabStyle(base);
+    style->setParent(mBar);
+    mBar->setStyle(style);
+  }
 }
 
 QTabBar* TabCloseMarks::tabBar() const { return mBar; }
+
+void TabCloseMarks::reserveRoom(QTabBar* bar, int index) {
+  if (bar == nullptr || index < 0 || index >= bar->count()) return;
+  auto* room = new QWidget(bar);
+  room->setObjectName(QStringLiteral("closeMarkRoom"));
+  room->setAttribute(Qt::WA_TransparentForMouseEvents);
+  room->setAttribute(Qt::WA_NoSystemBackground);
+  room->setFixedSize(kMarkLeftFromRight, 1);
+  bar->setTabButton(index, QTabBar::RightSide, room);
+}
 
 QRect TabCloseMarks::closeBox(const QRect& header) {
   return QRect(header.x() + header.width() - kBoxSize, header.y(), kBoxSize, kBoxSize);

@@ -1,4 +1,5 @@
 // The hex view's geometry and texts, and one painted panel at the largest image.
+#include <QScrollBar>
 #include <QtTest>
 
 #include "HexGeometry.h"
@@ -114,6 +115,30 @@ private slots:
     QCOMPARE(panel.toolTip(17), QStringLiteral("Year of Manufacture"));
     QTest::mouseMove(panel.viewport(), QPoint(2, 2));
     QTRY_COMPARE(left.count(), 1);
+  }
+
+  void aScrolledViewShowsItsTopRowWholeUnderTheLabels() {
+    HexPanel panel(false);
+    panel.resize(440, 200);
+    panel.rebuild(512);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QScrollBar* bar = panel.verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    const int x = HexGeometry::cellRect(0).center().x();
+    for (int value : {1, 7, 25, bar->pageStep(), bar->maximum()}) {
+      bar->setValue(value);
+      QTest::mouseMove(panel.viewport(), QPoint(2, 2));
+      QSignalSpy entered(&panel, &HexPanel::cellEntered);
+      // Right under the label row and a row's height lower: the same cell when the row is whole.
+      QTest::mouseMove(panel.viewport(), QPoint(x, HexGeometry::kCellTop));
+      QTRY_COMPARE(entered.count(), 1);
+      const int top = entered.first().first().toInt();
+      QTest::mouseMove(panel.viewport(), QPoint(x, HexGeometry::kCellTop + HexGeometry::kRowStep - 1));
+      QTest::qWait(20);
+      QVERIFY2(entered.count() == 1, qPrintable(QStringLiteral("scrolled to %1").arg(value)));
+      QCOMPARE(top % HexGeometry::kColumns, 0);
+    }
   }
 
   void rebuildStartsBlack() {

@@ -75,10 +75,10 @@ private slots:
     QCOMPARE(Action(form, "helpToolStripMenuItem1")->shortcut(), QKeySequence(Qt::Key_F1));
     auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("tabControlGen"));
     QCOMPARE(tabs->count(), 4);
-    QCOMPARE(tabs->tabText(0), QStringLiteral("General / Video Input Definition / Feature    "));
-    QCOMPARE(tabs->tabText(1), QStringLiteral("Color / Established Timings I && II       "));  // shows one "&"
-    QCOMPARE(tabs->tabText(2), QStringLiteral("Standard Timings      "));
-    QCOMPARE(tabs->tabText(3), QStringLiteral("Detailed Timings / Display Descriptors        "));
+    QCOMPARE(tabs->tabText(0), QStringLiteral("General / Video Input Definition / Feature"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Color / Established Timings I && II"));  // shows one "&"
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Standard Timings"));
+    QCOMPARE(tabs->tabText(3), QStringLiteral("Detailed Timings / Display Descriptors"));
     QVERIFY(dialogs.shown.isEmpty());
   }
 

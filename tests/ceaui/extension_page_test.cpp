@@ -103,7 +103,7 @@ private slots:
     QVERIFY(!Find<QCheckBox>(f.page, "checkBoxCEAUnderscan")->isChecked());
     QVERIFY(Find<QPushButton>(f.page, "buttonRemoveDTDesc")->isEnabled());
     QCOMPARE(TabNames(f.tabs()), QStringList{QStringLiteral("DTTabPage")});
-    QCOMPARE(f.tabs()->tabText(0), QStringLiteral("Detailed Timing    "));
+    QCOMPARE(f.tabs()->tabText(0), QStringLiteral("Detailed Timing"));
     QVERIFY(f.page->findChild<QWidget*>(QStringLiteral("DTControl")) != nullptr);
     // Filling the page wrote nothing.
     QVERIFY(!f.form.isModified());
@@ -188,8 +188,8 @@ private slots:
                       0x64, 0x11, 0x22, 0x33, 0x44}));              // another vendor
     QCOMPARE(TabNames(f.tabs()), (QStringList{QStringLiteral("VendorSpecTabPage0"), QStringLiteral("VendorSpecTabPage1"),
                                               QStringLiteral("VendorSpecTabPage2")}));
-    QCOMPARE(TabTexts(f.tabs()), (QStringList{QStringLiteral("HDMI-14b VSDB        "), QStringLiteral("HDMI-Forum VSDB        "),
-                                              QStringLiteral("Vendor Specific        ")}));
+    QCOMPARE(TabTexts(f.tabs()), (QStringList{QStringLiteral("HDMI-14b VSDB"), QStringLiteral("HDMI-Forum VSDB"),
+                                              QStringLiteral("Vendor Specific")}));
     QVERIFY(f.page->findChild<QWidget*>(QStringLiteral("H14bVSDBControl0")) != nullptr);
     QVERIFY(f.page->findChild<QWidget*>(QStringLiteral("HFVSDBControl1")) != nullptr);
     QVERIFY(f.page->findChild<QWidget*>(QStringLiteral("VendorSpecControl2")) != nullptr);
@@ -209,7 +209,7 @@ private slots:
                                               QStringLiteral("AudioTabPage0")}));
     AddFromList(f.page, "Video");
     QCOMPARE(TabNames(f.tabs()).last(), QStringLiteral("VideoDataTabPage2"));
-    QCOMPARE(f.tabs()->tabText(3), QStringLiteral("Video     "));
+    QCOMPARE(f.tabs()->tabText(3), QStringLiteral("Video"));
     QVERIFY(f.page->findChild<QWidget*>(QStringLiteral("VideoControl2")) != nullptr);
     QCOMPARE(Bytes(f.form, kBlock + 2, 13),
              (std::vector<uint8_t>{0x0E, 0x00, 0x41, 0x01, 0x41, 0x02, 0x41, 0x01, 0x23, 0x09, 0x07, 0x07, 0x00}));
@@ -274,7 +274,7 @@ private slots:
     AddFromList(f.page, "HDMI-14b Vendor Specific");
     QCOMPARE(f.dialogs.shown.size(), 1);
     QCOMPARE(f.form.mpCEAExtensionTable_X[0].pVendorSpecBlock_X.size(), std::size_t{1});
-    QCOMPARE(f.tabs()->tabText(f.tabs()->count() - 1), QStringLiteral("HDMI-14b VSDB        "));
+    QCOMPARE(f.tabs()->tabText(f.tabs()->count() - 1), QStringLiteral("HDMI-14b VSDB"));
   }
 
   void aBlockOfAnUnknownRevisionAnswersOne() {

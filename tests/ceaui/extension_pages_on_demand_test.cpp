@@ -72,8 +72,8 @@ private slots:
     // Every tab and caption is there; no page is.
     QTabWidget* tabs = form.tabControlGen();
     QCOMPARE(tabs->count(), kFixed + 63);
-    QCOMPARE(tabs->tabText(kFixed), QStringLiteral("CTA Extension 1       "));
-    QCOMPARE(tabs->tabText(kFixed + 62), QStringLiteral("CTA Extension 63         "));
+    QCOMPARE(tabs->tabText(kFixed), QStringLiteral("CTA Extension 1"));
+    QCOMPARE(tabs->tabText(kFixed + 62), QStringLiteral("CTA Extension 63"));
     QCOMPARE(BuiltPages(form), 0);
 
     // Showing extension 6 builds its page, with its whole tab bar and the first tab's editor.

@@ -50,7 +50,7 @@ private slots:
     QCOMPARE(form.mpTable[128], uint8_t{0x02});
     QCOMPARE(form.mpTable[129], uint8_t{0x01});
     QVERIFY(ChecksumsRight(form));
-    QCOMPARE(ExtensionCaptions(form), QStringList{QStringLiteral("CTA Extension 1       ")});
+    QCOMPARE(ExtensionCaptions(form), QStringList{QStringLiteral("CTA Extension 1")});
     QCOMPARE(form.mpCEAExtensionTable_X.size(), std::size_t{1});
     QCOMPARE(form.mpCEAExtensionTable_X[0].BlockOffset_i, 128);
     QVERIFY(Action(form, "toolStripButtonSave")->isEnabled());
@@ -162,7 +162,7 @@ private slots:
     QCOMPARE(form.mpCEAExtensionTable_X.size(), std::size_t{1});
     QCOMPARE(form.mpCEAExtensionTable_X[0].BlockOffset_i, 128);
     QVERIFY(ChecksumsRight(form));
-    QCOMPARE(ExtensionCaptions(form), QStringList{QStringLiteral("CTA Extension 1       ")});
+    QCOMPARE(ExtensionCaptions(form), QStringList{QStringLiteral("CTA Extension 1")});
     // The remaining page is the former second one, rebuilt for index 0, and edits block 1.
     CEAExtension* page = form.ceaExtensionPage(0);
     QVERIFY(page->findChild<QRadioButton*>(QStringLiteral("radioButtonCEAV2"))->isChecked());
@@ -182,7 +182,7 @@ private slots:
     QCOMPARE(form.mTableSize_UL, 384u);
     QCOMPARE(form.mpTable[126], uint8_t{2});
     QCOMPARE(ExtensionCaptions(form),
-             (QStringList{QStringLiteral("CTA Extension 1       "), QStringLiteral("CTA Extension 2       ")}));
+             (QStringList{QStringLiteral("CTA Extension 1"), QStringLiteral("CTA Extension 2")}));
     QCOMPARE(TabNames(form.tabControlGen()).mid(kFixed), (QStringList{QStringLiteral("CEATabPage0"), QStringLiteral("CEATabPage1")}));
     QVERIFY(form.ceaExtensionPage(0)->findChild<QCheckBox*>(QStringLiteral("checkBoxCEAY444"))->isChecked());
     QVERIFY(form.ceaExtensionPage(1)->findChild<QCheckBox*>(QStringLiteral("checkBoxCEABasicAudio"))->isChecked());
@@ -272,23 +272,21 @@ private slots:
     QVERIFY(ChecksumsRight(form));
   }
 
-  void captionsWidenFromTheEleventhExtension() {
+  void captionsAreRenumberedWithoutPaddingBlanks() {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     MainForm form;
     OpenImage(form, dialogs, dir, Repeated(12, CTABlock(2, 0, 0)));
     QStringList captions = ExtensionCaptions(form);
     QCOMPARE(captions.size(), 12);
-    QCOMPARE(captions[9], QStringLiteral("CTA Extension 10       "));
-    QCOMPARE(captions[10], QStringLiteral("CTA Extension 11         "));
+    QCOMPARE(captions[9], QStringLiteral("CTA Extension 10"));
+    QCOMPARE(captions[10], QStringLiteral("CTA Extension 11"));
     form.RemoveCEAExtension(11);
     captions = ExtensionCaptions(form);
     QCOMPARE(captions.size(), 11);
-    for (const QString& c : captions) {
-      QVERIFY2(c.endsWith(QString(9, QLatin1Char(' '))) && !c.endsWith(QString(10, QLatin1Char(' '))), qPrintable(c));
-    }
+    for (int k = 0; k < captions.size(); ++k) QCOMPARE(captions[k], QStringLiteral("CTA Extension %1").arg(k + 1));
     form.RemoveCEAExtension(0);
-    QCOMPARE(ExtensionCaptions(form).first(), QStringLiteral("CTA Extension 1       "));
+    QCOMPARE(ExtensionCaptions(form).first(), QStringLiteral("CTA Extension 1"));
   }
 
   void theCloseMarkAsksAndOnlyItsSquareRemoves() {

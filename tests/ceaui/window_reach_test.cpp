@@ -1,0 +1,211 @@
+// What keyboard and screen-reader users reach: every extension tab at a glance, the tab of an
+// added data block, boxes announced by their labels, Tab into a radio group onto its checked
+// button, and the menus' Alt mnemonics.
+#include <QAccessible>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "WindowWalk.h"
+
+namespace {
+
+// A TV image: two blocks, ten CTA data blocks and a descriptor, so eleven data-block tabs.
+const QString kTV = QStringLiteral(KESTRUNE_CORPUS_DIR "/TCL6586-4B0DB9AC1A02.bin");
+
+// The part of the bar that shows headers: left of its scroll buttons, when they show.
+int ShownWidth(const QTabBar* bar) {
+  int right = bar->width();
+  for (const QToolButton* b : bar->findChildren<QToolButton*>()) {
+    if (b->isVisible()) right = std::min(right, b->x());
+  }
+  return right;
+}
+
+bool WhollyShown(const QTabBar* bar, int index) {
+  const QRect r = bar->tabRect(index);
+  return r.left() >= 0 && r.right() < ShownWidth(bar);
+}
+
+int WhollyShownCount(const QTabBar* bar) {
+  int n = 0;
+  for (int i = 0; i < bar->count(); ++i) n += WhollyShown(bar, i) ? 1 : 0;
+  return n;
+}
+
+bool IsBox(const QWidget* w) {
+  if (qobject_cast<const QAbstractSpinBox*>(w) != nullptr || qobject_cast<const QComboBox*>(w) != nullptr) return true;
+  const QWidget* parent = w->parentWidget();
+  return qobject_cast<const QLineEdit*>(w) != nullptr && qobject_cast<const QAbstractSpinBox*>(parent) == nullptr &&
+         qobject_cast<const QComboBox*>(parent) == nullptr;
+}
+
+// The shown label right before `box` on its line, as a reader of the screen sees it, or null.
+const QLabel* LabelBeside(const QWidget* box) {
+  const QRect b(box->mapTo(box->window(), QPoint(0, 0)), box->size());
+  const QLabel* nearest = nullptr;
+  int gap = 40;  // further away, a label belongs to something else
+  for (const QLabel* label : box->window()->findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text().trimmed().isEmpty()) continue;
+    const QRect l(label->mapTo(box->window(), QPoint(0, 0)), label->size());
+    const int centre = l.center().y();
+    if (centre < b.top() || centre > b.bottom() || l.right() >= b.left()) continue;
+    if (b.left() - l.right() < gap) {
+      gap = b.left() - l.right();
+      nearest = label;
+    }
+  }
+  return nearest;
+}
+
+// The box is announced by the label's words: its name, or a label relation to it.
+bool AnnouncedBy(QWidget* box, const QLabel* label) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+  if (iface == nullptr) return false;
+  QString words = label->text();
+  words.remove(QLatin1Char('&'));
+  if (iface->text(QAccessible::Name) == words) return true;
+  QAccessibleInterface* labelIface = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
+  for (const auto& [other, relation] : iface->relations(QAccessible::Label)) {
+    if (other == labelIface) return true;
+  }
+  return false;
+}
+
+// Letters marked with "&" in `texts`, and the texts that mark none or share a letter.
+QStringList MissingOrSharedMnemonics(const QStringList& texts) {
+  QStringList wrong;
+  QString seen;
+  for (const QString& text : texts) {
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    if (at < 0 || at + 1 >= text.size()) {
+      wrong << text;
+      continue;
+    }
+    const QChar letter = text.at(at + 1).toLower();
+    if (seen.contains(letter)) wrong << text;
+    seen += letter;
+  }
+  return wrong;
+}
+
+}  // namespace
+
+class WindowReachTest : public QObject {
+  Q_OBJECT
+private slots:
+  void aTVImageShowsEveryExtensionTabAtAGlance() {
+    if (!QFile::exists(kTV)) QSKIP("corpus image not found");
+    ScriptedDialogs dialogs;
+    MainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    dialogs.answers.assign(8, QMessageBox::Yes);
+    WindowTest::Open(form, dialogs, kTV);
+    WindowWalk::Settle();
+    const QTabBar* bar = form.tabControlGen()->tabBar();
+    QCOMPARE(bar->count(), 5);
+    for (int i = 0; i < bar->count(); ++i) QVERIFY2(WhollyShown(bar, i), qPrintable(bar->tabText(i)));
+
+    form.tabControlGen()->setCurrentIndex(4);
+    WindowWalk::Settle();
+    CEAExtension* page = form.ceaExtensionPage(0);
+    QVERIFY(page != nullptr);
+    const QTabBar* blocks = page->tabControlCEA()->tabBar();
+    QCOMPARE(blocks->count(), 11);
+    QVERIFY2(WhollyShownCount(blocks) > 4, qPrintable(QString::number(WhollyShownCount(blocks))));
+    // Captions keep their words and no padding.
+    for (int i = 0; i < blocks->count(); ++i) QCOMPARE(blocks->tabText(i), blocks->tabText(i).trimmed());
+
+    // An added block's tab, the last one, is selected and shown.
+    page->tabControlCEA()->setCurrentIndex(0);
+    WindowWalk::Settle();
+    int video = -1;
+    const auto kinds = CEAPageKinds();
+    for (int row = 0; row < static_cast<int>(kinds.size()); ++row) {
+      if (kinds[row].Kind == CEAKind::Video) video = row;
+    }
+    page->AddDataBlock(video);
+    WindowWalk::Settle();
+    QCOMPARE(blocks->count(), 12);
+    QCOMPARE(page->tabControlCEA()->currentIndex(), 11);
+    QVERIFY(WhollyShown(blocks, 11));
+  }
+
+  void everyLabelledBoxIsAnnouncedByItsLabel() {
+    WindowWalk::Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QStringList silent;
+    int labelled = 0;
+    WindowWalk::Walk(w.form, [&](const QString& name, QWidget* content, QSize) {
+      if (content == nullptr) return;
+      for (QWidget* box : content->findChildren<QWidget*>()) {
+        if (!box->isVisible() || !IsBox(box)) continue;
+        const QLabel* label = LabelBeside(box);
+        if (label == nullptr) continue;
+        ++labelled;
+        if (!AnnouncedBy(box, label)) {
+          QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+          silent << QStringLiteral("%1: %2 beside \"%3\" is called \"%4\"")
+                        .arg(name, box->objectName(), label->text(), iface ? iface->text(QAccessible::Name) : QString());
+        }
+      }
+    });
+    QVERIFY(labelled > 100);
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral("\n"))));
+  }
+
+  void tabIntoARadioGroupLandsOnItsCheckedButton() {
+    WindowWalk::Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QTabWidget* tabs = w.form.tabControlGen();
+    tabs->setCurrentIndex(3);
+    WindowWalk::Settle();
+    QWidget* page = tabs->widget(3);
+    // The check box before each group in the Tab order, the button to check, and where Tab must land.
+    const struct {
+      const char* before;
+      const char* check;
+    } rows[] = {
+        {"checkBoxinterlaced", "radioButtonSBS"},
+        {"checkBoxinterlaced", "radioButton2WayL"},
+        {"radioButton2WayL", "radioButtonDigitSeparateDef"},
+    };
+    for (const auto& row : rows) {
+      auto* target = page->findChild<QRadioButton*>(QLatin1String(row.check));
+      auto* before = page->findChild<QWidget*>(QLatin1String(row.before));
+      QVERIFY(target != nullptr && before != nullptr);
+      target->setChecked(true);
+      WindowWalk::Settle();
+      before->setFocus(Qt::OtherFocusReason);
+      QTRY_VERIFY(before->hasFocus());
+      QTest::keyClick(before, Qt::Key_Tab);
+      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));
+    }
+  }
+
+  void menusAndTheirEntriesHaveDistinctMnemonics() {
+    MainForm form;
+    QStringList titles;
+    for (QAction* menuAction : form.menuBar()->actions()) {
+      QMenu* menu = menuAction->menu();
+      if (menu == nullptr) continue;
+      titles << menu->title();
+      QStringList entries;
+      for (QAction* a : menu->actions()) {
+        if (!a->isSeparator()) entries << a->text();
+      }
+      QVERIFY2(MissingOrSharedMnemonics(entries).isEmpty(), qPrintable(MissingOrSharedMnemonics(entries).join(", ")));
+    }
+    QCOMPARE(titles.size(), 4);
+    QVERIFY2(MissingOrSharedMnemonics(titles).isEmpty(), qPrintable(MissingOrSharedMnemonics(titles).join(", ")));
+  }
+};
+
+QTEST_MAIN(WindowReachTest)
+#include "window_reach_test.moc"
