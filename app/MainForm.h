@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "Document.h"
 #include "InputValidation.h"
 #include "LoadRoad.h"
 #include "QuillarcDll.h"
@@ -30,43 +31,15 @@ class QToolBar;
 // The program's one window. It owns the document: the image, the reference copy (the bytes of
 // the reference hex panel), the modified flag, the file name and one work record of each
 // base-block kind, and it runs every command that brings in, creates or saves an image.
-class MainForm : public QMainWindow {
+class MainForm : public QMainWindow, public Document {
   Q_OBJECT
 public:
   explicit MainForm(QWidget* parent = nullptr);
   ~MainForm() override;
 
-  // ---- The document (other pages and editors use these) ----
-  // The whole image, block k at byte 128 k; null and 0 while there is no document. Always
-  // replaced through SetImage, so that the pointer never outlives its buffer.
-  uint8_t* mpTable = nullptr;
-  uint32_t mTableSize_UL = 0;
-  // True while the pages are refilled from the image; commit handlers do nothing then.
-  bool mLoading = false;
-
-  // Work records, filled by the Get functions and encoded by the Set functions.
-  _EDIDSTRUCTURE* const mpEDIDStruct_X = &mRecords.EDIDStruct;
-  char* const mpIdManuName_c = mRecords.IdManuName;
-  char* const mpIdProductCode_c = mRecords.IdProductCode;
-  uint32_t* const mpSerialNumber = &mRecords.SerialNumber;
-  _MANUFACTURETIME* const mpManuTime_X = &mRecords.ManuTime;
-  _VIDEOINPUTDEF* const mpVideoInput_X = &mRecords.VideoInput;
-  float* const mpGamma_f = &mRecords.Gamma;
-  _SCREENSIZE* const mpScreenSize_X = &mRecords.ScreenSize;
-  _FEATURESUPPORT* const mpFeatureSupport_X = &mRecords.FeatureSupport;
-  _CHROMAPOINT* const mpChromaPoint_X = &mRecords.ChromaPoint;
-  _ESTABLISHEDTIMINGS* const mpEstablTimings_X = &mRecords.EstablTimings;
-  _STANDARDTIMING* const mpStandardTimings_X = mRecords.StandardTimings;
-  _DETAILEDTIMING* const mpDetailedTiming_X = &mRecords.DetailedTiming;
-  _DISPLAYDESCRIPTOR* const mpDisplayDescriptor_X = &mRecords.DisplayDescriptor;
-
-  // The tooltip shared by the hex panels, the pages and every editor.
-  SharedToolTip toolTipHexa;
+  // The image, its work records, the tooltip and the CTA extension records: see Document.
 
   // ---- CEA extensions (MainFormExtensions.cpp) ----
-  // One record per CTA extension block, in block order; record k is edited by the extension
-  // page on tab 4 + k. Reallocated on every add and remove: never keep an address.
-  std::vector<_CEAEXTENSION> mpCEAExtensionTable_X;
   uint8_t mCEAExtentionsNb_UB() const { return static_cast<uint8_t>(mpCEAExtensionTable_X.size()); }
   // The extension blocks that are neither CTA extensions nor block maps, in block order.
   std::vector<_UNKNOWNEXTENSION> mpUnknownExtensionsTable_X;
@@ -106,7 +79,7 @@ public:
   // ---- Hex view ----
   // Shows the image's first n bytes (clamped to the image) in the modified panel, red where
   // they differ from the reference or lie past it; a red byte marks the document modified.
-  void UpdateHexaViewer(uint32_t n);
+  void UpdateHexaViewer(uint32_t n) override;
   void GenerateModifiedRawControls();
   void GenerateOriginalRawControls();
   void GenerateRawControls();
@@ -118,9 +91,9 @@ public:
   void V13();
   void V14();
   // The focus-leave checks of the pages' text boxes.
-  InputValidation& validation() { return mValidation; }
+  InputValidation& validation() override { return mValidation; }
   // Validates the input of the box that holds the focus; false when it was refused.
-  bool ValidatePendingInput();
+  bool ValidatePendingInput() override;
   GeneralPage* generalPage() const { return mpGeneralPage; }
   const QList<BasePage*>& pages() const { return mPages; }
 
@@ -155,7 +128,7 @@ public:
   // "Would you like to save changes?": true when the command may go on.
   bool AskSaveQuestion();
   // Runs a command so that nothing it throws reaches the event loop.
-  void RunCommand(const std::function<void()>& command);
+  void RunCommand(const std::function<void()>& command) override;
 
   bool isModified() const { return mModif; }
   uint32_t savedTableSize() const { return mSavedTableSize_UL; }
@@ -176,23 +149,6 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  struct WorkRecords {
-    _EDIDSTRUCTURE EDIDStruct{};
-    char IdManuName[4]{};
-    char IdProductCode[5]{};
-    uint32_t SerialNumber = 0;
-    _MANUFACTURETIME ManuTime{};
-    _VIDEOINPUTDEF VideoInput{};
-    float Gamma = 0.0f;
-    _SCREENSIZE ScreenSize{};
-    _FEATURESUPPORT FeatureSupport{};
-    _CHROMAPOINT ChromaPoint{};
-    _ESTABLISHEDTIMINGS EstablTimings{};
-    _STANDARDTIMING StandardTimings[8]{};
-    _DETAILEDTIMING DetailedTiming{};
-    _DISPLAYDESCRIPTOR DisplayDescriptor{};
-  };
-
   void BuildControls();
   void BuildActions();
   void BuildMenus();
@@ -231,7 +187,6 @@ private:
   void ScanQuillarcBoards();
   void AddToolsEntry(QAction* entry);
 
-  WorkRecords mRecords;
   std::vector<uint8_t> mImage;
   uint32_t mSavedTableSize_UL = 0;
   bool mModif = false;

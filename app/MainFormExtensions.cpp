@@ -11,8 +11,8 @@
 #include "FlagGuard.h"
 #include "MainForm.h"
 #include "UserDialogs.h"
-#include "cea/ui/CEAExtension.h"
-#include "cea/ui/TabCloseMarks.h"
+#include "CEAExtension.h"
+#include "TabCloseMarks.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "HexPanel.h"
 #include "ScriptedDialogs.h"
 #include "WindowTestSupport.h"
-#include "cea/ui/CEAExtension.h"
+#include "CEAExtension.h"
 #include "common/repeated_cta.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "WindowTestSupport.h"
-#include "cea/ui/CEABlockEditor.h"
-#include "cea/ui/CEAExtension.h"
+#include "CEABlockEditor.h"
+#include "CEAExtension.h"
 
 // Helpers of the extension tests: CTA blocks as bytes, images through the Open road, and the
 // window's and pages' tabs by name.

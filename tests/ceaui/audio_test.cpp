@@ -7,7 +7,7 @@
 #include <QSpinBox>
 
 #include "BlockEditorHarness.h"
-#include "cea/ui/CEAAudio.h"
+#include "CEAAudio.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QGroupBox>
 
 #include "BlockEditorHarness.h"
-#include "cea/ui/CEAColorimetry.h"
+#include "CEAColorimetry.h"
 
 namespace {
 

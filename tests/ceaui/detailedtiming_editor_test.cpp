@@ -9,7 +9,7 @@
 
 #include "DetailedTimingEditor.h"
 #include "VideoEditorsFixture.h"
-#include "cea/ui/CEADetailedTiming.h"
+#include "CEADetailedTiming.h"
 
 using namespace VideoEditorsTest;
 

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "CEAEditorTestSupport.h"
-#include "cea/ui/CEADisplayIDTypeVII.h"
+#include "CEADisplayIDTypeVII.h"
 
 using namespace CEATest;
 using namespace CEAEditorTest;

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "CEAEditorTestSupport.h"
-#include "cea/ui/CEADisplayIDTypeVIII.h"
+#include "CEADisplayIDTypeVIII.h"
 
 using namespace CEATest;
 using namespace CEAEditorTest;

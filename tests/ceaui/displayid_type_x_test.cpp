@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "CEAEditorTestSupport.h"
-#include "cea/ui/CEADisplayIDTypeX.h"
+#include "CEADisplayIDTypeX.h"
 
 using namespace CEATest;
 using namespace CEAEditorTest;

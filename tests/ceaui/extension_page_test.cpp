@@ -8,8 +8,8 @@
 #include <QSpinBox>
 
 #include "CEATestSupport.h"
-#include "cea/ui/CEAPageKind.h"
-#include "cea/ui/TabCloseMarks.h"
+#include "CEAPageKind.h"
+#include "TabCloseMarks.h"
 
 using namespace CEATest;
 using namespace WindowTest;

@@ -6,7 +6,7 @@
 
 #include "CEAEditorTestSupport.h"
 #include "CEATestSupport.h"
-#include "cea/ui/CEAPageKind.h"
+#include "CEAPageKind.h"
 
 using namespace CEATest;
 using namespace WindowTest;

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "CEATestSupport.h"
-#include "cea/ui/CEAPageKind.h"
+#include "CEAPageKind.h"
 
 using namespace CEATest;
 using namespace WindowTest;

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 
 #include "VendorSpecTestSupport.h"
-#include "cea/ui/CEAH14bVSDB.h"
+#include "CEAH14bVSDB.h"
 
 using namespace CEATest;
 using namespace VendorSpecTest;

@@ -6,7 +6,7 @@
 #include <QSpinBox>
 
 #include "BlockEditorHarness.h"
-#include "cea/ui/CEAHDRDynamicMetadata.h"
+#include "CEAHDRDynamicMetadata.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QSpinBox>
 
 #include "BlockEditorHarness.h"
-#include "cea/ui/CEAHDRStaticMetadata.h"
+#include "CEAHDRStaticMetadata.h"
 
 namespace {
 

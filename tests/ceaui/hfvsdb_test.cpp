@@ -5,7 +5,7 @@
 #include <QSpinBox>
 
 #include "VendorSpecTestSupport.h"
-#include "cea/ui/CEAHFVSDB.h"
+#include "CEAHFVSDB.h"
 
 using namespace CEATest;
 using namespace VendorSpecTest;

@@ -16,7 +16,7 @@
 
 #include "CEATestSupport.h"
 #include "HexaEditor.h"
-#include "cea/ui/CEAPageKind.h"
+#include "CEAPageKind.h"
 
 using namespace CEATest;
 using namespace WindowTest;

@@ -4,7 +4,7 @@
 #include <QGroupBox>
 
 #include "BlockEditorHarness.h"
-#include "cea/ui/CEASpeakerAlloc.h"
+#include "CEASpeakerAlloc.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "VendorSpecTestSupport.h"
-#include "cea/ui/CEAVendorSpec.h"
-#include "cea/ui/CEAVendorSpecAudio.h"
-#include "cea/ui/CEAVendorSpecVideo.h"
+#include "CEAVendorSpec.h"
+#include "CEAVendorSpecAudio.h"
+#include "CEAVendorSpecVideo.h"
 
 using namespace CEATest;
 using namespace VendorSpecTest;

@@ -7,7 +7,7 @@
 #include <QSpinBox>
 
 #include "CEAEditorTestSupport.h"
-#include "cea/ui/CEAVESADD.h"
+#include "CEAVESADD.h"
 
 using namespace CEATest;
 using namespace CEAEditorTest;

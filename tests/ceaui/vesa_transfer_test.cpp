@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "CEAEditorTestSupport.h"
-#include "cea/ui/CEAVESADTC.h"
+#include "CEAVESADTC.h"
 
 using namespace CEATest;
 using namespace CEAEditorTest;

@@ -6,7 +6,7 @@
 #include <QSpinBox>
 
 #include "VideoEditorsFixture.h"
-#include "cea/ui/CEAVideoFormatPref.h"
+#include "CEAVideoFormatPref.h"
 
 using namespace VideoEditorsTest;
 

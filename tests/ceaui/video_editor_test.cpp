@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "CEATestSupport.h"
-#include "cea/ui/CEAVideo.h"
-#include "cea/ui/CEAYcbYcr420.h"
+#include "CEAVideo.h"
+#include "CEAYcbYcr420.h"
 
 using namespace CEATest;
 using namespace WindowTest;

@@ -4,7 +4,7 @@
 #include <QComboBox>
 
 #include "BlockEditorHarness.h"
-#include "cea/ui/CEAVideoCapability.h"
+#include "CEAVideoCapability.h"
 
 namespace {
 

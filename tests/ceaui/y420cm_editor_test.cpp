@@ -5,7 +5,7 @@
 #include <QSpinBox>
 
 #include "VideoEditorsFixture.h"
-#include "cea/ui/CEAY420CapabilityMap.h"
+#include "CEAY420CapabilityMap.h"
 
 using namespace VideoEditorsTest;
 

@@ -3,10 +3,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 
-#include "MainForm.h"
+#include "Document.h"
 #include "UserDialogs.h"
 
-StandardTimingsPage::StandardTimingsPage(MainForm* form, QWidget* parent) : BasePage(form, parent) {
+StandardTimingsPage::StandardTimingsPage(Document* form, QWidget* parent) : BasePage(form, parent) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
   grid->setSpacing(4);
@@ -37,7 +37,7 @@ StandardTimingsPage::StandardTimingsPage(MainForm* form, QWidget* parent) : Base
 }
 
 void StandardTimingsPage::refreshFromImage() {
-  MainForm& form = *mMainForm_O;
+  Document& form = *mMainForm_O;
   GetStandardTimings(form.mpTable, form.mpStandardTimings_X);
   for (int i = 0; i < kStandardTimingCount; ++i) {
     const _STANDARDTIMING& stored = form.mpStandardTimings_X[i];
@@ -46,7 +46,7 @@ void StandardTimingsPage::refreshFromImage() {
 }
 
 void StandardTimingsPage::STD18_Validated() {
-  MainForm& form = *mMainForm_O;
+  Document& form = *mMainForm_O;
   if (form.mLoading) return;
   _STANDARDTIMING timings[kStandardTimingCount];
   for (int i = 0; i < kStandardTimingCount; ++i)

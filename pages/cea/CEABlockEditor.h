@@ -8,7 +8,7 @@
 #include "cea/codec/cea_extension.h"
 
 class CEAExtension;
-class MainForm;
+class Document;
 class QComboBox;
 class QLineEdit;
 class SharedToolTip;
@@ -17,7 +17,7 @@ class SharedToolTip;
 struct CEAEditorArgs {
   int32_t CEAExtensionIdx_i = 0;
   int32_t BlockIdx_i = 0;
-  MainForm* MainForm_O = nullptr;
+  Document* MainForm_O = nullptr;
   const SharedToolTip* toolTipHexa = nullptr;
   CEAExtension* CEAExtension_O = nullptr;
   // True when the page builds its tabs from a loaded record, false for an element just added
@@ -101,7 +101,7 @@ protected:
 
   int32_t mCEAExtensionIdx_i;
   int32_t mBlockIdx_i;
-  MainForm* mMainForm_O;
+  Document* mMainForm_O;
   const SharedToolTip* mtoolTipHexa;
   bool mEvenDisabled_b = false;
   CEAExtension* mCEAExtension_O;

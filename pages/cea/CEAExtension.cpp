@@ -21,7 +21,7 @@
 #include "ExceptionHandler.h"
 #include "FlagGuard.h"
 #include "FormAccess.h"
-#include "MainForm.h"
+#include "Document.h"
 #include "TabCloseMarks.h"
 #include "UserDialogs.h"
 #include "WholeRowList.h"
@@ -45,7 +45,7 @@ _DETAILEDTIMING NewDetailedTiming() {
 
 }  // namespace
 
-CEAExtension::CEAExtension(MainForm* MainForm_O, int32_t CEAExtensionIdx_i, const SharedToolTip* toolTipHexa,
+CEAExtension::CEAExtension(Document* MainForm_O, int32_t CEAExtensionIdx_i, const SharedToolTip* toolTipHexa,
                            QWidget* parent)
     : QWidget(parent), mCEAExtensionIdx_i(CEAExtensionIdx_i), mMainForm_O(MainForm_O), mtoolTipHexa(toolTipHexa) {
   BuildControls();

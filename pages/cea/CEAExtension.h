@@ -7,7 +7,7 @@
 #include "cea/codec/cea_extension.h"
 
 class CEABlockEditor;
-class MainForm;
+class Document;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -28,7 +28,7 @@ struct CEAPageKind;
 class CEAExtension : public QWidget {
   Q_OBJECT
 public:
-  CEAExtension(MainForm* MainForm_O, int32_t CEAExtensionIdx_i, const SharedToolTip* toolTipHexa,
+  CEAExtension(Document* MainForm_O, int32_t CEAExtensionIdx_i, const SharedToolTip* toolTipHexa,
                QWidget* parent = nullptr);
   // Drops what its boxes hold: a page going never commits.
   ~CEAExtension() override;
@@ -92,7 +92,7 @@ private:
   static void FillEditor(CEABlockEditor* editor);
 
   int32_t mCEAExtensionIdx_i;
-  MainForm* mMainForm_O;
+  Document* mMainForm_O;
   const SharedToolTip* mtoolTipHexa;
   bool mEvenDisabled_b = false;
   // True while tabs are added and removed: the editor of the tab shown is built afterwards.

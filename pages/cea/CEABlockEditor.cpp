@@ -7,7 +7,7 @@
 #include "FlagGuard.h"
 #include "InputValidation.h"
 #include "KeyFilter.h"
-#include "MainForm.h"
+#include "Document.h"
 #include "UserDialogs.h"
 
 const QString CEABlockEditor::kCEAErrorPrefix = QStringLiteral("CEA Extension error: ");

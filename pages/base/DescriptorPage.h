@@ -16,7 +16,7 @@ class RangeLimitsEditor;
 class DescriptorPage : public BasePage {
   Q_OBJECT
 public:
-  explicit DescriptorPage(MainForm* form, QWidget* parent = nullptr);
+  explicit DescriptorPage(Document* form, QWidget* parent = nullptr);
 
   void refreshFromImage() override;
   void applyRevisionRules(uint8_t Revision_UB) override;

@@ -9,7 +9,7 @@
 class StandardTimingsPage : public BasePage {
   Q_OBJECT
 public:
-  explicit StandardTimingsPage(MainForm* form, QWidget* parent = nullptr);
+  explicit StandardTimingsPage(Document* form, QWidget* parent = nullptr);
 
   void refreshFromImage() override;
 

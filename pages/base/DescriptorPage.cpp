@@ -13,7 +13,7 @@
 #include "DescriptorStdTimingsEditor.h"
 #include "DetailedTimingEditor.h"
 #include "EstablishedTimings3Editor.h"
-#include "MainForm.h"
+#include "Document.h"
 #include "PageLayout.h"
 #include "RangeLimitsEditor.h"
 #include "TextDescriptorEditor.h"
@@ -49,7 +49,7 @@ constexpr int kESTIIIKind = 8;
 
 }  // namespace
 
-DescriptorPage::DescriptorPage(MainForm* form, QWidget* parent) : BasePage(form, parent) {
+DescriptorPage::DescriptorPage(Document* form, QWidget* parent) : BasePage(form, parent) {
   const SharedToolTip& toolTip = form->toolTipHexa;
   InputValidation& validation = form->validation();
 
@@ -210,7 +210,7 @@ void DescriptorPage::Descriptor_Validated() {
 
 void DescriptorPage::DetailedTiming_Validated() {
   if (commitsOff()) return;
-  MainForm& form = *mMainForm_O;
+  Document& form = *mMainForm_O;
   mTimingEditor->readTiming(*form.mpDetailedTiming_X);
   mTimingEditor->updateClockReadouts(*form.mpDetailedTiming_X);
   const uint8_t code = SetDetailedTimingDescriptor(form.mpTable, form.mpDetailedTiming_X,
@@ -225,7 +225,7 @@ void DescriptorPage::DetailedTiming_Validated() {
 
 void DescriptorPage::Display_Validated() {
   if (commitsOff()) return;
-  MainForm& form = *mMainForm_O;
+  Document& form = *mMainForm_O;
   const int kind = std::max(0, mKinds->checkedId());
   _DISPLAYDESCRIPTOR& descriptor = *form.mpDisplayDescriptor_X;
   descriptor.DescriptorTag_UB = kKinds[kind].tag;
@@ -263,7 +263,7 @@ void DescriptorPage::RefreshDetailedTiming() {
 }
 
 void DescriptorPage::PrintDetailedTiming(int BlockNumber) {
-  MainForm& form = *mMainForm_O;
+  Document& form = *mMainForm_O;
   const auto n = static_cast<uint8_t>(BlockNumber);
   mTimingView->setTitle(QStringLiteral("Block %1 -  Preferred Timing mode").arg(BlockNumber));
   if (GetDetailedTimingDescriptor(form.mpTable, form.mpDetailedTiming_X, n) == 1) {
@@ -286,7 +286,7 @@ void DescriptorPage::PrintDetailedTiming(int BlockNumber) {
 }
 
 void DescriptorPage::PrintDisplayDescriptor(int BlockNumber) {
-  MainForm& form = *mMainForm_O;
+  Document& form = *mMainForm_O;
   mDisplayView->setTitle(QStringLiteral("Block %1 -  Display Descriptor").arg(BlockNumber));
   _DISPLAYDESCRIPTOR& descriptor = *form.mpDisplayDescriptor_X;
   if (GetDisplayDescriptor(form.mpTable, &descriptor, static_cast<uint8_t>(BlockNumber)) != 0) {

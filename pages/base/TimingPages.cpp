@@ -4,7 +4,7 @@
 #include "DescriptorPage.h"
 #include "StandardTimingsPage.h"
 
-QList<BasePage*> CreateTimingPages(MainForm* form) {
+QList<BasePage*> CreateTimingPages(Document* form) {
   // Tabs 2, 3 and 4, in the order the window refills them.
   return {new ColorPage(form), new StandardTimingsPage(form), new DescriptorPage(form)};
 }

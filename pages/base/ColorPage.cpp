@@ -9,7 +9,7 @@
 
 #include "ChromaText.h"
 #include "KeyFilter.h"
-#include "MainForm.h"
+#include "Document.h"
 #include "NumberText.h"
 #include "PageLayout.h"
 
@@ -67,7 +67,7 @@ uint16_t* ChromaField(_CHROMAPOINT& point, int index) {
 
 }  // namespace
 
-ColorPage::ColorPage(MainForm* form, QWidget* parent) : BasePage(form, parent) {
+ColorPage::ColorPage(Document* form, QWidget* parent) : BasePage(form, parent) {
   auto* chroma = new QGroupBox(QStringLiteral("Display x, y Chromaticity"), this);
   chroma->setObjectName(QStringLiteral("groupBoxChromaticity"));
   auto* chromaGrid = PageLayout::Tight(new QGridLayout(chroma));
@@ -108,7 +108,7 @@ ColorPage::ColorPage(MainForm* form, QWidget* parent) : BasePage(form, parent) {
 }
 
 void ColorPage::refreshFromImage() {
-  MainForm& form = *mMainForm_O;
+  Document& form = *mMainForm_O;
   GetChromaticity(form.mpTable, form.mpChromaPoint_X);
   for (int i = 0; i < 8; ++i)
     mChromaBoxes[static_cast<size_t>(i)]->setText(ChromaText::Format(*ChromaField(*form.mpChromaPoint_X, i)));
@@ -124,7 +124,7 @@ InputCheck ColorPage::Chromaticity_Validating(const QString& text) {
 }
 
 void ColorPage::Chromaticity_Validated() {
-  MainForm& form = *mMainForm_O;
+  Document& form = *mMainForm_O;
   if (form.mLoading) return;
   for (int i = 0; i < 8; ++i) {
     uint16_t* field = ChromaField(*form.mpChromaPoint_X, i);
@@ -135,7 +135,7 @@ void ColorPage::Chromaticity_Validated() {
 }
 
 void ColorPage::Established_Validated() {
-  MainForm& form = *mMainForm_O;
+  Document& form = *mMainForm_O;
   if (form.mLoading) return;
   for (int i = 0; i < 17; ++i) form.mpEstablTimings_X->Timing_B[i] = mEstablishedBoxes[i]->isChecked() ? 1 : 0;
   SetEstablishedTimings(form.mpTable, form.mpEstablTimings_X, form.mTableSize_UL);

@@ -15,7 +15,7 @@ class QLineEdit;
 class ColorPage : public BasePage {
   Q_OBJECT
 public:
-  explicit ColorPage(MainForm* form, QWidget* parent = nullptr);
+  explicit ColorPage(Document* form, QWidget* parent = nullptr);
 
   void refreshFromImage() override;
 

@@ -9,7 +9,7 @@
 #include "DetailedTimingEditor.h"
 #include "FlagGuard.h"
 #include "InputValidation.h"
-#include "MainForm.h"
+#include "Document.h"
 #include "SharedToolTip.h"
 
 namespace {

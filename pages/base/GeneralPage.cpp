@@ -13,7 +13,7 @@
 #include <cstring>
 
 #include "KeyFilter.h"
-#include "MainForm.h"
+#include "Document.h"
 #include "NumberText.h"
 #include "UserDialogs.h"
 
@@ -38,7 +38,7 @@ QFormLayout* MakeForm(QWidget* parent) {
 
 }  // namespace
 
-GeneralPage::GeneralPage(MainForm* mainForm, QWidget* parent) : BasePage(mainForm, parent) {
+GeneralPage::GeneralPage(Document* mainForm, QWidget* parent) : BasePage(mainForm, parent) {
   setObjectName(QStringLiteral("tabPageGeneral"));
   BuildWidgets();
   ConnectHandlers();
@@ -384,7 +384,7 @@ bool GeneralPage::Loading() const { return mMainForm_O->mLoading; }
 uint8_t GeneralPage::Revision() const { return mMainForm_O->mpEDIDStruct_X->Revision_UB; }
 
 void GeneralPage::refreshFromImage() {
-  MainForm* m = mMainForm_O;
+  Document* m = mMainForm_O;
   const uint8_t* image = m->mpTable;
   if (image == nullptr) return;
 
@@ -565,7 +565,7 @@ void GeneralPage::radioButtonLandscape_CheckedChanged() {
 void GeneralPage::Refreshed() { mMainForm_O->UpdateHexaViewer(mMainForm_O->mTableSize_UL); }
 
 void GeneralPage::ManuID_Validated() {
-  MainForm* m = mMainForm_O;
+  Document* m = mMainForm_O;
   if (Loading() || m->mpTable == nullptr) return;
   // The codec takes 8-bit characters; anything outside Latin-1 becomes '?', which it refuses.
   const QByteArray text = textBoxManuID->text().left(3).toLatin1();
@@ -579,7 +579,7 @@ void GeneralPage::ManuID_Validated() {
 }
 
 void GeneralPage::ProdID_Validated() {
-  MainForm* m = mMainForm_O;
+  Document* m = mMainForm_O;
   if (Loading() || m->mpTable == nullptr) return;
   const QByteArray text = textBoxProdID->text().left(4).toLatin1();
   std::memset(m->mpIdProductCode_c, 0, 5);
@@ -592,7 +592,7 @@ void GeneralPage::ProdID_Validated() {
 }
 
 void GeneralPage::SerialNumber_Validated() {
-  MainForm* m = mMainForm_O;
+  Document* m = mMainForm_O;
   if (Loading() || m->mpTable == nullptr) return;
   const auto serial = NumberText::readU32(textBoxSerialNumber->text());
   if (!serial) return;
@@ -602,7 +602,7 @@ void GeneralPage::SerialNumber_Validated() {
 }
 
 void GeneralPage::TimeManufacture_Validated() {
-  MainForm* m = mMainForm_O;
+  Document* m = mMainForm_O;
   if (Loading() || m->mpTable == nullptr) return;
   const auto year = NumberText::readI16(textBoxYear->text());
   const auto week = NumberText::readU8(textBoxWeek->text());
@@ -619,7 +619,7 @@ void GeneralPage::TimeManufacture_Validated() {
 }
 
 void GeneralPage::VideoInput_Feature_Validated() {
-  MainForm* m = mMainForm_O;
+  Document* m = mMainForm_O;
   if (Loading() || m->mpTable == nullptr) return;
   _VIDEOINPUTDEF& video = *m->mpVideoInput_X;
   if (Revision() == 4) {
@@ -661,7 +661,7 @@ void GeneralPage::VideoInput_Feature_Validated() {
 }
 
 void GeneralPage::Gamma_Validated() {
-  MainForm* m = mMainForm_O;
+  Document* m = mMainForm_O;
   if (Loading() || m->mpTable == nullptr) return;
   const QString text = textBoxGamma->text();
   if (text == kNotDefined) {
@@ -679,7 +679,7 @@ void GeneralPage::Gamma_Validated() {
 }
 
 void GeneralPage::ScreenSize_Validated() {
-  MainForm* m = mMainForm_O;
+  Document* m = mMainForm_O;
   if (Loading() || m->mpTable == nullptr) return;
   _SCREENSIZE& size = *m->mpScreenSize_X;
   if (radioButtonHVSize->isChecked()) {

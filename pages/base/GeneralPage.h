@@ -18,7 +18,7 @@ class QWidget;
 class GeneralPage : public BasePage {
   Q_OBJECT
 public:
-  explicit GeneralPage(MainForm* mainForm, QWidget* parent = nullptr);
+  explicit GeneralPage(Document* mainForm, QWidget* parent = nullptr);
 
   void refreshFromImage() override;
   void applyRevisionRules(uint8_t Revision_UB) override;
