@@ -31,7 +31,7 @@ struct CEAEditorArgs {
 // An editor builds its widgets in its constructor and implements FillControls/WriteControls.
 //
 // Adding the editor of a kind: a class Editor : public CEABlockEditor constructed with
-// (const CEAEditorArgs&, QWidget* parent), in its own file in cea/ui, and its maker
+// (const CEAEditorArgs&, QWidget* parent), in its own file in pages/cea, and its maker
 // &MakeCEAEditor<Editor> in the kind's row of CEAPageKind.cpp (the detailed timing editor:
 // kDetailedTimingMaker there). Editors whose element holds descriptors override
 // RefreshSelectors; editors that commit otherwise (a "Write" button) call Commit themselves.
