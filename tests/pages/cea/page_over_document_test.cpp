@@ -8,31 +8,12 @@
 #include <vector>
 
 #include "CEAExtension.h"
-#include "Document.h"
+#include "FakeDocument.h"
 #include "ScriptedDialogs.h"
 #include "cea/codec/cea_extension.h"
 #include "common/corpus.h"
 
 namespace {
-
-// The smallest owner of a document: the image in a vector, every hex refresh counted.
-class FakeDocument final : public Document {
-public:
-  explicit FakeDocument(std::vector<uint8_t> image) : mImage(std::move(image)) {
-    mpTable = mImage.data();
-    mTableSize_UL = static_cast<uint32_t>(mImage.size());
-  }
-  void UpdateHexaViewer(uint32_t n) override { refreshes.push_back(n); }
-  InputValidation& validation() override { return mValidation; }
-  bool ValidatePendingInput() override { return mValidation.validatePending(); }
-  void RunCommand(const std::function<void()>& command) override { command(); }
-
-  std::vector<uint32_t> refreshes;
-  std::vector<uint8_t> mImage;
-
-private:
-  InputValidation mValidation;
-};
 
 // The first two-block corpus image whose extension is a CTA block.
 std::vector<uint8_t> CorpusImageWithCTA() {
@@ -74,11 +55,11 @@ private slots:
 
     underscan->click();
 
-    QCOMPARE(doc.mImage[131], static_cast<uint8_t>(original[131] ^ 0x80));
-    QVERIFY(BlockSumsToZero(doc.mImage, 1));
+    QCOMPARE(doc.image()[131], static_cast<uint8_t>(original[131] ^ 0x80));
+    QVERIFY(BlockSumsToZero(doc.image(), 1));
     for (std::size_t i = 0; i < original.size(); ++i) {
       if (i == 131 || i == 255) continue;
-      QVERIFY2(doc.mImage[i] == original[i], qPrintable(QStringLiteral("byte %1 moved").arg(i)));
+      QVERIFY2(doc.image()[i] == original[i], qPrintable(QStringLiteral("byte %1 moved").arg(i)));
     }
     QCOMPARE(doc.refreshes, std::vector<uint32_t>{doc.mTableSize_UL});
     QVERIFY(dialogs.shown.isEmpty());
