@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "BlockEditorHarness.h"
+#include "CEATestSupport.h"
 #include "CEAAudio.h"
 
 namespace {

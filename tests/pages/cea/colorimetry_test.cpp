@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 
-#include "BlockEditorHarness.h"
+#include "CEATestSupport.h"
 #include "CEAColorimetry.h"
 
 namespace {

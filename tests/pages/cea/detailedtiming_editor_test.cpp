@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "DetailedTimingEditor.h"
-#include "VideoEditorsFixture.h"
+#include "CEATestSupport.h"
 #include "CEADetailedTiming.h"
 
 using namespace VideoEditorsTest;

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-#include "CEAEditorTestSupport.h"
+#include "CEATestSupport.h"
 #include "CEADisplayIDTypeVII.h"
 
 using namespace CEATest;

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "CEAEditorTestSupport.h"
+#include "CEATestSupport.h"
 #include "CEADisplayIDTypeVIII.h"
 
 using namespace CEATest;

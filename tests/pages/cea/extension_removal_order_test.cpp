@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "CEAEditorTestSupport.h"
 #include "CEATestSupport.h"
 #include "CEAPageKind.h"
 

@@ -7,7 +7,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include "VendorSpecTestSupport.h"
+#include "CEATestSupport.h"
 #include "CEAH14bVSDB.h"
 
 using namespace CEATest;

@@ -3,7 +3,7 @@
 #include <QRadioButton>
 
 #include "CEAHDMIAudio.h"
-#include "EditorTestSupport.h"
+#include "CEATestSupport.h"
 
 using namespace CEATest;
 using namespace EditorTest;

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "BlockEditorHarness.h"
+#include "CEATestSupport.h"
 #include "CEAHDRDynamicMetadata.h"
 
 namespace {

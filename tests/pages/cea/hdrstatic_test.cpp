@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include <QSpinBox>
 
-#include "BlockEditorHarness.h"
+#include "CEATestSupport.h"
 #include "CEAHDRStaticMetadata.h"
 
 namespace {

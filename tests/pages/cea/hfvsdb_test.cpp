@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 
-#include "VendorSpecTestSupport.h"
+#include "CEATestSupport.h"
 #include "CEAHFVSDB.h"
 
 using namespace CEATest;

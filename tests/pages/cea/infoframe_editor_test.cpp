@@ -3,7 +3,7 @@
 #include <QListWidget>
 
 #include "CEAInfoFrame.h"
-#include "EditorTestSupport.h"
+#include "CEATestSupport.h"
 
 using namespace CEATest;
 using namespace EditorTest;

@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "VendorSpecTestSupport.h"
+#include "CEATestSupport.h"
 #include "CEAVendorSpec.h"
 #include "CEAVendorSpecAudio.h"
 #include "CEAVendorSpecVideo.h"

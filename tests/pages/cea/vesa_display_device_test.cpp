@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "CEAEditorTestSupport.h"
+#include "CEATestSupport.h"
 #include "CEAVESADD.h"
 
 using namespace CEATest;

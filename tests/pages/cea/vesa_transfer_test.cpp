@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "CEAEditorTestSupport.h"
+#include "CEATestSupport.h"
 #include "CEAVESADTC.h"
 
 using namespace CEATest;

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "VideoEditorsFixture.h"
+#include "CEATestSupport.h"
 #include "CEAVideoFormatPref.h"
 
 using namespace VideoEditorsTest;

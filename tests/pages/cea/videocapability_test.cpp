@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include "BlockEditorHarness.h"
+#include "CEATestSupport.h"
 #include "CEAVideoCapability.h"
 
 namespace {

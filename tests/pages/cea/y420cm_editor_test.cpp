@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "VideoEditorsFixture.h"
+#include "CEATestSupport.h"
 #include "CEAY420CapabilityMap.h"
 
 using namespace VideoEditorsTest;
