@@ -77,6 +77,9 @@ for entry in "${layers[@]}"; do
       complain "$cmake_file: $lib (layer $level) links $olib (layer $olevel)"
     fi
   done
+  if [ "$lib" = kestrune_base_pages ] && grep -qE "[[:space:](]kestrune_cea_pages([[:space:])]|$)" <<<"$linked"; then
+    complain "$cmake_file: the base pages link the CTA pages"
+  fi
 done
 
 [ "$fail" -eq 0 ] && echo "layers: every include and link points down"
