@@ -108,7 +108,7 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
     if (i < 3) addressLayout->addWidget(new QLabel(QStringLiteral("."), address));
   }
   addressLayout->addStretch();
-  general->addWidget(address, 0, 1);
+  general->addWidget(address, 0, 1, 1, 2);
 
   auto* presence = Group(tabPageGeneral, "groupBoxExtensionFields", "Extension Fields Presence");
   auto* presenceLayout = new QHBoxLayout(presence);
@@ -117,7 +117,7 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   checkBoxMisc2 = Check(presence, "checkBoxMisc2", "Misc. 2");
   for (QCheckBox* b : {checkBoxMisc1, checkBoxTMDS, checkBoxMisc2}) presenceLayout->addWidget(b);
   presenceLayout->addStretch();
-  general->addWidget(presence, 1, 0, 1, 2);
+  general->addWidget(presence, 1, 0);
 
   auto* misc = Group(tabPageGeneral, "groupBoxMisc", "Misc");
   auto* miscLayout = new QGridLayout(misc);
@@ -145,7 +145,7 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   }
   contentRow->addStretch();
   miscLayout->addLayout(contentRow, 3, 0, 1, 3);
-  general->addWidget(misc, 2, 0, 1, 2);
+  general->addWidget(misc, 2, 0);
 
   auto latencyGroup = [&](const char* group, const char* title, const char* check, const char* video,
                           const char* audio, QGroupBox** outGroup, QCheckBox** outCheck, QSpinBox** outVideo,
@@ -165,13 +165,13 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   general->addWidget(latencyGroup("groupBoxLatency", "Latency", "checkBoxLatency", "numericUpDownVideoLatency",
                                   "numericUpDownAudioLatency", &groupBoxLatency, &checkBoxLatency,
                                   &numericUpDownVideoLatency, &numericUpDownAudioLatency),
-                     3, 0);
+                     1, 1, 2, 1, Qt::AlignTop);
   general->addWidget(latencyGroup("groupBoxInterlacedLatency", "Interlaced Latency", "checkBoxInterlacedLatency",
                                   "numericUpDownVideoIntLatency", "numericUpDownAudioIntLatency",
                                   &groupBoxInterlacedLatency, &checkBoxInterlacedLatency,
                                   &numericUpDownVideoIntLatency, &numericUpDownAudioIntLatency),
-                     3, 1);
-  general->setRowStretch(4, 1);
+                     1, 2, 2, 1, Qt::AlignTop);
+  general->setRowStretch(3, 1);
   tabControlH14b->addTab(tabPageGeneral, QStringLiteral("General"));
 
   // Page "HDMI Video", with its inner pages "Misc." and "3D".
@@ -232,7 +232,7 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   checkBox3DStructPresent = Check(all, "checkBox3DStructPresent", "Present");
   allLayout->addWidget(checkBox3DStructPresent);
   groupBox3DFlags = Group(all, "groupBox3DFlags", "Flags");
-  auto* flagsLayout = new QVBoxLayout(groupBox3DFlags);
+  auto* flagsLayout = new QHBoxLayout(groupBox3DFlags);  // one row, so that the 3D page fits the tab
   checkBox3DFramePacking = Check(groupBox3DFlags, "checkBox3DFramePacking", "Frame packing");
   checkBox3DTopBottom = Check(groupBox3DFlags, "checkBox3DTopBottom", "Top-and-Bottom");
   checkBox3DSBS = Check(groupBox3DFlags, "checkBox3DSBS", "Side-by-Side(Half)");
@@ -283,6 +283,15 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   tabControlHDMIVideo->addTab(tabPage3D, QStringLiteral("3D"));
   tabControlH14b->addTab(tabPageHDMIVideo, QStringLiteral("HDMI Video"));
   layout->addStretch();
+  // Tight margins and spacing, so that every page fits the tab without scrolling.
+  for (QLayout* l : findChildren<QLayout*>()) {
+    if (!l->contentsMargins().isNull()) l->setContentsMargins(4, 2, 4, 2);
+    if (auto* f = qobject_cast<QFormLayout*>(l)) {
+      f->setVerticalSpacing(2);
+    } else {
+      l->setSpacing(3);
+    }
+  }
 
   SetToolTip(textBoxIEEEId, QStringLiteral("24-bit IEEE Registration Identifier (0x000C03)"));
   const char* components = "ABCD";

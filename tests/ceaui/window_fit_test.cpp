@@ -12,12 +12,7 @@ namespace {
 
 // Editors laid out taller than a tab: they scroll down (never sideways) until they are laid
 // out anew.
-const QStringList kTallerThanTheirTab = {
-    QStringLiteral("Audio"), QStringLiteral("Vendor Specific"), QStringLiteral("HDMI-14b Vendor Specific"),
-    QStringLiteral("VESA Display Transfer Charact."), QStringLiteral("Vendor Specific Video"),
-    QStringLiteral("VESA Display Device"), QStringLiteral("Vendor Specific Audio"), QStringLiteral("HDR Static Metadata"),
-    QStringLiteral("DisplayID Type VII Video Timing"), QStringLiteral("DisplayID Type VIII Video Timing"),
-    QStringLiteral("DisplayID Type X Video Timing")};
+const QStringList kTallerThanTheirTab = {QStringLiteral("HDMI-14b Vendor Specific")};
 
 struct Fit {
   QString name;
