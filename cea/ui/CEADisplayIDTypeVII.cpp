@@ -154,7 +154,8 @@ CEADisplayIDTypeVII::CEADisplayIDTypeVII(const CEAEditorArgs& args, QWidget* par
   layout->addLayout(right);
   layout->addStretch(1);
   // The polarity and stereo choices side by side.
-  for (QGroupBox* g : {hsync, vsync, stereo}) static_cast<QBoxLayout*>(g->layout())->setDirection(QBoxLayout::LeftToRight);
+  for (QGroupBox* g : {hsync, vsync, stereo})
+    static_cast<QBoxLayout*>(g->layout())->setDirection(QBoxLayout::LeftToRight);
   // Tight margins and spacing, so that the editor fits the tab without scrolling.
   for (QLayout* l : findChildren<QLayout*>()) {
     if (!l->contentsMargins().isNull()) l->setContentsMargins(4, 2, 4, 2);

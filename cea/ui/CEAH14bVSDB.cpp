@@ -228,7 +228,7 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   tabPage3D->setObjectName(QStringLiteral("tabPage3D"));
   auto* page3D = new QGridLayout(tabPage3D);
   auto* all = Group(tabPage3D, "groupBox3DStructAll", "3D Structure All");
-  auto* allLayout = new QVBoxLayout(all);
+  auto* allLayout = new QHBoxLayout(all);  // the flags beside "Present", so that the 3D page fits the tab
   checkBox3DStructPresent = Check(all, "checkBox3DStructPresent", "Present");
   allLayout->addWidget(checkBox3DStructPresent);
   groupBox3DFlags = Group(all, "groupBox3DFlags", "Flags");
@@ -238,7 +238,7 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   checkBox3DSBS = Check(groupBox3DFlags, "checkBox3DSBS", "Side-by-Side(Half)");
   for (QCheckBox* b : {checkBox3DFramePacking, checkBox3DTopBottom, checkBox3DSBS}) flagsLayout->addWidget(b);
   allLayout->addWidget(groupBox3DFlags);
-  page3D->addWidget(all, 0, 0);
+  page3D->addWidget(all, 0, 0, 1, 2);
   groupBox3DMask = Group(tabPage3D, "groupBox3DMask", "3D Mask");
   auto* maskLayout = new QVBoxLayout(groupBox3DMask);
   checkBox3DMaskPresent = Check(groupBox3DMask, "checkBox3DMaskPresent", "Present");
@@ -256,7 +256,7 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   maskRow->addStretch();
   maskLayout->addLayout(maskRow);
   maskLayout->addStretch();
-  page3D->addWidget(groupBox3DMask, 0, 1);
+  page3D->addWidget(groupBox3DMask, 1, 1);
   auto* entries = Group(tabPage3D, "groupBox3DStructVIC", "3D Structure VIC");
   auto* entriesLayout = new QHBoxLayout(entries);
   auto* entriesLeft = new QFormLayout;
@@ -279,7 +279,7 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   entriesRight->addWidget(remove3D);
   entriesLayout->addLayout(entriesLeft);
   entriesLayout->addLayout(entriesRight);
-  page3D->addWidget(entries, 1, 0, 1, 2);
+  page3D->addWidget(entries, 1, 0);
   tabControlHDMIVideo->addTab(tabPage3D, QStringLiteral("3D"));
   tabControlH14b->addTab(tabPageHDMIVideo, QStringLiteral("HDMI Video"));
   layout->addStretch();
