@@ -49,7 +49,7 @@ TEST(CEAExtensionFrame, RewriteTable) {
       {"revision 3 with a descriptor", Revision3("41 10") + " " + kDTD, Revision3("41 10") + " " + kDTD},
       // The walk moves past the header's length: payload bytes are never taken for headers.
       {"speaker allocation longer than its layout", "02 03 0C 00 85 01 00 00 41 42 41 10",
-       "02 03 0A 00 41 10 83 01 00 00"},
+       "02 03 0C 00 41 10 85 01 00 00 41 42"},
       {"descriptor with a clock of 128.00 MHz", "02 03 04 00 00 32" + kDTD.substr(5),
        "02 03 04 00 00 32" + kDTD.substr(5)},
       {"revision 2 keeps flags and descriptors", "02 02 04 C5 " + kDTD + " " + kDTD,
@@ -396,11 +396,6 @@ TEST(CEAExtensionFrame, EmptySpaceCountsWhatIsWritten) {
     ASSERT_TRUE(Kind.AppendDefault(&Record));
     std::vector<uint8_t> Bytes;
     Kind.Encode(&Record, 0, Bytes);
-    // The room configuration term counts its extended tag twice, as its table says.
-    if (Kind.Kind == CEAKind::RoomConfig) {
-      EXPECT_EQ(Kind.EmptySpace(&Record, 0), Bytes.size() + 1);
-      continue;
-    }
     EXPECT_EQ(Kind.EmptySpace(&Record, 0), Bytes.size());
     EXPECT_EQ(GetCEAEmptySpace(&Record), 123 - Bytes.size());
   }
