@@ -490,6 +490,31 @@ TEST(CEAExtensionFrame, TailTakesItsRoom) {
   EXPECT_EQ(Image, Full);
 }
 
+TEST(CEAExtensionFrame, ATailNeverReadsAsATiming) {
+  // Seventeen bytes after three timings, up to byte 126: too short to read as a timing where
+  // they stand. Once a data block is removed they stay at byte 110; growing the data blocks
+  // again to one byte before them would put a clock of 24 00 there, so the empty space stops
+  // two bytes short of it, and every size it promises is written and reads back.
+  const std::string Tail = "24 85 85 85 85 0E 0F 07 23 24 05 94 13 12 11 1D 1A";
+  const std::string Blocks = "1F " + Repeat("5A", 31) + " 08 " + Repeat("5B", 8) + " 0A " + Repeat("5C", 10);
+  std::vector<uint8_t> Image = ImageWith({Revision3(Blocks) + " " + Repeat(kDTD, 3) + " " + Tail});
+  _CEAEXTENSION Record = Decoded(Image);
+  ASSERT_EQ(HexText(Record.Tail_UB), Tail);
+  ASSERT_EQ(Record.TailOffset_UB, 110);
+  EXPECT_EQ(GetCEAEmptySpace(&Record), 0);
+  Record.pUnknownBlock_X.erase(Record.pUnknownBlock_X.begin() + 1);
+  ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
+  ASSERT_EQ(GetCEAEmptySpace(&Record), 7);
+  for (int Grow = 1; Grow <= 7; ++Grow) {
+    SCOPED_TRACE(Grow);
+    ++Record.pUnknownBlock_X[1].Length_UB;
+    ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
+    EXPECT_TRUE(Decoded(Image) == Record);
+    EXPECT_EQ(BlockHex(Image, 1, 127).substr(3 * 110), Tail);
+  }
+  EXPECT_EQ(GetCEAEmptySpace(&Record), 0);
+}
+
 TEST(CEAExtensionFrame, ShortBlocksGrowOnlyForWhatIsSet) {
   struct Case {
     const char* Name;
