@@ -30,11 +30,36 @@ void CEABlockEditor::RefreshControlsValues() {
   });
 }
 
+namespace {
+
+// Bytes the record's data blocks take when written: the sum of their free-space terms.
+long DataBlockBytes(const _CEAEXTENSION& record) {
+  long bytes = 0;
+  for (const CEAKindInfo& kind : CEAKinds()) {
+    const std::size_t count = kind.Count(&record);
+    for (std::size_t i = 0; i < count; ++i) bytes += kind.EmptySpace(&record, i);
+  }
+  return bytes;
+}
+
+}  // namespace
+
 void CEABlockEditor::RefreshEDIDStructure() {
   if (mEvenDisabled_b) return;
   RunGuarded([this] {
-    if (Record() == nullptr) return;
+    _CEAEXTENSION* record = Record();
+    if (record == nullptr) return;
+    // A block kept at its short read length grows when a field needs its bytes: ask the
+    // free-space rule for them first, and on a refusal leave record and widgets as they were.
+    const _CEAEXTENSION before = *record;
     WriteControls();
+    const long growth = DataBlockBytes(*record) - DataBlockBytes(before);
+    if (growth > 0 && GetCEAEmptySpace(&before) < growth) {
+      *record = before;
+      RefreshControlsValues();
+      ShowNoEmptySpace();
+      return;
+    }
     Commit();
   });
 }

@@ -97,8 +97,9 @@ void CEAHDRStaticMetadata::EnableBoxChanged(QCheckBox* box) {
   if (!mEvenDisabled_b && box->isChecked()) {
     const _CEAHDRSTATICMETADATABLOCK* element = Element(&_CEAEXTENSION::pHDRStaticMetadataBlock_X);
     // Setting byte 5 again can bring bytes 6 and 7 back with it: ask for every byte it adds.
-    const int growth = element != nullptr ? LengthOfControls() - element->Length_UB : 1;
-    if (!HasEmptySpace(static_cast<uint8_t>(std::max(1, growth)))) {
+    // A tick that adds no byte asks for none.
+    const int growth = element != nullptr ? LengthOfControls() - element->Length_UB : 0;
+    if (growth > 0 && !HasEmptySpace(static_cast<uint8_t>(growth))) {
       {
         const FlagGuard silent(mEvenDisabled_b);
         box->setChecked(false);

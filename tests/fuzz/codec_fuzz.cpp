@@ -220,7 +220,10 @@ void RoundTripExtension(std::vector<uint8_t>& Image, uint8_t Index) {
     // extended tag twice.
     long Written = (Image[First.BlockOffset_i + 2] - 4) + 18L * First.DTDNb_UB + static_cast<long>(First.Tail_UB.size());
     Written += static_cast<long>(First.pRoomConfigBlock_X.size());
-    Require(GetCEAEmptySpace(&First) == std::max(0L, 123 - Written), "the empty space matches the bytes written");
+    // A tail that growing data blocks would push where it reads as a timing takes room of its own.
+    const long Free = std::max(0L, 123 - Written);
+    Require(First.Tail_UB.empty() ? GetCEAEmptySpace(&First) == Free : GetCEAEmptySpace(&First) <= Free,
+            "the empty space matches the bytes written");
   }
   _CEAEXTENSION Second;
   Require(GetCEAExtension(Image.data(), Size, Index, &Second) == 1, "the rewritten block is found");
