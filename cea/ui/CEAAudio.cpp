@@ -221,11 +221,7 @@ CEAAudio::CEAAudio(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(
   layout->addWidget(groupBoxAudioDetails);
   layout->addStretch(1);
   // Tight margins and spacing, so that every group fits the tab without scrolling.
-  for (QLayout* l : findChildren<QLayout*>()) {
-    if (l->contentsMargins().isNull()) continue;
-    l->setContentsMargins(4, 2, 4, 2);
-    l->setSpacing(3);
-  }
+  TightenLayouts(3);
 
   SetToolTip(comboBoxCEAShortAudioBlockNbr, QStringLiteral("Actual Audio Block"));
   SetToolTip(buttonAddDesc, QStringLiteral("Add Audio Block"));

@@ -157,14 +157,7 @@ CEADisplayIDTypeVII::CEADisplayIDTypeVII(const CEAEditorArgs& args, QWidget* par
   for (QGroupBox* g : {hsync, vsync, stereo})
     static_cast<QBoxLayout*>(g->layout())->setDirection(QBoxLayout::LeftToRight);
   // Tight margins and spacing, so that the editor fits the tab without scrolling.
-  for (QLayout* l : findChildren<QLayout*>()) {
-    if (!l->contentsMargins().isNull()) l->setContentsMargins(4, 2, 4, 2);
-    if (auto* f = qobject_cast<QFormLayout*>(l)) {
-      f->setVerticalSpacing(2);
-    } else {
-      l->setSpacing(3);
-    }
-  }
+  TightenLayouts(3, 2);
 
   // A block added by the page gets no refill: show its bytes (both polarities negative), so
   // that the first change does not write the widgets' own start values over them.

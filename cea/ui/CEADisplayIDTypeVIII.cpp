@@ -116,10 +116,7 @@ CEADisplayIDTypeVIII::CEADisplayIDTypeVIII(const CEAEditorArgs& args, QWidget* p
     layout->addLayout(top);
     layout->addLayout(bytes);
     layout->addStretch(1);
-    for (QLayout* l : findChildren<QLayout*>()) {
-      if (!l->contentsMargins().isNull()) l->setContentsMargins(4, 2, 4, 2);
-      l->setSpacing(3);
-    }
+    TightenLayouts(3);
   }
   // Unlike the other editors this one shows its element as soon as it exists.
   RefreshControlsValues();

@@ -170,14 +170,7 @@ CEADisplayIDTypeX::CEADisplayIDTypeX(const CEAEditorArgs& args, QWidget* parent)
   layout->addWidget(block);
   layout->addLayout(columns);
   layout->addStretch(1);
-  for (QLayout* l : findChildren<QLayout*>()) {
-    if (!l->contentsMargins().isNull()) l->setContentsMargins(4, 2, 4, 2);
-    if (auto* f = qobject_cast<QFormLayout*>(l)) {
-      f->setVerticalSpacing(2);
-    } else {
-      l->setSpacing(3);
-    }
-  }
+  TightenLayouts(3, 2);
 
   ControlCVTAlgorithValues();
   const _CEADISPLAYIDTYPEXDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeXBlock_X);

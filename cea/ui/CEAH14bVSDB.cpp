@@ -284,14 +284,7 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   tabControlH14b->addTab(tabPageHDMIVideo, QStringLiteral("HDMI Video"));
   layout->addStretch();
   // Tight margins and spacing, so that every page fits the tab without scrolling.
-  for (QLayout* l : findChildren<QLayout*>()) {
-    if (!l->contentsMargins().isNull()) l->setContentsMargins(4, 2, 4, 2);
-    if (auto* f = qobject_cast<QFormLayout*>(l)) {
-      f->setVerticalSpacing(2);
-    } else {
-      l->setSpacing(3);
-    }
-  }
+  TightenLayouts(3, 2);
 
   SetToolTip(textBoxIEEEId, QStringLiteral("24-bit IEEE Registration Identifier (0x000C03)"));
   const char* components = "ABCD";

@@ -71,10 +71,7 @@ CEAHDRStaticMetadata::CEAHDRStaticMetadata(const CEAEditorArgs& args, QWidget* p
   layout->addWidget(groupBoxByte7, 2, 1);
   layout->setRowStretch(3, 1);
   // Tight margins and spacing, so that every group fits the tab without scrolling.
-  for (QLayout* l : findChildren<QLayout*>()) {
-    l->setContentsMargins(4, 2, 4, 2);
-    l->setSpacing(3);
-  }
+  TightenLayouts(3);
 
   groupBoxByte6->setEnabled(false);
   groupBoxByte7->setEnabled(false);

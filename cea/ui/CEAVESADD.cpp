@@ -297,14 +297,7 @@ CEAVESADD::CEAVESADD(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
   layout->addWidget(tabs);
   layout->addStretch(1);
   // Tight margins and spacing, so that the longest page fits the tab without scrolling.
-  for (QLayout* l : findChildren<QLayout*>()) {
-    if (!l->contentsMargins().isNull()) l->setContentsMargins(4, 2, 4, 2);
-    if (auto* f = qobject_cast<QFormLayout*>(l)) {
-      f->setVerticalSpacing(2);
-    } else {
-      l->setSpacing(3);
-    }
-  }
+  TightenLayouts(3, 2);
 }
 
 void CEAVESADD::EnablePrimaries(int count) {

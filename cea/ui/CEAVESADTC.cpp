@@ -75,10 +75,7 @@ CEAVESADTC::CEAVESADTC(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdi
   layout->addLayout(column);
   layout->addWidget(group);
   layout->addStretch(1);
-  for (QLayout* l : findChildren<QLayout*>()) {
-    if (l->contentsMargins().isNull()) continue;
-    l->setContentsMargins(4, 2, 4, 2);
-  }
+  TightenLayouts(-1);
 
   connect(comboBoxMeasureNb, &QComboBox::currentIndexChanged, this, [this] { comboBoxMeasureNb_SelectedIndexChanged(); });
   connect(buttonWrite, &QPushButton::clicked, this, [this] { RunGuarded([this] { buttonWrite_Click(); }); });

@@ -100,11 +100,7 @@ CEAVendorSpecRaw::CEAVendorSpecRaw(const CEAEditorArgs& args, uint8_t maxLength,
   ouiRow->addLayout(buttons);
   ouiRow->addStretch();
   layout->addStretch();
-  for (QLayout* l : findChildren<QLayout*>()) {
-    if (l->contentsMargins().isNull()) continue;
-    l->setContentsMargins(4, 2, 4, 2);
-    l->setSpacing(3);
-  }
+  TightenLayouts(3);
 
   // textBoxCEAIEE_TextChanged and the byte boxes' shared handler: both commit the whole element.
   AttachHexBox(textBoxCEAIEE, 6);
