@@ -211,8 +211,10 @@ void MainForm::FillBlockMap(uint32_t mapBlock, bool clearPast) {
   for (uint32_t b = first; b <= end; ++b) {
     if (b > last && !clearPast) break;
     const uint8_t tag = b <= last ? mpTable[b * kEdidBlockSize] : uint8_t{0};
-    SetBlockTagNumber(mpTable, b - 1, tag, mTableSize_UL);
+    SetBlockTagEntry(mpTable, b - 1, tag, mTableSize_UL);
   }
+  // One checksum pass for the whole map, not one per entry.
+  SetChecksum(mpTable, mTableSize_UL);
 }
 
 void MainForm::InitiateExtensionBlockMap() {

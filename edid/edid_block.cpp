@@ -70,8 +70,8 @@ void GetExtensionNb(const uint8_t* pDataTable_UB, uint8_t* pExtensionNb_UB) noex
   *pExtensionNb_UB = pDataTable_UB[126];
 }
 
-void SetBlockTagNumber(uint8_t* pDataTable_UB, uint32_t ExtensionsNb_UL, uint8_t Tag_UB,
-                       uint32_t TableSize_UL) noexcept {
+void SetBlockTagEntry(uint8_t* pDataTable_UB, uint32_t ExtensionsNb_UL, uint8_t Tag_UB,
+                      uint32_t TableSize_UL) noexcept {
   uint32_t Offset_UL = 0;  // 0: no place for this entry
   if (ExtensionsNb_UL >= 1 && ExtensionsNb_UL <= 126)
     Offset_UL = kFirstMapOffset + ExtensionsNb_UL;
@@ -79,6 +79,11 @@ void SetBlockTagNumber(uint8_t* pDataTable_UB, uint32_t ExtensionsNb_UL, uint8_t
     Offset_UL = kSecondMapOffset + (ExtensionsNb_UL - 127);
   // The map block must exist: an entry beyond the image would write past the caller's buffer.
   if (Offset_UL != 0 && Offset_UL < TableSize_UL) pDataTable_UB[Offset_UL] = Tag_UB;
+}
+
+void SetBlockTagNumber(uint8_t* pDataTable_UB, uint32_t ExtensionsNb_UL, uint8_t Tag_UB,
+                       uint32_t TableSize_UL) noexcept {
+  SetBlockTagEntry(pDataTable_UB, ExtensionsNb_UL, Tag_UB, TableSize_UL);
   SetChecksum(pDataTable_UB, TableSize_UL);
 }
 

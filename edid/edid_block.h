@@ -37,6 +37,9 @@ void GetExtensionNb(const uint8_t* pDataTable_UB, uint8_t* pExtensionNb_UB) noex
 // image, writes no entry: only the checksums are recomputed.
 void SetBlockTagNumber(uint8_t* pDataTable_UB, uint32_t ExtensionsNb_UL, uint8_t Tag_UB,
                        uint32_t TableSize_UL) noexcept;
+// The entry alone, without the checksum pass: a fill of many entries runs SetChecksum once after.
+void SetBlockTagEntry(uint8_t* pDataTable_UB, uint32_t ExtensionsNb_UL, uint8_t Tag_UB,
+                      uint32_t TableSize_UL) noexcept;
 // Byte 126 = *pExtensionFlag_UB, then the checksum pass.
 void SetExtensionFlag(uint8_t* pDataTable_UB, const uint8_t* pExtensionFlag_UB,
                       uint32_t TableSize_UL) noexcept;

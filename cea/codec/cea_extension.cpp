@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -132,12 +133,34 @@ uint8_t ComposeDataBlocks(const _CEAEXTENSION* r, std::vector<uint8_t>& Out) {
   return kCEAOk;
 }
 
-// Where the writer puts the record's tail: at the byte it was read at, or right after the
-// timings once these reach it.
+// Whether a tail at At, after timings ending at TimingsEnd, would read back as one more timing.
+bool TailReadsAsTiming(const _CEAEXTENSION& r, std::size_t TimingsEnd, std::size_t At) {
+  // Byte 2 is 0 in a revision 1 or 2 block without timings: no timing is read at all.
+  if (r.Tail_UB.empty() || (r.Revision_UB < 3 && r.DTDNb_UB == 0)) return false;
+  if (r.DTDNb_UB >= kCEAMaxDTD || TimingsEnd + kCEADTDSize > kChecksumByte) return false;
+  const auto ByteAt = [&](std::size_t x) -> uint8_t {
+    return x >= At && x - At < r.Tail_UB.size() ? r.Tail_UB[x - At] : 0;
+  };
+  return ByteAt(TimingsEnd) != 0 || ByteAt(TimingsEnd + 1) != 0;
+}
+
+// Where the writer puts the record's tail when the data blocks take DataBytes: at the byte it
+// was read at, or right after the timings once these reach it; a byte or two later when the
+// tail would otherwise read back as a timing (two zeros between them end the timings). No
+// value: the tail has no such place before the checksum byte.
+std::optional<std::size_t> PlaceTail(const _CEAEXTENSION& r, std::size_t DataBytes) {
+  const std::size_t TimingsEnd = kFirstDataBlockByte + (r.Revision_UB == 3 ? DataBytes : 0) + kCEADTDSize * r.DTDNb_UB;
+  const std::size_t First = std::max<std::size_t>(TimingsEnd, r.TailOffset_UB);
+  for (std::size_t At = First; At <= First + 2 && At + r.Tail_UB.size() <= kChecksumByte; ++At)
+    if (!TailReadsAsTiming(r, TimingsEnd, At)) return At;
+  return std::nullopt;
+}
+
 std::size_t TailPosition(const _CEAEXTENSION& r) {
   std::vector<uint8_t> DataBlocks;
   if (r.Revision_UB == 3 && ComposeDataBlocks(&r, DataBlocks) != kCEAOk) DataBlocks.clear();
-  return std::max<std::size_t>(kFirstDataBlockByte + DataBlocks.size() + kCEADTDSize * r.DTDNb_UB, r.TailOffset_UB);
+  const std::size_t TimingsEnd = kFirstDataBlockByte + DataBlocks.size() + kCEADTDSize * r.DTDNb_UB;
+  return PlaceTail(r, DataBlocks.size()).value_or(std::max<std::size_t>(TimingsEnd, r.TailOffset_UB));
 }
 
 // Tails are the same when they put the same bytes at the same places: zeros in front of a
@@ -257,9 +280,9 @@ uint8_t SetCEAExtension(uint8_t* pDataTable_UB, const _CEAEXTENSION* pCEAExtensi
   for (std::size_t i = 0; i < r->DTDNb_UB; ++i)
     EncodeDetailedTiming18(&r->DetailedTiming_X[i], Block.data() + d + kCEADTDSize * i);
   const std::size_t TimingsEnd = d + kCEADTDSize * r->DTDNb_UB;
-  const std::size_t TailAt = std::max<std::size_t>(TimingsEnd, r->TailOffset_UB);
-  if (TailAt + r->Tail_UB.size() > kChecksumByte) return kCEABlockFull;
-  std::copy(r->Tail_UB.begin(), r->Tail_UB.end(), Block.begin() + static_cast<std::ptrdiff_t>(TailAt));
+  const std::optional<std::size_t> TailAt = PlaceTail(*r, DataBlocks.size());
+  if (!TailAt) return kCEABlockFull;
+  std::copy(r->Tail_UB.begin(), r->Tail_UB.end(), Block.begin() + static_cast<std::ptrdiff_t>(*TailAt));
   // A tail that would read back as a timing cannot be placed: the block stays as it was.
   if (!r->Tail_UB.empty() && ReadsAnotherTiming(Block, TimingsEnd, r->DTDNb_UB)) return kCEABlockFull;
 
@@ -271,9 +294,16 @@ uint8_t SetCEAExtension(uint8_t* pDataTable_UB, const _CEAEXTENSION* pCEAExtensi
 uint8_t GetCEAEmptySpace(const _CEAEXTENSION* pCEAExtension_X) {
   const _CEAEXTENSION* r = pCEAExtension_X;
   long Free = kCEAMaxContentBytes - static_cast<long>(kCEADTDSize) * r->DTDNb_UB - static_cast<long>(r->Tail_UB.size());
+  long DataBytes = 0;
   for (const CEAKindInfo& Kind : CEAKinds()) {
     const std::size_t Count = Kind.Count(r);
-    for (std::size_t i = 0; i < Count && Free > 0; ++i) Free -= Kind.EmptySpace(r, i);
+    for (std::size_t i = 0; i < Count && Free - DataBytes > 0; ++i) DataBytes += Kind.EmptySpace(r, i);
   }
-  return static_cast<uint8_t>(std::max(Free, 0L));
+  Free -= DataBytes;
+  if (Free <= 0 || r->Tail_UB.empty()) return static_cast<uint8_t>(std::max(Free, 0L));
+  // Every size up to the one promised must leave the tail a place: growing data blocks push
+  // it along, and a place where it would read as a timing is no place.
+  long Room = 0;
+  while (Room <= Free && PlaceTail(*r, static_cast<std::size_t>(DataBytes + Room))) ++Room;
+  return static_cast<uint8_t>(std::max(Room - 1, 0L));
 }

@@ -29,7 +29,8 @@ void DefaultRoomConfigBlock(_CEAROOMCONFIGDATABLOCK* pElement_X) {
 }
 
 uint8_t EmptySpaceRoomConfigBlock(const _CEAROOMCONFIGDATABLOCK* pElement_X) {
-  return cea_kind::SaturatedTerm(2u + pElement_X->Length_UB);
+  // The header and the Length bytes after it, as the encoder writes them.
+  return static_cast<uint8_t>(1u + std::clamp<uint8_t>(pElement_X->Length_UB, 1, kRoomConfigDataSize));
 }
 
 void DecodeSpeakerLocationBlock(std::span<const uint8_t> Block, _CEASPEAKERLOCATIONDATABLOCK* pElement_X) {

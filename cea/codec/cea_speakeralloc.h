@@ -4,7 +4,8 @@
 #include <span>
 #include <vector>
 
-// Speaker allocation data block (tag code 4): eighteen presence flags in three bytes.
+// Speaker allocation data block (tag code 4): eighteen presence flags in three bytes; bytes past
+// them are kept as read.
 
 struct _CEASPEAKERALLOCBLOCK {
   int32_t FLwFRw_B;      // byte 1 bit 7
@@ -27,6 +28,10 @@ struct _CEASPEAKERALLOCBLOCK {
   int32_t BtFLBtFR_B;    // byte 3 bit 2
   // Payload bits without a flag here (byte 1 bit 6, byte 3 bits 7..3), kept as read.
   uint8_t Reserved_UB[3];
+  // The length field of a block read longer than its three payload bytes (else 0), and the
+  // bytes past them, kept as read.
+  uint8_t Length_UB;
+  uint8_t Extra_UB[28];
   bool operator==(const _CEASPEAKERALLOCBLOCK&) const = default;
 };
 

@@ -27,6 +27,20 @@ uint16_t PrimaryCode(const _CEAVESADDBLOCK* p, int i) {
   return Codes[i];
 }
 
+// Bits of bytes 22..29 that hold the first 2 * Count primary codes, plus byte 23's bits 3..0 (the
+// count and reserved bits, kept on their own).
+void PrimaryMask(uint8_t Count, uint8_t (&Mask)[8]) {
+  for (uint8_t& m : Mask) m = 0;
+  Mask[1] = 0x0F;
+  for (int i = 0; i < 2 * Count; ++i) {
+    Mask[kPrimaryLow[i].LowOffset - 22] |= static_cast<uint8_t>(0x03 << kPrimaryLow[i].LowShift);
+    Mask[2 + i] = 0xFF;
+  }
+}
+
+constexpr uint8_t kReservedOffset[3] = {16, 17, 23};
+constexpr uint8_t kReservedMask[3] = {0x07, 0x1F, 0x0C};
+
 uint8_t Bit(int32_t Flag, int Shift) { return static_cast<uint8_t>((Flag != 0 ? 1 : 0) << Shift); }
 
 }  // namespace
@@ -73,6 +87,10 @@ void DecodeVESADDBlock(std::span<const uint8_t> Block, _CEAVESADDBLOCK* pElement
     const uint8_t Low = (At(kPrimaryLow[i].LowOffset) >> kPrimaryLow[i].LowShift) & 0x03;
     *PrimaryCode(&E, i) = static_cast<uint16_t>((At(24 + i) << 2) | Low);
   }
+  for (int i = 0; i < 3; ++i) E.Reserved_UB[i] = At(kReservedOffset[i]) & kReservedMask[i];
+  uint8_t Used[8];
+  PrimaryMask(E.AddPrimaryNb_UB, Used);
+  for (int i = 0; i < 8; ++i) E.UnusedPrimary_UB[i] = At(22 + i) & ~Used[i];
   E.WhiteToBlack_B = At(30) >> 7;
   E.ResponseTime_UB = At(30) & 0x7F;
   E.HOverscan_UB = At(31) >> 4;
@@ -118,6 +136,11 @@ void EncodeVESADDBlock(const _CEAVESADDBLOCK* pElement_X, std::vector<uint8_t>& 
     B[24 + i] = static_cast<uint8_t>(Code >> 2);
   }
   B[23] |= Count;
+  for (int i = 0; i < 3; ++i) B[kReservedOffset[i]] |= E.Reserved_UB[i] & kReservedMask[i];
+  // Bytes a smaller count leaves unused come back as read; a larger count's codes win.
+  uint8_t Used[8];
+  PrimaryMask(Count, Used);
+  for (int i = 0; i < 8; ++i) B[22 + i] |= E.UnusedPrimary_UB[i] & ~Used[i];
   B[30] = static_cast<uint8_t>(Bit(E.WhiteToBlack_B, 7) | (E.ResponseTime_UB & 0x7F));
   B[31] = static_cast<uint8_t>(((E.HOverscan_UB & 0x0F) << 4) | (E.VOverscan_UB & 0x0F));
   const size_t Start = Out.size();

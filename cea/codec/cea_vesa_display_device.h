@@ -85,6 +85,10 @@ struct _CEAVESADDBLOCK {
   uint8_t HOverscan_UB;                     // percent, 0..15
   uint8_t VOverscan_UB;                     // percent, 0..15
   uint8_t ReadLength_UB;  // the length field of a block read short, else 0 (whole layout)
+  // Bits without a field, as read: byte 16 bits 2..0, byte 17 bits 4..0, byte 23 bits 3..2.
+  uint8_t Reserved_UB[3];
+  // Bytes 22..29 as read, masked to the primary bits the read count left unused.
+  uint8_t UnusedPrimary_UB[8];
 };
 
 void DecodeVESADDBlock(std::span<const uint8_t> Block, _CEAVESADDBLOCK* pElement_X);

@@ -158,7 +158,7 @@ CEAAudio::CEAAudio(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(
   auto* ratesLayout = new QGridLayout(rates);
   QCheckBox* const rateBoxes[] = {checkBox192kHz, checkBox176kHz, checkBox96kHz, checkBox88kHz,
                                   checkBox48kHz,  checkBox44kHz,  checkBox32kHz};
-  for (int i = 0; i < 7; ++i) ratesLayout->addWidget(rateBoxes[i], i % 4, i / 4);
+  for (int i = 0; i < 7; ++i) ratesLayout->addWidget(rateBoxes[i], i / 4, i % 4);
 
   // The seven detail groups.
   auto& g = mpDetailGroups_O;
@@ -166,7 +166,7 @@ CEAAudio::CEAAudio(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(
   checkBox24bit = NewBox(g[BitDepth], "checkBox24bit", QStringLiteral("24 bit"));
   checkBox20bit = NewBox(g[BitDepth], "checkBox20bit", QStringLiteral("20 bit"));
   checkBox16bit = NewBox(g[BitDepth], "checkBox16bit", QStringLiteral("16 bit"));
-  auto* depth = new QVBoxLayout(g[BitDepth]);
+  auto* depth = new QHBoxLayout(g[BitDepth]);
   for (QCheckBox* b : {checkBox24bit, checkBox20bit, checkBox16bit}) depth->addWidget(b);
 
   g[BitRate] = NewGroup(details, "groupBoxBitRate", QStringLiteral("Bit Rate"));
@@ -201,29 +201,27 @@ CEAAudio::CEAAudio(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(
   auto* mpegh = new QHBoxLayout(g[MPEGH]);
   mpegh->addWidget(checkBoxBP);
   mpegh->addWidget(checkBoxLCP);
-  mpegh->addSpacing(8);
   mpegh->addWidget(new QLabel(QStringLiteral("Audio level:"), g[MPEGH]));
   mpegh->addWidget(numericUpDownAudioLevel);
   mpegh->addStretch(1);
 
-  // Rates and bit depth beside the format; the other groups in two columns below.
+  // The format and its rates on top; the detail groups in three columns below.
   auto* detailsLayout = new QGridLayout(groupBoxAudioDetails);
   detailsLayout->addLayout(top, 0, 0, 1, 2);
-  detailsLayout->addWidget(rates, 1, 0);
-  detailsLayout->addWidget(g[BitDepth], 1, 1);
+  detailsLayout->addWidget(g[BitDepth], 0, 2);
+  detailsLayout->addWidget(rates, 1, 0, 1, 3);
   detailsLayout->addWidget(g[BitRate], 2, 0);
   detailsLayout->addWidget(g[FormatDependent], 2, 1);
-  detailsLayout->addWidget(g[Profile], 3, 0);
-  detailsLayout->addWidget(g[AACFrameLengths], 3, 1);
-  detailsLayout->addWidget(g[MPEGSurround], 4, 0);
-  detailsLayout->addWidget(g[MPEGH], 4, 1);
-  detailsLayout->setColumnStretch(0, 1);
-  detailsLayout->setColumnStretch(1, 1);
-
+  detailsLayout->addWidget(g[Profile], 2, 2);
+  detailsLayout->addWidget(g[AACFrameLengths], 3, 0);
+  detailsLayout->addWidget(g[MPEGSurround], 3, 1);
+  detailsLayout->addWidget(g[MPEGH], 3, 2);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(selector);
   layout->addWidget(groupBoxAudioDetails);
   layout->addStretch(1);
+  // Tight margins and spacing, so that every group fits the tab without scrolling.
+  TightenLayouts(3);
 
   SetToolTip(comboBoxCEAShortAudioBlockNbr, QStringLiteral("Actual Audio Block"));
   SetToolTip(buttonAddDesc, QStringLiteral("Add Audio Block"));

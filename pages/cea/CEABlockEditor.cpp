@@ -1,6 +1,8 @@
 #include "CEABlockEditor.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLayout>
 #include <QLineEdit>
 
 #include "ExceptionHandler.h"
@@ -30,11 +32,36 @@ void CEABlockEditor::RefreshControlsValues() {
   });
 }
 
+namespace {
+
+// Bytes the record's data blocks take when written: the sum of their free-space terms.
+long DataBlockBytes(const _CEAEXTENSION& record) {
+  long bytes = 0;
+  for (const CEAKindInfo& kind : CEAKinds()) {
+    const std::size_t count = kind.Count(&record);
+    for (std::size_t i = 0; i < count; ++i) bytes += kind.EmptySpace(&record, i);
+  }
+  return bytes;
+}
+
+}  // namespace
+
 void CEABlockEditor::RefreshEDIDStructure() {
   if (mEvenDisabled_b) return;
   RunGuarded([this] {
-    if (Record() == nullptr) return;
+    _CEAEXTENSION* record = Record();
+    if (record == nullptr) return;
+    // A block kept at its short read length grows when a field needs its bytes: ask the
+    // free-space rule for them first, and on a refusal leave record and widgets as they were.
+    const _CEAEXTENSION before = *record;
     WriteControls();
+    const long growth = DataBlockBytes(*record) - DataBlockBytes(before);
+    if (growth > 0 && GetCEAEmptySpace(&before) < growth) {
+      *record = before;
+      RefreshControlsValues();
+      ShowNoEmptySpace();
+      return;
+    }
     Commit();
   });
 }
@@ -101,4 +128,16 @@ void CEABlockEditor::AttachHexBox(QLineEdit* box, int digits) {
     }
     RefreshEDIDStructure();
   });
+}
+
+void CEABlockEditor::TightenLayouts(int Spacing, int FormRowSpacing) {
+  for (QLayout* l : findChildren<QLayout*>()) {
+    if (!l->contentsMargins().isNull()) l->setContentsMargins(4, 2, 4, 2);
+    auto* form = qobject_cast<QFormLayout*>(l);
+    if (form != nullptr && FormRowSpacing >= 0) {
+      form->setVerticalSpacing(FormRowSpacing);
+    } else if (Spacing >= 0) {
+      l->setSpacing(Spacing);
+    }
+  }
 }

@@ -153,6 +153,11 @@ CEADisplayIDTypeVII::CEADisplayIDTypeVII(const CEAEditorArgs& args, QWidget* par
   layout->addWidget(timing, 0, Qt::AlignTop);
   layout->addLayout(right);
   layout->addStretch(1);
+  // The polarity and stereo choices side by side.
+  for (QGroupBox* g : {hsync, vsync, stereo})
+    static_cast<QBoxLayout*>(g->layout())->setDirection(QBoxLayout::LeftToRight);
+  // Tight margins and spacing, so that the editor fits the tab without scrolling.
+  TightenLayouts(3, 2);
 
   // A block added by the page gets no refill: show its bytes (both polarities negative), so
   // that the first change does not write the widgets' own start values over them.

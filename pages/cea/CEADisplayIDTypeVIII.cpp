@@ -104,18 +104,19 @@ CEADisplayIDTypeVIII::CEADisplayIDTypeVIII(const CEAEditorArgs& args, QWidget* p
     auto* top = new QHBoxLayout;
     top->addWidget(size);
     top->addWidget(ycbcr);
-    top->addStretch(1);
+    // The bytes' title and buttons beside the choices, so that every byte row fits the tab.
     auto* bytesTitle = new QHBoxLayout;
     bytesTitle->addWidget(new QLabel(QStringLiteral("DisplayID Type VIII bytes :"), this));
     bytesTitle->addWidget(buttonAdd);
     bytesTitle->addWidget(buttonRemove);
-    bytesTitle->addStretch(1);
     for (QPushButton* b : {buttonAdd, buttonRemove}) b->setFixedWidth(28);
+    top->addLayout(bytesTitle, 0);
+    top->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(bytesTitle);
     layout->addLayout(bytes);
     layout->addStretch(1);
+    TightenLayouts(3);
   }
   // Unlike the other editors this one shows its element as soon as it exists.
   RefreshControlsValues();

@@ -156,18 +156,21 @@ CEADisplayIDTypeX::CEADisplayIDTypeX(const CEAEditorArgs& args, QWidget* parent)
   mpDescriptorGroups[2] = stereo;
   mpDescriptorGroups[3] = formula;
 
+  // Three columns, so that the editor fits the tab without scrolling.
   auto* columns = new QGridLayout;
   columns->addWidget(timing, 0, 0);
   columns->addWidget(ycbcr, 1, 0);
-  columns->addWidget(stereo, 2, 0);
   columns->addWidget(formula, 0, 1);
-  columns->addWidget(gbCVTAlgorithm, 1, 1, 2, 1, Qt::AlignTop);
-  columns->setColumnStretch(2, 1);
+  columns->addWidget(gbCVTAlgorithm, 1, 1, Qt::AlignTop);
+  columns->addWidget(stereo, 0, 2, Qt::AlignTop);
+  columns->setRowStretch(2, 1);
+  columns->setColumnStretch(3, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(selectorRow);
   layout->addWidget(block);
   layout->addLayout(columns);
   layout->addStretch(1);
+  TightenLayouts(3, 2);
 
   ControlCVTAlgorithValues();
   const _CEADISPLAYIDTYPEXDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeXBlock_X);

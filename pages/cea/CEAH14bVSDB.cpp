@@ -108,7 +108,7 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
     if (i < 3) addressLayout->addWidget(new QLabel(QStringLiteral("."), address));
   }
   addressLayout->addStretch();
-  general->addWidget(address, 0, 1);
+  general->addWidget(address, 0, 1, 1, 2);
 
   auto* presence = Group(tabPageGeneral, "groupBoxExtensionFields", "Extension Fields Presence");
   auto* presenceLayout = new QHBoxLayout(presence);
@@ -117,7 +117,7 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   checkBoxMisc2 = Check(presence, "checkBoxMisc2", "Misc. 2");
   for (QCheckBox* b : {checkBoxMisc1, checkBoxTMDS, checkBoxMisc2}) presenceLayout->addWidget(b);
   presenceLayout->addStretch();
-  general->addWidget(presence, 1, 0, 1, 2);
+  general->addWidget(presence, 1, 0);
 
   auto* misc = Group(tabPageGeneral, "groupBoxMisc", "Misc");
   auto* miscLayout = new QGridLayout(misc);
@@ -145,7 +145,7 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   }
   contentRow->addStretch();
   miscLayout->addLayout(contentRow, 3, 0, 1, 3);
-  general->addWidget(misc, 2, 0, 1, 2);
+  general->addWidget(misc, 2, 0);
 
   auto latencyGroup = [&](const char* group, const char* title, const char* check, const char* video,
                           const char* audio, QGroupBox** outGroup, QCheckBox** outCheck, QSpinBox** outVideo,
@@ -165,13 +165,13 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   general->addWidget(latencyGroup("groupBoxLatency", "Latency", "checkBoxLatency", "numericUpDownVideoLatency",
                                   "numericUpDownAudioLatency", &groupBoxLatency, &checkBoxLatency,
                                   &numericUpDownVideoLatency, &numericUpDownAudioLatency),
-                     3, 0);
+                     1, 1, 2, 1, Qt::AlignTop);
   general->addWidget(latencyGroup("groupBoxInterlacedLatency", "Interlaced Latency", "checkBoxInterlacedLatency",
                                   "numericUpDownVideoIntLatency", "numericUpDownAudioIntLatency",
                                   &groupBoxInterlacedLatency, &checkBoxInterlacedLatency,
                                   &numericUpDownVideoIntLatency, &numericUpDownAudioIntLatency),
-                     3, 1);
-  general->setRowStretch(4, 1);
+                     1, 2, 2, 1, Qt::AlignTop);
+  general->setRowStretch(3, 1);
   tabControlH14b->addTab(tabPageGeneral, QStringLiteral("General"));
 
   // Page "HDMI Video", with its inner pages "Misc." and "3D".
@@ -228,17 +228,17 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   tabPage3D->setObjectName(QStringLiteral("tabPage3D"));
   auto* page3D = new QGridLayout(tabPage3D);
   auto* all = Group(tabPage3D, "groupBox3DStructAll", "3D Structure All");
-  auto* allLayout = new QVBoxLayout(all);
+  auto* allLayout = new QHBoxLayout(all);  // the flags beside "Present", so that the 3D page fits the tab
   checkBox3DStructPresent = Check(all, "checkBox3DStructPresent", "Present");
   allLayout->addWidget(checkBox3DStructPresent);
   groupBox3DFlags = Group(all, "groupBox3DFlags", "Flags");
-  auto* flagsLayout = new QVBoxLayout(groupBox3DFlags);
+  auto* flagsLayout = new QHBoxLayout(groupBox3DFlags);  // one row, so that the 3D page fits the tab
   checkBox3DFramePacking = Check(groupBox3DFlags, "checkBox3DFramePacking", "Frame packing");
   checkBox3DTopBottom = Check(groupBox3DFlags, "checkBox3DTopBottom", "Top-and-Bottom");
   checkBox3DSBS = Check(groupBox3DFlags, "checkBox3DSBS", "Side-by-Side(Half)");
   for (QCheckBox* b : {checkBox3DFramePacking, checkBox3DTopBottom, checkBox3DSBS}) flagsLayout->addWidget(b);
   allLayout->addWidget(groupBox3DFlags);
-  page3D->addWidget(all, 0, 0);
+  page3D->addWidget(all, 0, 0, 1, 2);
   groupBox3DMask = Group(tabPage3D, "groupBox3DMask", "3D Mask");
   auto* maskLayout = new QVBoxLayout(groupBox3DMask);
   checkBox3DMaskPresent = Check(groupBox3DMask, "checkBox3DMaskPresent", "Present");
@@ -256,7 +256,7 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   maskRow->addStretch();
   maskLayout->addLayout(maskRow);
   maskLayout->addStretch();
-  page3D->addWidget(groupBox3DMask, 0, 1);
+  page3D->addWidget(groupBox3DMask, 1, 1);
   auto* entries = Group(tabPage3D, "groupBox3DStructVIC", "3D Structure VIC");
   auto* entriesLayout = new QHBoxLayout(entries);
   auto* entriesLeft = new QFormLayout;
@@ -279,10 +279,12 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   entriesRight->addWidget(remove3D);
   entriesLayout->addLayout(entriesLeft);
   entriesLayout->addLayout(entriesRight);
-  page3D->addWidget(entries, 1, 0, 1, 2);
+  page3D->addWidget(entries, 1, 0);
   tabControlHDMIVideo->addTab(tabPage3D, QStringLiteral("3D"));
   tabControlH14b->addTab(tabPageHDMIVideo, QStringLiteral("HDMI Video"));
   layout->addStretch();
+  // Tight margins and spacing, so that every page fits the tab without scrolling.
+  TightenLayouts(3, 2);
 
   SetToolTip(textBoxIEEEId, QStringLiteral("24-bit IEEE Registration Identifier (0x000C03)"));
   const char* components = "ABCD";

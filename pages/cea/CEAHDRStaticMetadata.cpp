@@ -1,6 +1,7 @@
 #include "CEAHDRStaticMetadata.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QSpinBox>
@@ -61,11 +62,16 @@ CEAHDRStaticMetadata::CEAHDRStaticMetadata(const CEAEditorArgs& args, QWidget* p
   groupBoxByte7 = NewByteGroup(this, "groupBoxByte7", QStringLiteral("Desired Content Min Luminance data"),
                                &checkBoxByte7, &numericUpDownByte7, 7);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(eotf);
-  layout->addWidget(descriptor);
-  for (QGroupBox* g : {groupBoxByte5, groupBoxByte6, groupBoxByte7}) layout->addWidget(g);
-  layout->addStretch(1);
+  // The transfer functions on top, the descriptor and the luminance bytes two by two below.
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(eotf, 0, 0, 1, 2);
+  layout->addWidget(descriptor, 1, 0);
+  layout->addWidget(groupBoxByte5, 1, 1);
+  layout->addWidget(groupBoxByte6, 2, 0);
+  layout->addWidget(groupBoxByte7, 2, 1);
+  layout->setRowStretch(3, 1);
+  // Tight margins and spacing, so that every group fits the tab without scrolling.
+  TightenLayouts(3);
 
   groupBoxByte6->setEnabled(false);
   groupBoxByte7->setEnabled(false);
@@ -88,8 +94,9 @@ void CEAHDRStaticMetadata::EnableBoxChanged(QCheckBox* box) {
   if (!mEvenDisabled_b && box->isChecked()) {
     const _CEAHDRSTATICMETADATABLOCK* element = Element(&_CEAEXTENSION::pHDRStaticMetadataBlock_X);
     // Setting byte 5 again can bring bytes 6 and 7 back with it: ask for every byte it adds.
-    const int growth = element != nullptr ? LengthOfControls() - element->Length_UB : 1;
-    if (!HasEmptySpace(static_cast<uint8_t>(std::max(1, growth)))) {
+    // A tick that adds no byte asks for none.
+    const int growth = element != nullptr ? LengthOfControls() - element->Length_UB : 0;
+    if (growth > 0 && !HasEmptySpace(static_cast<uint8_t>(growth))) {
       {
         const FlagGuard silent(mEvenDisabled_b);
         box->setChecked(false);

@@ -213,9 +213,16 @@ CEAVESADD::CEAVESADD(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
   form->addRow(radioButtonBlackWhite);
   form->addRow(radioButtonWhiteBlack);
   connect(radioButtonWhiteBlack, &QRadioButton::toggled, this, [this] { RefreshEDIDStructure(); });
-  miscLayout->addWidget(misc);
-  miscLayout->addWidget(overscan);
-  miscLayout->addWidget(response);
+  // Two columns, so that the page fits the tab.
+  auto* miscColumns = new QHBoxLayout;
+  miscColumns->addWidget(misc, 0, Qt::AlignTop);
+  auto* miscRight = new QVBoxLayout;
+  miscRight->addWidget(overscan);
+  miscRight->addWidget(response);
+  miscRight->addStretch(1);
+  miscColumns->addLayout(miscRight);
+  miscColumns->addStretch(1);
+  miscLayout->addLayout(miscColumns);
   miscLayout->addStretch(1);
 
   page = Page(tabs, QStringLiteral("Audio"), &form);
@@ -267,7 +274,11 @@ CEAVESADD::CEAVESADD(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
   form->addRow(QStringLiteral("Additional primary chromaticities:"), numericUpDownAddChromaNb);
   auto* primaries = new QGroupBox(QStringLiteral("Additional Primary Chromaticities"), page);
   primaries->setObjectName(QStringLiteral("groupBoxAddPrimaries"));
-  form = new QFormLayout(primaries);
+  // The x coordinates beside the y coordinates.
+  auto* primaryColumns = new QHBoxLayout(primaries);
+  QFormLayout* axisForms[2] = {new QFormLayout, new QFormLayout};
+  for (QFormLayout* axisForm : axisForms) primaryColumns->addLayout(axisForm);
+  primaryColumns->addStretch(1);
   const char* names[6] = {"numericUpDownPrim4x", "numericUpDownPrim4y", "numericUpDownPrim5x",
                           "numericUpDownPrim5y", "numericUpDownPrim6x", "numericUpDownPrim6y"};
   for (int i = 0; i < 6; ++i) {
@@ -276,7 +287,8 @@ CEAVESADD::CEAVESADD(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
     mpPrimary[i] = decimal(primaries, names[i], 0.0, 0.999, 3,
                            QStringLiteral("Primary ") + primary + QStringLiteral(", ") + axis + QStringLiteral(" coordinate"));
     mpPrimary[i]->setEnabled(false);
-    form->addRow(QStringLiteral("Primary ") + primary + QLatin1Char(' ') + axis + QLatin1Char(':'), mpPrimary[i]);
+    axisForms[i % 2]->addRow(QStringLiteral("Primary ") + primary + QLatin1Char(' ') + axis + QLatin1Char(':'),
+                             mpPrimary[i]);
   }
   colorLayout->addWidget(primaries);
   colorLayout->addStretch(1);
@@ -284,6 +296,8 @@ CEAVESADD::CEAVESADD(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs);
   layout->addStretch(1);
+  // Tight margins and spacing, so that the longest page fits the tab without scrolling.
+  TightenLayouts(3, 2);
 }
 
 void CEAVESADD::EnablePrimaries(int count) {

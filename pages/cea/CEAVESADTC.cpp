@@ -66,13 +66,16 @@ CEAVESADTC::CEAVESADTC(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdi
   buttons->addWidget(buttonRead);
   buttons->addStretch(1);
 
+  // The choices and buttons beside the measurements, so that the editor fits the tab.
   auto* column = new QVBoxLayout;
   column->addLayout(top);
-  column->addWidget(group);
   column->addLayout(buttons);
+  column->addStretch(1);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(column);
+  layout->addWidget(group);
   layout->addStretch(1);
+  TightenLayouts(-1);
 
   connect(comboBoxMeasureNb, &QComboBox::currentIndexChanged, this, [this] { comboBoxMeasureNb_SelectedIndexChanged(); });
   connect(buttonWrite, &QPushButton::clicked, this, [this] { RunGuarded([this] { buttonWrite_Click(); }); });

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kByteColumns = 6;
+constexpr int kByteColumns = 8;
 constexpr uint8_t kFirstByte = 4;  // the byte boxes are numbered from the first byte after the OUI
 
 // Pasted text passes the key filter; the validator keeps it to hexadecimal digits.
@@ -66,7 +66,9 @@ CEAVendorSpecRaw::CEAVendorSpecRaw(const CEAEditorArgs& args, uint8_t maxLength,
   textBoxCEAIEE->setFixedWidth(textBoxCEAIEE->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")));
   ouiLayout->addWidget(HexField(ouiGroup, textBoxCEAIEE));
   ouiLayout->addStretch();
-  layout->addWidget(ouiGroup);
+  auto* ouiRow = new QHBoxLayout;
+  ouiRow->addWidget(ouiGroup);
+  layout->addLayout(ouiRow);
 
   auto* bytes = new QGridLayout;
   for (int i = 0; i < ByteBoxes(); ++i) {
@@ -94,9 +96,11 @@ CEAVendorSpecRaw::CEAVendorSpecRaw(const CEAEditorArgs& args, uint8_t maxLength,
   for (QPushButton* b : {buttonAddDesc, buttonRemoveDesc}) b->setFixedWidth(b->sizeHint().height() * 2);
   buttons->addWidget(buttonAddDesc);
   buttons->addWidget(buttonRemoveDesc);
-  buttons->addStretch();
-  layout->addLayout(buttons);
+  // The buttons beside the OUI, and tight margins, so that all the byte rows fit the tab.
+  ouiRow->addLayout(buttons);
+  ouiRow->addStretch();
   layout->addStretch();
+  TightenLayouts(3);
 
   // textBoxCEAIEE_TextChanged and the byte boxes' shared handler: both commit the whole element.
   AttachHexBox(textBoxCEAIEE, 6);

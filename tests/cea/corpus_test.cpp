@@ -132,7 +132,15 @@ TEST(CEACorpus, RewriteIsStable) {
       if (std::find(R.Refused.begin(), R.Refused.end(), First.BlockOffset_i) != R.Refused.end()) continue;
       ++Blocks;
       EXPECT_TRUE(First == Second) << "block at " << First.BlockOffset_i;
-      if (First.Revision_UB == 3 && First.pRoomConfigBlock_X.empty() && First.pSpeakerLocationBlock_X.empty()) {
+      // Every element's free-space term is the bytes its writer gives back.
+      for (const CEAKindInfo& Kind : CEAKinds()) {
+        for (std::size_t i = 0; i < Kind.Count(&First); ++i) {
+          Bytes Out;
+          Kind.Encode(&First, i, Out);
+          EXPECT_EQ(Kind.EmptySpace(&First, i), Out.size()) << Kind.Name << " at " << First.BlockOffset_i;
+        }
+      }
+      if (First.Revision_UB == 3) {
         const int Written = (R.Image[First.BlockOffset_i + 2] - 4) + 18 * First.DTDNb_UB +
                             static_cast<int>(First.Tail_UB.size());
         EXPECT_EQ(GetCEAEmptySpace(&First), 123 - Written) << "block at " << First.BlockOffset_i;

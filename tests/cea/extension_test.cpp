@@ -49,7 +49,7 @@ TEST(CEAExtensionFrame, RewriteTable) {
       {"revision 3 with a descriptor", Revision3("41 10") + " " + kDTD, Revision3("41 10") + " " + kDTD},
       // The walk moves past the header's length: payload bytes are never taken for headers.
       {"speaker allocation longer than its layout", "02 03 0C 00 85 01 00 00 41 42 41 10",
-       "02 03 0A 00 41 10 83 01 00 00"},
+       "02 03 0C 00 41 10 85 01 00 00 41 42"},
       {"descriptor with a clock of 128.00 MHz", "02 03 04 00 00 32" + kDTD.substr(5),
        "02 03 04 00 00 32" + kDTD.substr(5)},
       {"revision 2 keeps flags and descriptors", "02 02 04 C5 " + kDTD + " " + kDTD,
@@ -396,11 +396,6 @@ TEST(CEAExtensionFrame, EmptySpaceCountsWhatIsWritten) {
     ASSERT_TRUE(Kind.AppendDefault(&Record));
     std::vector<uint8_t> Bytes;
     Kind.Encode(&Record, 0, Bytes);
-    // The room configuration term counts its extended tag twice, as its table says.
-    if (Kind.Kind == CEAKind::RoomConfig) {
-      EXPECT_EQ(Kind.EmptySpace(&Record, 0), Bytes.size() + 1);
-      continue;
-    }
     EXPECT_EQ(Kind.EmptySpace(&Record, 0), Bytes.size());
     EXPECT_EQ(GetCEAEmptySpace(&Record), 123 - Bytes.size());
   }
@@ -493,6 +488,31 @@ TEST(CEAExtensionFrame, TailTakesItsRoom) {
   ++Record.pUnknownBlock_X[0].Length_UB;
   EXPECT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEABlockFull);
   EXPECT_EQ(Image, Full);
+}
+
+TEST(CEAExtensionFrame, ATailNeverReadsAsATiming) {
+  // Seventeen bytes after three timings, up to byte 126: too short to read as a timing where
+  // they stand. Once a data block is removed they stay at byte 110; growing the data blocks
+  // again to one byte before them would put a clock of 24 00 there, so the empty space stops
+  // two bytes short of it, and every size it promises is written and reads back.
+  const std::string Tail = "24 85 85 85 85 0E 0F 07 23 24 05 94 13 12 11 1D 1A";
+  const std::string Blocks = "1F " + Repeat("5A", 31) + " 08 " + Repeat("5B", 8) + " 0A " + Repeat("5C", 10);
+  std::vector<uint8_t> Image = ImageWith({Revision3(Blocks) + " " + Repeat(kDTD, 3) + " " + Tail});
+  _CEAEXTENSION Record = Decoded(Image);
+  ASSERT_EQ(HexText(Record.Tail_UB), Tail);
+  ASSERT_EQ(Record.TailOffset_UB, 110);
+  EXPECT_EQ(GetCEAEmptySpace(&Record), 0);
+  Record.pUnknownBlock_X.erase(Record.pUnknownBlock_X.begin() + 1);
+  ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
+  ASSERT_EQ(GetCEAEmptySpace(&Record), 7);
+  for (int Grow = 1; Grow <= 7; ++Grow) {
+    SCOPED_TRACE(Grow);
+    ++Record.pUnknownBlock_X[1].Length_UB;
+    ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
+    EXPECT_TRUE(Decoded(Image) == Record);
+    EXPECT_EQ(BlockHex(Image, 1, 127).substr(3 * 110), Tail);
+  }
+  EXPECT_EQ(GetCEAEmptySpace(&Record), 0);
 }
 
 TEST(CEAExtensionFrame, ShortBlocksGrowOnlyForWhatIsSet) {

@@ -23,7 +23,7 @@ TEST(RoomConfigBlock, DefaultElementIsWrittenWithItsTag) {
   DefaultRoomConfigBlock(&Fresh);
   EXPECT_EQ(Fresh.Length_UB, 11);
   EXPECT_EQ(Fresh.Data_UB[0], kRoomConfigExtTag);
-  EXPECT_EQ(EmptySpaceRoomConfigBlock(&Fresh), 13);
+  EXPECT_EQ(EmptySpaceRoomConfigBlock(&Fresh), 12);
 }
 
 TEST(RoomConfigBlock, Table) {

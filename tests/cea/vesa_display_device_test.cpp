@@ -62,10 +62,15 @@ TEST(VESADDBlock, Table) {
       {"three primaries at code 1023, unnamed codes everywhere",
        "FF 02 F4 FF FF FF FF FF FF FF FF FF FF FF FF FF F8 E0 FF FF FF FF FF F3 FF FF FF FF FF FF FF FF",
        "FF 02 F4 FF FF FF FF FF FF FF FF FF FF FF FF FF F8 E0 FF FF FF FF FF F3 FF FF FF FF FF FF FF FF"},
-      // Reserved bits (16: 2..0, 17: 4..0, 23: 3..2) and primaries beyond the count are cleared.
-      {"reserved bits cleared", "FF 02 " + std::string("00 00 00 00 00 00 00 00 00 00 00 00 00 00 07 1F 00 00 00 00 "
-                                                       "FF 0C FF FF FF FF FF FF 00 00"),
-       "FF 02 " + kZeros30},
+      // Reserved bits (16: 2..0, 17: 4..0, 23: 3..2) and primaries beyond the count are kept.
+      {"reserved bits kept", "FF 02 " + std::string("00 00 00 00 00 00 00 00 00 00 00 00 00 00 07 1F 00 00 00 00 "
+                                                    "FF 0C FF FF FF FF FF FF 00 00"),
+       "FF 02 " + std::string("00 00 00 00 00 00 00 00 00 00 00 00 00 00 07 1F 00 00 00 00 "
+                              "FF 0C FF FF FF FF FF FF 00 00")},
+      {"bytes after one primary kept", "FF 02 " + std::string("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                                                              "A5 C1 11 22 33 44 55 66 00 00"),
+       "FF 02 " + std::string("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                              "A5 C1 11 22 33 44 55 66 00 00")},
       // Sign set with magnitude 0 is "+0", which is written as 0.
       {"audio delay +0", "FF 02 " + std::string("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 80 00 00 00 "
                                                 "00 00 00 00 00 00 00 00 00 00"),
@@ -79,6 +84,28 @@ TEST(VESADDBlock, Table) {
     SCOPED_TRACE(C.Name);
     EXPECT_EQ(RoundTrip<_CEAVESADDBLOCK>(C.In, DecodeVESADDBlock, EncodeVESADDBlock), C.Out);
   }
+}
+
+TEST(VESADDBlock, PrimaryCountEditsOwnTheirBytes) {
+  // Lowering the count clears the codes it drops; raising it writes the new codes over the kept bytes.
+  _CEAVESADDBLOCK E{};
+  const std::vector<uint8_t> In = HexBytes(kLoaded);
+  DecodeVESADDBlock(In, &E);
+  E.AddPrimaryNb_UB = 0;
+  std::vector<uint8_t> Out;
+  EncodeVESADDBlock(&E, Out);
+  EXPECT_EQ(HexText({Out.begin() + 22, Out.begin() + 26}), "00 00 00 00");
+  const std::vector<uint8_t> Unused = HexBytes("FF 02"
+                                               " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+                                               " FF F0 FF FF FF FF FF FF 00 00");
+  _CEAVESADDBLOCK F{};
+  DecodeVESADDBlock(Unused, &F);
+  F.AddPrimaryNb_UB = 1;
+  F.Primary4X_UW = 0;
+  F.Primary4Y_UW = 0;
+  Out.clear();
+  EncodeVESADDBlock(&F, Out);
+  EXPECT_EQ(HexText({Out.begin() + 22, Out.end()}), "0F F1 00 00 FF FF FF FF 00 00");
 }
 
 TEST(VESADDBlock, AudioDelayAndFieldMasks) {

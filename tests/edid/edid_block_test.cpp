@@ -126,8 +126,13 @@ TEST(EdidBlock, BlockMapEntries) {
     std::vector<uint8_t> expected = image;
     if (c.changedByte >= 0) expected[static_cast<uint32_t>(c.changedByte)] = 0xF0;
     SetChecksum(expected.data(), Size(expected));
+    std::vector<uint8_t> entryOnly = image;
     SetBlockTagNumber(image.data(), c.entry, 0xF0, Size(image));
     EXPECT_EQ(image, expected) << "blocks " << c.blocks << " entry " << c.entry;
+    // The entry alone, then one checksum pass: the same bytes.
+    SetBlockTagEntry(entryOnly.data(), c.entry, 0xF0, Size(entryOnly));
+    SetChecksum(entryOnly.data(), Size(entryOnly));
+    EXPECT_EQ(entryOnly, expected) << "blocks " << c.blocks << " entry " << c.entry;
   }
 }
 

@@ -216,11 +216,13 @@ void RoundTripExtension(std::vector<uint8_t>& Image, uint8_t Index) {
   }
   Require(VerifyChecksum(Image.data(), Size) == 0, "every checksum right after a rewrite");
   if (First.Revision_UB == 3) {
-    // The empty space counts what is written; the room configuration term counts its
-    // extended tag twice.
-    long Written = (Image[First.BlockOffset_i + 2] - 4) + 18L * First.DTDNb_UB + static_cast<long>(First.Tail_UB.size());
-    Written += static_cast<long>(First.pRoomConfigBlock_X.size());
-    Require(GetCEAEmptySpace(&First) == std::max(0L, 123 - Written), "the empty space matches the bytes written");
+    // The empty space counts what is written.
+    const long Written =
+        (Image[First.BlockOffset_i + 2] - 4) + 18L * First.DTDNb_UB + static_cast<long>(First.Tail_UB.size());
+    // A tail that growing data blocks would push where it reads as a timing takes room of its own.
+    const long Free = std::max(0L, 123 - Written);
+    Require(First.Tail_UB.empty() ? GetCEAEmptySpace(&First) == Free : GetCEAEmptySpace(&First) <= Free,
+            "the empty space matches the bytes written");
   }
   _CEAEXTENSION Second;
   Require(GetCEAExtension(Image.data(), Size, Index, &Second) == 1, "the rewritten block is found");

@@ -205,6 +205,24 @@ private slots:
          kNoSpeakerSpace, anything},
         {"speaker location coordinates", {0xE3, 0x14, 0x00, 0x00}, "SpeakerLocationControl0",
          click("checkBoxCoordinate"), 3, kNoSpeakerSpace, unchecked("checkBoxCoordinate")},
+        // Blocks kept at a short read length grow only when a field needs their bytes.
+        {"HDR static type 1 in a block without descriptor byte", {0xE1, 0x06}, "HDRStaticMetadataControl0",
+         click("checkBoxSMType1"), 2, kNoSpace, unchecked("checkBoxSMType1")},
+        {"HDR static EOTF in a block without EOTF byte", {0xE1, 0x06}, "HDRStaticMetadataControl0",
+         click("checkBoxSDR"), 1, kNoSpace, unchecked("checkBoxSDR")},
+        {"HDR static max luminance Enable", {0xE3, 0x06, 0x01, 0x00}, "HDRStaticMetadataControl0",
+         click("checkBoxByte5"), 1, kNoSpace, unchecked("checkBoxByte5")},
+        // An Enable whose byte the block cannot hold yet (its predecessor clear) adds nothing.
+        {"HDR static Enable that adds no byte", {0xE3, 0x06, 0x01, 0x00}, "HDRStaticMetadataControl0",
+         [](QWidget* editor) { Find<QCheckBox>(editor, "checkBoxByte6")->setChecked(true); }, 0, kNoSpace, anything},
+        {"room configuration short form, a mask bit in a new byte", {0xE3, 0x13, 0x45, 0x0F},
+         "RoomConfigurationControl0", click("checkBoxTpFLTpFR"), 1, kNoSpace, unchecked("checkBoxTpFLTpFR")},
+        {"room configuration short form, display position", {0xE3, 0x13, 0x45, 0x0F}, "RoomConfigurationControl0",
+         [](QWidget* editor) { Find<QSpinBox>(editor, "numericUpDownDisplayX")->setValue(5); }, 6, kNoSpace,
+         [](QWidget* editor) { return Find<QSpinBox>(editor, "numericUpDownDisplayX")->value() == 0; }},
+        {"VESA display device short block, pixel count", {0xE5, 0x02, 0x94, 0x12, 0x01, 0x66}, "VESADDControl0",
+         [](QWidget* editor) { Find<QSpinBox>(editor, "numericUpDownHPxlCnt")->setValue(1920); }, 3, kNoSpace,
+         [](QWidget* editor) { return Find<QSpinBox>(editor, "numericUpDownHPxlCnt")->value() == 0; }},
         {"capability map entry in a byte it holds", {0xE2, 0x0F, 0x01}, "Y420CMControl0",
          [](QWidget* editor) {
            Find<QSpinBox>(editor, "numericUpDownSVD")->setValue(7);
@@ -228,6 +246,7 @@ private slots:
         QVERIFY2(editor != nullptr, row);
         const uint8_t end = w.dataEnd();
         const auto before = Image(w.form);
+        const _CEAEXTENSION recordBefore = w.record();
         c.edit(editor);
         if (free == c.growth) {
           QVERIFY2(w.dialogs.shown.isEmpty(), row);
@@ -236,6 +255,7 @@ private slots:
         } else {
           QVERIFY2(w.dialogs.texts() == (c.refusal.isEmpty() ? QStringList{} : QStringList{c.refusal}), row);
           QVERIFY2(Image(w.form) == before, row);
+          QVERIFY2(w.record() == recordBefore, row);
           QVERIFY2(c.refusedShows(editor), row);
           QVERIFY2(w.nextEditSucceeds(), row);
         }

@@ -137,7 +137,7 @@ private slots:
     auto* editor = AddThroughPage<CEARoomConfiguration>(form, 19, "RoomConfigurationControl0");
     QVERIFY(editor != nullptr);
     QCOMPARE(Hex(DataBytes(form, 12)), QStringLiteral("EB 13 00 00 00 00 00 00 00 00 00 00"));
-    QCOMPARE(GetCEAEmptySpace(&form.mpCEAExtensionTable_X[0]), uint8_t{123 - 13});
+    QCOMPARE(GetCEAEmptySpace(&form.mpCEAExtensionTable_X[0]), uint8_t{123 - 12});
     QVERIFY(Child<QCheckBox>(editor, "checkBoxSpeaker")->isEnabled());
     QVERIFY(!Child<QCheckBox>(editor, "checkBoxSLD")->isEnabled());
     QVERIFY(!Child<QSpinBox>(editor, "numericUpDownSpeakerCount")->isEnabled());

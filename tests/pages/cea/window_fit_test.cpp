@@ -10,15 +10,6 @@
 
 namespace {
 
-// Editors laid out taller than a tab: they scroll down (never sideways) until they are laid
-// out anew.
-const QStringList kTallerThanTheirTab = {
-    QStringLiteral("Audio"), QStringLiteral("Vendor Specific"), QStringLiteral("HDMI-14b Vendor Specific"),
-    QStringLiteral("VESA Display Transfer Charact."), QStringLiteral("Vendor Specific Video"),
-    QStringLiteral("VESA Display Device"), QStringLiteral("Vendor Specific Audio"), QStringLiteral("HDR Static Metadata"),
-    QStringLiteral("DisplayID Type VII Video Timing"), QStringLiteral("DisplayID Type VIII Video Timing"),
-    QStringLiteral("DisplayID Type X Video Timing")};
-
 struct Fit {
   QString name;
   QSize needed;  // the least size the content takes: a scroll area scrolls below it
@@ -78,12 +69,10 @@ private slots:
     // Four base pages, ten descriptor kinds, the extension page, its detailed timings and the 24 list entries.
     QCOMPARE(fits.size(), std::size_t{4 + 10 + 1 + 1 + 24});
     for (const Fit& f : fits) {
-      // Nothing scrolls sideways and no caption is cut anywhere.
-      QVERIFY2(f.needed.width() >= 0 && f.needed.width() <= f.room.width() && f.cut.isEmpty(), qPrintable(Describe(f)));
-    }
-    for (const Fit& f : fits) {
-      if (kTallerThanTheirTab.contains(f.name)) QEXPECT_FAIL("", qPrintable(f.name + QStringLiteral(" scrolls down")), Continue);
-      QVERIFY2(f.needed.height() <= f.room.height(), qPrintable(Describe(f)));
+      // Nothing scrolls, sideways or down, and no caption is cut anywhere.
+      QVERIFY2(f.needed.width() >= 0 && f.needed.width() <= f.room.width() && f.needed.height() <= f.room.height() &&
+                   f.cut.isEmpty(),
+               qPrintable(Describe(f)));
     }
   }
 
