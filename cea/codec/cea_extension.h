@@ -9,7 +9,7 @@
 #include "cea/codec/cea_room_config.h"
 #include "cea/codec/cea_speakeralloc.h"
 #include "cea/codec/cea_unknown.h"
-#include "cea/codec/cea_vendor_specific.h"
+#include "cea/codec/cea_vendor_blocks.h"
 #include "cea/codec/cea_vesa_display_device.h"
 #include "cea/codec/cea_vesa_transfer.h"
 #include "cea/codec/cea_video.h"

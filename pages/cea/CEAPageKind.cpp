@@ -20,15 +20,15 @@
 #include "CEASpeakerLocation.h"
 #include "CEAVESADD.h"
 #include "CEAVESADTC.h"
-#include "CEAVendorSpec.h"
-#include "CEAVendorSpecAudio.h"
-#include "CEAVendorSpecVideo.h"
+#include "CEAVendorBlock.h"
+#include "CEAVendorBlockAudio.h"
+#include "CEAVendorBlockVideo.h"
 #include "CEAVideo.h"
 #include "CEAVideoCapability.h"
 #include "CEAVideoFormatPref.h"
 #include "CEAY420CapabilityMap.h"
 #include "CEAYcbYcr420.h"
-#include "cea/codec/cea_vendor_specific.h"
+#include "cea/codec/cea_vendor_blocks.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // must give the same record, then the add of every kind's default element. Any broken
 // property aborts.
 #include "cea/codec/cea_extension.h"
-#include "cea/codec/cea_vendor_specific.h"
+#include "cea/codec/cea_vendor_blocks.h"
 #include "edid/edid.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "cea/codec/cea_vendor_specific.h"
+#include "cea/codec/cea_vendor_blocks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CEAVendorSpecRaw.h"
+#include "CEAVendorBlockRaw.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "FlagGuard.h"
-#include "cea/codec/cea_vendor_specific.h"
+#include "cea/codec/cea_vendor_blocks.h"
 
 namespace {
 

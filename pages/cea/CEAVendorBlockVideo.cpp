@@ -1,4 +1,4 @@
-#include "CEAVendorSpecVideo.h"
+#include "CEAVendorBlockVideo.h"
 
 CEAVendorSpecVideo::CEAVendorSpecVideo(const CEAEditorArgs& args, QWidget* parent)
     : CEAVendorSpecRaw(args, 30, QStringLiteral("Vendor-Specific Video data"), QStringLiteral("buttonremoveDesc"), parent) {}

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "cea/codec/cea_extension.h"
-#include "cea/codec/cea_vendor_specific.h"
+#include "cea/codec/cea_vendor_blocks.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "CEATestSupport.h"
-#include "CEAVendorSpec.h"
-#include "CEAVendorSpecAudio.h"
-#include "CEAVendorSpecVideo.h"
+#include "CEAVendorBlock.h"
+#include "CEAVendorBlockAudio.h"
+#include "CEAVendorBlockVideo.h"
 
 using namespace CEATest;
 using namespace VendorSpecTest;
@@ -305,4 +305,4 @@ private slots:
 };
 
 QTEST_MAIN(VendorSpecRawTest)
-#include "vendorspec_raw_test.moc"
+#include "vendor_raw_test.moc"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cea/codec/cea_extension.h"
-#include "cea/codec/cea_vendor_specific.h"
+#include "cea/codec/cea_vendor_blocks.h"
 #include "common/corpus.h"
 #include "kind_test_support.h"
 
