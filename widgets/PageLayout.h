@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLayout>
+#include <QWidget>
 
 #include <type_traits>
 
@@ -25,6 +27,21 @@ Layout* Bare(Layout* layout, int spacing = 2) {
   layout->setSpacing(spacing);
   if constexpr (std::is_base_of_v<QGridLayout, Layout>) layout->setHorizontalSpacing(6);
   return layout;
+}
+
+// Every layout under `root` at once, for a dense editor that must fit its tab without
+// scrolling: margins 4, 2, 4, 2 where a layout has margins, and the given spacings; a negative
+// value leaves that spacing as it is.
+inline void TightAll(QWidget* root, int spacing, int formRowSpacing = -1) {
+  for (QLayout* l : root->findChildren<QLayout*>()) {
+    if (!l->contentsMargins().isNull()) l->setContentsMargins(4, 2, 4, 2);
+    auto* form = qobject_cast<QFormLayout*>(l);
+    if (form != nullptr && formRowSpacing >= 0) {
+      form->setVerticalSpacing(formRowSpacing);
+    } else if (spacing >= 0) {
+      l->setSpacing(spacing);
+    }
+  }
 }
 
 }  // namespace PageLayout

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "FlagGuard.h"
+#include "PageLayout.h"
 #include "cea/codec/cea_audio.h"
 
 namespace {
@@ -221,7 +222,7 @@ CEAAudio::CEAAudio(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(
   layout->addWidget(groupBoxAudioDetails);
   layout->addStretch(1);
   // Tight margins and spacing, so that every group fits the tab without scrolling.
-  TightenLayouts(3);
+  PageLayout::TightAll(this, 3);
 
   SetToolTip(comboBoxCEAShortAudioBlockNbr, QStringLiteral("Actual Audio Block"));
   SetToolTip(buttonAddDesc, QStringLiteral("Add Audio Block"));

@@ -1,8 +1,6 @@
 #include "CEABlockEditor.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QLayout>
 #include <QLineEdit>
 
 #include "ExceptionHandler.h"
@@ -128,16 +126,4 @@ void CEABlockEditor::AttachHexBox(QLineEdit* box, int digits) {
     }
     RefreshEDIDStructure();
   });
-}
-
-void CEABlockEditor::TightenLayouts(int Spacing, int FormRowSpacing) {
-  for (QLayout* l : findChildren<QLayout*>()) {
-    if (!l->contentsMargins().isNull()) l->setContentsMargins(4, 2, 4, 2);
-    auto* form = qobject_cast<QFormLayout*>(l);
-    if (form != nullptr && FormRowSpacing >= 0) {
-      form->setVerticalSpacing(FormRowSpacing);
-    } else if (Spacing >= 0) {
-      l->setSpacing(Spacing);
-    }
-  }
 }

@@ -66,9 +66,6 @@ public:
   static constexpr uint8_t kNoRecord = 0xFF;
 
 protected:
-  // Tight margins (4, 2, 4, 2, on every layout that has margins) and spacing, so that a dense
-  // editor fits its tab without scrolling; a negative value leaves that spacing as it is.
-  void TightenLayouts(int Spacing, int FormRowSpacing = -1);
   // Fills the widgets from the element; runs with the change handlers silent.
   virtual void FillControls() = 0;
   // Writes the widgets' values into the element (no commit).

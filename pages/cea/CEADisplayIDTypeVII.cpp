@@ -15,6 +15,7 @@
 #include "CEARawCode.h"
 #include "FlagGuard.h"
 #include "NumberText.h"
+#include "PageLayout.h"
 #include "UserDialogs.h"
 #include "cea/codec/cea_displayid.h"
 
@@ -157,7 +158,7 @@ CEADisplayIDTypeVII::CEADisplayIDTypeVII(const CEAEditorArgs& args, QWidget* par
   for (QGroupBox* g : {hsync, vsync, stereo})
     static_cast<QBoxLayout*>(g->layout())->setDirection(QBoxLayout::LeftToRight);
   // Tight margins and spacing, so that the editor fits the tab without scrolling.
-  TightenLayouts(3, 2);
+  PageLayout::TightAll(this, 3, 2);
 
   // A block added by the page gets no refill: show its bytes (both polarities negative), so
   // that the first change does not write the widgets' own start values over them.

@@ -15,6 +15,7 @@
 #include "FlagGuard.h"
 #include "KeyFilter.h"
 #include "NumberText.h"
+#include "PageLayout.h"
 #include "cea/codec/cea_displayid.h"
 
 namespace {
@@ -116,7 +117,7 @@ CEADisplayIDTypeVIII::CEADisplayIDTypeVIII(const CEAEditorArgs& args, QWidget* p
     layout->addLayout(top);
     layout->addLayout(bytes);
     layout->addStretch(1);
-    TightenLayouts(3);
+    PageLayout::TightAll(this, 3);
   }
   // Unlike the other editors this one shows its element as soon as it exists.
   RefreshControlsValues();

@@ -15,6 +15,7 @@
 #include "CEARawCode.h"
 #include "FlagGuard.h"
 #include "NumberText.h"
+#include "PageLayout.h"
 #include "UserDialogs.h"
 #include "cea/codec/cea_displayid.h"
 
@@ -170,7 +171,7 @@ CEADisplayIDTypeX::CEADisplayIDTypeX(const CEAEditorArgs& args, QWidget* parent)
   layout->addWidget(block);
   layout->addLayout(columns);
   layout->addStretch(1);
-  TightenLayouts(3, 2);
+  PageLayout::TightAll(this, 3, 2);
 
   ControlCVTAlgorithValues();
   const _CEADISPLAYIDTYPEXDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeXBlock_X);

@@ -18,6 +18,7 @@
 
 #include "FlagGuard.h"
 #include "KeyFilter.h"
+#include "PageLayout.h"
 
 namespace {
 
@@ -284,7 +285,7 @@ CEAH14bVSDB::CEAH14bVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockE
   tabControlH14b->addTab(tabPageHDMIVideo, QStringLiteral("HDMI Video"));
   layout->addStretch();
   // Tight margins and spacing, so that every page fits the tab without scrolling.
-  TightenLayouts(3, 2);
+  PageLayout::TightAll(this, 3, 2);
 
   SetToolTip(textBoxIEEEId, QStringLiteral("24-bit IEEE Registration Identifier (0x000C03)"));
   const char* components = "ABCD";

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "FlagGuard.h"
+#include "PageLayout.h"
 #include "cea/codec/cea_hdr.h"
 
 namespace {
@@ -71,7 +72,7 @@ CEAHDRStaticMetadata::CEAHDRStaticMetadata(const CEAEditorArgs& args, QWidget* p
   layout->addWidget(groupBoxByte7, 2, 1);
   layout->setRowStretch(3, 1);
   // Tight margins and spacing, so that every group fits the tab without scrolling.
-  TightenLayouts(3);
+  PageLayout::TightAll(this, 3);
 
   groupBoxByte6->setEnabled(false);
   groupBoxByte7->setEnabled(false);

@@ -15,6 +15,7 @@
 
 #include "CEARawCode.h"
 #include "FlagGuard.h"
+#include "PageLayout.h"
 #include "cea/codec/cea_vesa_display_device.h"
 
 namespace {
@@ -297,7 +298,7 @@ CEAVESADD::CEAVESADD(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
   layout->addWidget(tabs);
   layout->addStretch(1);
   // Tight margins and spacing, so that the longest page fits the tab without scrolling.
-  TightenLayouts(3, 2);
+  PageLayout::TightAll(this, 3, 2);
 }
 
 void CEAVESADD::EnablePrimaries(int count) {

@@ -15,6 +15,7 @@
 #include "ExceptionHandler.h"
 #include "KeyFilter.h"
 #include "NumberText.h"
+#include "PageLayout.h"
 #include "UserDialogs.h"
 #include "cea/codec/cea_vesa_transfer.h"
 
@@ -75,7 +76,7 @@ CEAVESADTC::CEAVESADTC(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdi
   layout->addLayout(column);
   layout->addWidget(group);
   layout->addStretch(1);
-  TightenLayouts(-1);
+  PageLayout::TightAll(this, -1);
 
   connect(comboBoxMeasureNb, &QComboBox::currentIndexChanged, this, [this] { comboBoxMeasureNb_SelectedIndexChanged(); });
   connect(buttonWrite, &QPushButton::clicked, this, [this] { RunGuarded([this] { buttonWrite_Click(); }); });

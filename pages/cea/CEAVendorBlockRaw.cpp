@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "FlagGuard.h"
+#include "PageLayout.h"
 #include "cea/codec/cea_vendor_blocks.h"
 
 namespace {
@@ -100,7 +101,7 @@ CEAVendorSpecRaw::CEAVendorSpecRaw(const CEAEditorArgs& args, uint8_t maxLength,
   ouiRow->addLayout(buttons);
   ouiRow->addStretch();
   layout->addStretch();
-  TightenLayouts(3);
+  PageLayout::TightAll(this, 3);
 
   // textBoxCEAIEE_TextChanged and the byte boxes' shared handler: both commit the whole element.
   AttachHexBox(textBoxCEAIEE, 6);
