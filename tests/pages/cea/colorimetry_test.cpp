@@ -6,11 +6,12 @@
 #include "CEATestSupport.h"
 #include "CEAColorimetry.h"
 
+using namespace CEATest;
+
 namespace {
 
-QCheckBox* Box(const BlockEditorHarness& h, const QString& caption) {
-  auto* editor = h.find<CEAColorimetry>(QStringLiteral("ColorimetryControl0"));
-  return editor != nullptr ? editor->findChild<QCheckBox*>(QStringLiteral("checkBox") + caption) : nullptr;
+QCheckBox* Box(const Window& w, const QString& caption) {
+  return Find<QCheckBox>(w.editor<CEAColorimetry>("ColorimetryControl0"), QStringLiteral("checkBox") + caption);
 }
 
 const QStringList kCaptions = {"xvYCC601", "xvYCC709",  "sYCC601",   "opYCC601", "opRGB", "ICtCp", "ST2113RGB",
@@ -22,7 +23,7 @@ class ColorimetryTest : public QObject {
   Q_OBJECT
 private slots:
   void allFlagsSetAreShownAndTheReservedBitsStayOnAnEdit() {
-    BlockEditorHarness h({0xE3, 0x05, 0xFF, 0xFF});
+    Window h(ImageWith({0xE3, 0x05, 0xFF, 0xFF}));
     for (const QString& caption : kCaptions) {
       QVERIFY2(Box(h, caption) != nullptr, qPrintable(caption));
       QVERIFY2(Box(h, caption)->isChecked(), qPrintable(caption));
@@ -48,16 +49,16 @@ private slots:
     QFETCH(QString, caption);
     QFETCH(int, byte2);
     QFETCH(int, byte3);
-    BlockEditorHarness h({0x83, 0x01, 0x00, 0x00, 0xE3, 0x05, 0x00, 0x00});
+    Window h(ImageWith({0x83, 0x01, 0x00, 0x00, 0xE3, 0x05, 0x00, 0x00}));
     Box(h, caption)->click();
     const std::vector<uint8_t> expected = {0x83, 0x01, 0x00, 0x00, 0xE3, 0x05, static_cast<uint8_t>(byte2),
                                            static_cast<uint8_t>(byte3)};
     QCOMPARE(Hex(h.dataBlocks()), Hex(expected));
-    QVERIFY(CEATest::ChecksumsRight(h.form));
+    QVERIFY(h.checksumsRight());
   }
 
   void theBoxesStandInTheirGroupsWithTheirTooltips() {
-    BlockEditorHarness h({0xE3, 0x05, 0x00, 0x00});
+    Window h(ImageWith({0xE3, 0x05, 0x00, 0x00}));
     const auto group = [&](const QString& caption) {
       auto* g = qobject_cast<QGroupBox*>(Box(h, caption)->parentWidget());
       return g != nullptr ? g->title() : QString();
@@ -70,8 +71,23 @@ private slots:
     QCOMPARE(Box(h, "ICtCp")->toolTip(), QStringLiteral("Colorimetry based on Rec. ITU-R BT.2100 [48] ICTCP"));
   }
 
+  void aRealBlockKeepsEveryOtherByteThroughAClick() {
+    // A monitor's colorimetry block (xvYCC 601/709, opRGB, BT.2020 RGB/YCC/cYCC, MD0): one click
+    // changes one bit of the block and nothing else the codec would write.
+    const Bytes image = CorpusImage("ACR0739-658956F71D7D");
+    if (image.empty()) QSKIP("no corpus");
+    Window h(image);
+    QVERIFY(Box(h, "MD0")->isChecked());
+    QVERIFY(!h.form.isModified());
+    Box(h, "ICtCp")->click();
+    const std::ptrdiff_t at = OffsetOf(image, CorpusDataBlock("ACR0739-658956F71D7D", 7, 0x05), 128);
+    QVERIFY(at > 0);
+    const Bytes expected = WithByte(Rewritten(image), static_cast<std::size_t>(at) + 3, 0x40, 0x40);
+    QCOMPARE(Hex(h.image()), Hex(expected));
+  }
+
   void aBlockAddedOnThePageIsWrittenClear() {
-    BlockEditorHarness h({});
+    Window h(ImageWith(Bytes{}));
     h.page()->AddDataBlock(10);
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E3 05 00 00"));
     QVERIFY(!Box(h, "xvYCC601")->isChecked());

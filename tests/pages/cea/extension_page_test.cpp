@@ -47,7 +47,7 @@ std::vector<uint8_t> Block3(const std::vector<uint8_t>& dataBlocks, int descript
   return block;
 }
 
-std::vector<uint8_t> Bytes(const MainForm& form, uint32_t from, uint32_t n) {
+std::vector<uint8_t> ImageBytes(const MainForm& form, uint32_t from, uint32_t n) {
   return std::vector<uint8_t>(form.mpTable + from, form.mpTable + from + n);
 }
 
@@ -135,7 +135,7 @@ private slots:
 
     // Back to version 3: the record kept the flags and the data block.
     Find<QRadioButton>(f.page, "radioButtonCEAV3")->click();
-    QCOMPARE(Bytes(f.form, kBlock, 7), (std::vector<uint8_t>{0x02, 0x03, 0x07, 0x25, 0x42, 0x01, 0x02}));
+    QCOMPARE(ImageBytes(f.form, kBlock, 7), (std::vector<uint8_t>{0x02, 0x03, 0x07, 0x25, 0x42, 0x01, 0x02}));
     QVERIFY(ChecksumsRight(f.form));
     QVERIFY(f.dialogs.shown.isEmpty());
   }
@@ -148,7 +148,7 @@ private slots:
     plus->click();
     QVERIFY(minus->isEnabled());
     QCOMPARE(TabNames(f.tabs()), QStringList{QStringLiteral("DTTabPage")});
-    QCOMPARE(Bytes(f.form, kBlock, 6), (std::vector<uint8_t>{0x02, 0x03, 0x04, 0x00, 0x64, 0x00}));
+    QCOMPARE(ImageBytes(f.form, kBlock, 6), (std::vector<uint8_t>{0x02, 0x03, 0x04, 0x00, 0x64, 0x00}));
     plus->click();
     QCOMPARE(f.form.mpCEAExtensionTable_X[0].DTDNb_UB, uint8_t{2});
     QCOMPARE(f.form.mpTable[kBlock + 4 + 18], uint8_t{0x64});
@@ -160,7 +160,7 @@ private slots:
     minus->click();
     QVERIFY(!minus->isEnabled());
     QVERIFY(TabNames(f.tabs()).isEmpty());
-    QCOMPARE(Bytes(f.form, kBlock, 5), (std::vector<uint8_t>{0x02, 0x03, 0x04, 0x00, 0x00}));
+    QCOMPARE(ImageBytes(f.form, kBlock, 5), (std::vector<uint8_t>{0x02, 0x03, 0x04, 0x00, 0x00}));
     QVERIFY(ChecksumsRight(f.form));
   }
 
@@ -211,7 +211,7 @@ private slots:
     QCOMPARE(TabNames(f.tabs()).last(), QStringLiteral("VideoDataTabPage2"));
     QCOMPARE(f.tabs()->tabText(3), QStringLiteral("Video"));
     QVERIFY(f.page->findChild<QWidget*>(QStringLiteral("VideoControl2")) != nullptr);
-    QCOMPARE(Bytes(f.form, kBlock + 2, 13),
+    QCOMPARE(ImageBytes(f.form, kBlock + 2, 13),
              (std::vector<uint8_t>{0x0E, 0x00, 0x41, 0x01, 0x41, 0x02, 0x41, 0x01, 0x23, 0x09, 0x07, 0x07, 0x00}));
     QVERIFY(ChecksumsRight(f.form));
     f.page->RefreshControlsValue();
@@ -301,7 +301,7 @@ private slots:
     QCOMPARE(f.page->editorAt(1)->objectName(), QStringLiteral("VideoControl1"));
     QCOMPARE(f.page->editorAt(0)->findChild<QLineEdit*>(QStringLiteral("textBoxVIC1"))->text(), QStringLiteral("2"));
     QCOMPARE(f.page->editorAt(1)->findChild<QLineEdit*>(QStringLiteral("textBoxVIC1"))->text(), QStringLiteral("3"));
-    QCOMPARE(Bytes(f.form, kBlock + 2, 10),
+    QCOMPARE(ImageBytes(f.form, kBlock + 2, 10),
              (std::vector<uint8_t>{0x0B, 0x00, 0x41, 0x02, 0x41, 0x03, 0xE2, 0x00, 0x0F, 0x00}));
     QVERIFY(ChecksumsRight(f.form));
 
@@ -336,7 +336,7 @@ private slots:
     QCOMPARE(TabNames(f.tabs()), QStringList{QStringLiteral("VideoDataTabPage0")});
     Find<QCheckBox>(f.page, "checkBoxCEAUnderscan")->click();
     QVERIFY(f.dialogs.shown.isEmpty());
-    QCOMPARE(Bytes(f.form, kBlock, 15), (std::vector<uint8_t>{0x02, 0x03, 0x0F, 0x80, 0x41, 0x01, 0x05, 0x11, 0x22, 0x33,
+    QCOMPARE(ImageBytes(f.form, kBlock, 15), (std::vector<uint8_t>{0x02, 0x03, 0x0F, 0x80, 0x41, 0x01, 0x05, 0x11, 0x22, 0x33,
                                                             0x44, 0x55, 0xE2, 0x79, 0xAA}));
   }
 

@@ -25,45 +25,13 @@ const QString kNoSpaceCTA = QStringLiteral("No enough empty space in this CTA ex
                                            "You have to add a new CTA extension.");
 const QString kNoSpeakerSpace = QStringLiteral("Not enough space in block.\nYou have to add a new Speaker Data Block.");
 
-// What an empty revision 3 extension can take, by the rule itself.
-uint8_t Capacity() {
-  _CEAEXTENSION empty;
-  empty.Revision_UB = 3;
-  return GetCEAEmptySpace(&empty);
-}
-
-// `n` bytes of unrecognised tag-6 data blocks (no tab, written back as read).
-Bytes Filler(int n) {
-  Bytes bytes;
-  while (n > 0) {
-    const int k = std::min(n, 32);
-    bytes.push_back(static_cast<uint8_t>(0xC0 | (k - 1)));
-    bytes.insert(bytes.end(), static_cast<std::size_t>(k - 1), 0x00);
-    n -= k;
-  }
-  return bytes;
-}
-
-// A revision 3 extension holding `blocks`, then filler that leaves `free` bytes by the rule.
-std::vector<uint8_t> ImageLeaving(const Bytes& blocks, int free) {
-  Bytes content = blocks;
-  const Bytes filler = Filler(Capacity() - free - static_cast<int>(blocks.size()));
-  content.insert(content.end(), filler.begin(), filler.end());
-  std::vector<uint8_t> block(128, 0);
-  block[0] = 0x02;
-  block[1] = 3;
-  block[2] = static_cast<uint8_t>(4 + content.size());
-  std::copy(content.begin(), content.end(), block.begin() + 4);
-  return ImageOf(4, {block});
-}
-
-struct Window {
+struct LocalWindow {
   QTemporaryDir dir;
   ScriptedDialogs dialogs;
   MainForm form;
   CEAExtension* page = nullptr;
 
-  explicit Window(const std::vector<uint8_t>& image) {
+  explicit LocalWindow(const std::vector<uint8_t>& image) {
     OpenImage(form, dialogs, dir, image);
     page = form.ceaExtensionPage(0);
   }
@@ -134,7 +102,7 @@ private slots:
                                                       : nullptr;
       for (const int free : {c.written, c.written - 1}) {
         const QByteArray row = name + " with " + QByteArray::number(free) + " free";
-        Window w(ImageLeaving({}, free));
+        LocalWindow w(ImageLeaving({}, free));
         QVERIFY2(GetCEAEmptySpace(&w.record()) == free, row);
         const uint8_t end = w.dataEnd();
         const auto before = Image(w.form);
@@ -240,7 +208,7 @@ private slots:
       for (const int free : {c.growth, c.growth - 1}) {
         if (free < 0) continue;
         const QByteArray row = QByteArray(c.name) + " with " + QByteArray::number(free) + " free";
-        Window w(ImageLeaving(c.block, free));
+        LocalWindow w(ImageLeaving(c.block, free));
         QVERIFY2(GetCEAEmptySpace(&w.record()) == free, row);
         QWidget* editor = w.page->findChild<QWidget*>(QLatin1String(c.control));
         QVERIFY2(editor != nullptr, row);

@@ -22,13 +22,13 @@ const char* const kNoSpace =
 // four HDMI VICs.
 const char* const kReal = "6E 03 0C 00 20 00 F8 3C 21 84 80 01 02 03 04";
 
-struct Window {
+struct LocalWindow {
   ScriptedDialogs dialogs;
   MainForm form;
   QTemporaryDir dir;
   CEAH14bVSDB* editor = nullptr;
 
-  explicit Window(const std::string& blocks) {
+  explicit LocalWindow(const std::string& blocks) {
     OpenImage(form, dialogs, dir, ImageWithBlocks(blocks));
     if (CEAExtension* page = form.ceaExtensionPage(0)) editor = Find<CEAH14bVSDB>(page, "H14bVSDBControl0");
   }
@@ -49,7 +49,7 @@ class H14bVSDBTest : public QObject {
   Q_OBJECT
 private slots:
   void showsALoadedBlock() {
-    Window win(kReal);
+    LocalWindow win(kReal);
     QVERIFY(win.editor != nullptr);
     QCOMPARE(win.w<QLineEdit>("textBoxIEEEId")->text(), QStringLiteral("0x000C03"));
     QCOMPARE(win.spin("numericUpDownPhysicalAddressA")->value(), 2);
@@ -96,7 +96,7 @@ private slots:
     QFETCH(QString, blocks);
     QFETCH(QString, what);
     QFETCH(QString, expected);
-    Window win(blocks.toStdString());
+    LocalWindow win(blocks.toStdString());
     QVERIFY(win.editor != nullptr);
     if (what == "tmds") SetSpin(win.spin("numericUpDownMaxTMDSClk"), 68);
     if (what == "addressD") SetSpin(win.spin("numericUpDownPhysicalAddressD"), 7);
@@ -118,7 +118,7 @@ private slots:
   }
 
   void unknownCodesKeepTheListsInStep() {
-    Window win("71 03 0C 00 10 00 00 3C 20 80 45 09 01 00 4F 30 38 20");
+    LocalWindow win("71 03 0C 00 10 00 00 3C 20 80 45 09 01 00 4F 30 38 20");
     auto* vics = win.w<QListWidget>("listBoxHDMIVIC");
     QCOMPARE(vics->count(), 2);
     QCOMPARE(vics->item(0)->text(), QStringLiteral("HDMI VIC 9"));
@@ -132,7 +132,7 @@ private slots:
   }
 
   void addedBlockAndItsParts() {
-    Window win("");
+    LocalWindow win("");
     CEAExtension* page = win.form.ceaExtensionPage(0);
     page->AddDataBlock(4);
     QCOMPARE(DataBlocks(win.form), QStringLiteral("65 03 0C 00 00 00"));
@@ -184,7 +184,7 @@ private slots:
     // L = 29: address, bytes 6 to 8 with HDMI video, no VIC, and 19 bytes after the fields.
     std::string blocks = "7D 03 0C 00 10 00 00 3C 20 00 00";
     for (int i = 0; i < 19; ++i) blocks += " EE";
-    Window win(blocks);
+    LocalWindow win(blocks);
     QVERIFY(win.editor != nullptr);
     const QString before = DataBlocks(win.form);
     win.check("checkBoxLatency")->click();
@@ -202,7 +202,7 @@ private slots:
   }
 
   void theEighthVICIsRefused() {
-    Window win("6A 03 0C 00 10 00 00 3C 20 00 00");
+    LocalWindow win("6A 03 0C 00 10 00 00 3C 20 00 00");
     for (int i = 0; i < 7; ++i) win.w<QPushButton>("buttonAddHDMIVIC")->click();
     QCOMPARE(DataBlocks(win.form), QStringLiteral("71 03 0C 00 10 00 00 3C 20 00 E0 01 01 01 01 01 01 01"));
     QCOMPARE(win.dialogs.shown.size(), 0);
@@ -215,7 +215,7 @@ private slots:
     // L = 31, with HDMI_VIC_LEN 7 and HDMI_3D_LEN 31 claiming more than the block holds.
     std::string blocks = "7F 03 0C 00 10 00 FF 3C FF 01 02 03 04 E0 FF";
     for (int i = 0; i < 17; ++i) blocks += " 08";
-    Window win(blocks);
+    LocalWindow win(blocks);
     QVERIFY(win.editor != nullptr);
     SetSpin(win.spin("numericUpDownPhysicalAddressA"), 3);
     const QString after = DataBlocks(win.form);

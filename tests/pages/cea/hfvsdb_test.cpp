@@ -20,13 +20,13 @@ const char* const kReal = "6D D8 5D C4 01 78 88 33 02 30 90 C3 35 0C";
 // Version 2, reserved bits, DSC_16bpc and three bytes after byte 13.
 const char* const kLater = "70 D8 5D C4 02 78 B8 3F C2 30 90 F7 35 CC 11 22 33";
 
-struct Window {
+struct LocalWindow {
   ScriptedDialogs dialogs;
   MainForm form;
   QTemporaryDir dir;
   CEAHFVSDB* editor = nullptr;
 
-  explicit Window(const std::string& blocks) {
+  explicit LocalWindow(const std::string& blocks) {
     OpenImage(form, dialogs, dir, ImageWithBlocks(blocks));
     if (CEAExtension* page = form.ceaExtensionPage(0)) editor = Find<CEAHFVSDB>(page, "HFVSDBControl0");
   }
@@ -41,7 +41,7 @@ class HFVSDBTest : public QObject {
   Q_OBJECT
 private slots:
   void showsALoadedBlock() {
-    Window win(kReal);
+    LocalWindow win(kReal);
     QVERIFY(win.editor != nullptr);
     QCOMPARE(Find<QLineEdit>(win.editor, "textBoxIEEEId")->text(), QStringLiteral("0xC45DD8"));
     QCOMPARE(win.spin("numericUpDownMaxTMDS")->value(), 120);
@@ -85,7 +85,7 @@ private slots:
     QFETCH(QString, blocks);
     QFETCH(QString, what);
     QFETCH(QString, expected);
-    Window win(blocks.toStdString());
+    LocalWindow win(blocks.toStdString());
     QVERIFY(win.editor != nullptr);
     if (what == "tmds") win.spin("numericUpDownMaxTMDS")->setValue(60);
     if (what == "rr") win.check("checkBoxRRCapable")->click();
@@ -132,7 +132,7 @@ private slots:
     QFETCH(QString, blocks);
     QFETCH(int, min);
     QFETCH(int, max);
-    Window win(blocks.toStdString());
+    LocalWindow win(blocks.toStdString());
     QVERIFY(win.editor != nullptr);
     QCOMPARE(win.spin("numericUpDownVRRMin")->value(), min);
     QCOMPARE(win.spin("numericUpDownVRRMax")->value(), max);
@@ -146,7 +146,7 @@ private slots:
   }
 
   void dscPartComesBackWithItsLaterBytes() {
-    Window win(kLater);
+    LocalWindow win(kLater);
     win.check("checkBoxEnableDSCFields")->click();
     win.check("checkBoxEnableDSCFields")->click();
     // The DSC capabilities went with DSC 1p2; the bytes of later versions are back.
@@ -154,7 +154,7 @@ private slots:
   }
 
   void addedBlock() {
-    Window win("");
+    LocalWindow win("");
     CEAExtension* page = win.form.ceaExtensionPage(0);
     page->AddDataBlock(5);
     QCOMPARE(DataBlocks(win.form), QStringLiteral("6D D8 5D C4 01 00 00 00 00 00 00 00 00 00"));
@@ -180,7 +180,7 @@ private slots:
       for (int i = 0; i < 23; ++i) blocks += " 00";
     }
     blocks += " 6B 11 22 33 00 00 00 00 00 00 00 00";
-    Window win(blocks);
+    LocalWindow win(blocks);
     CEAExtension* page = win.form.ceaExtensionPage(0);
     const QString before = DataBlocks(win.form);
     page->AddDataBlock(5);
@@ -196,7 +196,7 @@ private slots:
       for (int i = 0; i < 23; ++i) tight += " 00";
     }
     tight += " 60 60";
-    Window full(tight);
+    LocalWindow full(tight);
     QVERIFY(full.editor != nullptr);
     full.check("checkBoxEnableDSCFields")->click();
     QVERIFY(!full.check("checkBoxEnableDSCFields")->isChecked());

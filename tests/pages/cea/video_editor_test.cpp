@@ -18,11 +18,6 @@ namespace {
 
 const QString kRange = QStringLiteral("Video ID Code must be in range of 1 to 127 or in range of 193 to 253");
 
-// One revision 3 extension holding `blocks` (data blocks), d after them.
-std::vector<uint8_t> ImageWith(std::initializer_list<uint8_t> blocks) {
-  return ImageOf(4, {CTABlock(3, static_cast<uint8_t>(4 + blocks.size()), 0x00, blocks)});
-}
-
 template <typename T>
 T* Child(QWidget* w, const QString& name) {
   T* c = w->findChild<T*>(name);
