@@ -423,6 +423,19 @@ inline void PasteInto(QLineEdit* box, const QString& text) {
   QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
+// ---- added: typing into a spin box
+
+// Clicks into the text of `box`, selects what it shows, types `text` key by key and commits it
+// with Enter, as a user does in a box that takes its value only then.
+inline void TypeAndEnter(QAbstractSpinBox* box, const QString& text) {
+  auto* edit = box->findChild<QLineEdit*>();
+  ClickInto(edit != nullptr ? static_cast<QWidget*>(edit) : box);
+  box->selectAll();
+  QTest::keyClicks(box, text);
+  QTest::keyClick(box, Qt::Key_Return);
+}
+inline void TypeAndEnter(QAbstractSpinBox* box, int value) { TypeAndEnter(box, QString::number(value)); }
+
 }  // namespace CEATest
 
 using CEATest::Hex;
