@@ -20,8 +20,6 @@ const char* const kNoSpace =
 // four HDMI VICs.
 const char* const kReal = "6E 03 0C 00 20 00 F8 3C 21 84 80 01 02 03 04";
 
-Bytes ImageOfBlocks(const QString& blocks) { return ImageWith(HexBytes(blocks.toStdString())); }
-
 CEAH14bVSDB* Editor(const Window& win) { return win.editor<CEAH14bVSDB>("H14bVSDBControl0"); }
 template <typename T>
 T* W(const Window& win, const char* name) {
@@ -36,7 +34,7 @@ class H14bVSDBTest : public QObject {
   Q_OBJECT
 private slots:
   void showsALoadedBlock() {
-    Window win(ImageOfBlocks(kReal));
+    Window win(ImageWith(HexBytes(kReal)));
     QVERIFY(Editor(win) != nullptr);
     QCOMPARE(W<QLineEdit>(win, "textBoxIEEEId")->text(), QStringLiteral("0x000C03"));
     QCOMPARE(Spin(win, "numericUpDownPhysicalAddressA")->value(), 2);
@@ -83,7 +81,7 @@ private slots:
     QFETCH(QString, blocks);
     QFETCH(QString, what);
     QFETCH(QString, expected);
-    Window win(ImageOfBlocks(blocks));
+    Window win(ImageWith(HexBytes(blocks.toStdString())));
     QVERIFY(Editor(win) != nullptr);
     if (what == "tmds") TypeAndEnter(Spin(win, "numericUpDownMaxTMDSClk"), 68);
     if (what == "addressD") TypeAndEnter(Spin(win, "numericUpDownPhysicalAddressD"), 7);
@@ -145,7 +143,7 @@ private slots:
   }
 
   void unknownCodesKeepTheListsInStep() {
-    Window win(ImageOfBlocks("71 03 0C 00 10 00 00 3C 20 80 45 09 01 00 4F 30 38 20"));
+    Window win(ImageWith(HexBytes("71 03 0C 00 10 00 00 3C 20 80 45 09 01 00 4F 30 38 20")));
     auto* vics = W<QListWidget>(win, "listBoxHDMIVIC");
     QCOMPARE(vics->count(), 2);
     QCOMPARE(vics->item(0)->text(), QStringLiteral("HDMI VIC 9"));
@@ -159,7 +157,7 @@ private slots:
   }
 
   void addedBlockAndItsParts() {
-    Window win(ImageOfBlocks(""));
+    Window win(ImageWith(Bytes{}));
     win.page()->AddDataBlock(4);
     QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("65 03 0C 00 00 00"));
     QVERIFY(Editor(win) != nullptr);
@@ -227,7 +225,7 @@ private slots:
   }
 
   void theEighthVICIsRefused() {
-    Window win(ImageOfBlocks("6A 03 0C 00 10 00 00 3C 20 00 00"));
+    Window win(ImageWith(HexBytes("6A 03 0C 00 10 00 00 3C 20 00 00")));
     for (int i = 0; i < 7; ++i) W<QPushButton>(win, "buttonAddHDMIVIC")->click();
     QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("71 03 0C 00 10 00 00 3C 20 00 E0 01 01 01 01 01 01 01"));
     QCOMPARE(win.dialogs.shown.size(), 0);

@@ -18,8 +18,6 @@ const char* const kReal = "6D D8 5D C4 01 78 88 33 02 30 90 C3 35 0C";
 // Version 2, reserved bits, DSC_16bpc and three bytes after byte 13.
 const char* const kLater = "70 D8 5D C4 02 78 B8 3F C2 30 90 F7 35 CC 11 22 33";
 
-Bytes ImageOfBlocks(const QString& blocks) { return ImageWith(HexBytes(blocks.toStdString())); }
-
 CEAHFVSDB* Editor(const Window& win) { return win.editor<CEAHFVSDB>("HFVSDBControl0"); }
 QCheckBox* Check(const Window& win, const char* name) { return Find<QCheckBox>(Editor(win), name); }
 QSpinBox* Spin(const Window& win, const char* name) { return Find<QSpinBox>(Editor(win), name); }
@@ -31,7 +29,7 @@ class HFVSDBTest : public QObject {
   Q_OBJECT
 private slots:
   void showsALoadedBlock() {
-    Window win(ImageOfBlocks(kReal));
+    Window win(ImageWith(HexBytes(kReal)));
     QVERIFY(Editor(win) != nullptr);
     QCOMPARE(Find<QLineEdit>(Editor(win), "textBoxIEEEId")->text(), QStringLiteral("0xC45DD8"));
     QCOMPARE(Spin(win, "numericUpDownMaxTMDS")->value(), 120);
@@ -75,7 +73,7 @@ private slots:
     QFETCH(QString, blocks);
     QFETCH(QString, what);
     QFETCH(QString, expected);
-    Window win(ImageOfBlocks(blocks));
+    Window win(ImageWith(HexBytes(blocks.toStdString())));
     QVERIFY(Editor(win) != nullptr);
     if (what == "tmds") TypeAndEnter(Spin(win, "numericUpDownMaxTMDS"), 60);
     if (what == "rr") Check(win, "checkBoxRRCapable")->click();
@@ -166,7 +164,7 @@ private slots:
     QFETCH(QString, blocks);
     QFETCH(int, min);
     QFETCH(int, max);
-    Window win(ImageOfBlocks(blocks));
+    Window win(ImageWith(HexBytes(blocks.toStdString())));
     QVERIFY(Editor(win) != nullptr);
     QCOMPARE(Spin(win, "numericUpDownVRRMin")->value(), min);
     QCOMPARE(Spin(win, "numericUpDownVRRMax")->value(), max);
@@ -180,7 +178,7 @@ private slots:
   }
 
   void dscPartComesBackWithItsLaterBytes() {
-    Window win(ImageOfBlocks(kLater));
+    Window win(ImageWith(HexBytes(kLater)));
     Check(win, "checkBoxEnableDSCFields")->click();
     Check(win, "checkBoxEnableDSCFields")->click();
     // The DSC capabilities went with DSC 1p2; the bytes of later versions are back.

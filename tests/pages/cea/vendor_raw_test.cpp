@@ -17,8 +17,6 @@ namespace {
 const char* const kNoSpace =
     "No enough empty space in this CEA extension to proceed.\nYou have to add a new CEA extension.";
 
-Bytes ImageOfBlocks(const QString& blocks) { return ImageWith(HexBytes(blocks.toStdString())); }
-
 QLineEdit* ByteBox(QWidget* editor, int n) {
   return editor->findChild<QLineEdit*>(QStringLiteral("textBoxCEAVendor%1").arg(n));
 }
@@ -54,7 +52,7 @@ class VendorSpecRawTest : public QObject {
   Q_OBJECT
 private slots:
   void showsTheLoadedBlocks() {
-    Window w(ImageOfBlocks("67 12 34 56 AA BB CC DD E6 01 46 D0 00 11 22 E5 11 8B 84 90 7E"));
+    Window w(ImageWith(HexBytes("67 12 34 56 AA BB CC DD E6 01 46 D0 00 11 22 E5 11 8B 84 90 7E")));
     QVERIFY(w.page() != nullptr);
     auto* tag3 = w.editor<CEAVendorSpec>("VendorSpecControl0");
     auto* video = w.editor<CEAVendorSpecVideo>("VendorSpecVideoControl0");
@@ -95,7 +93,7 @@ private slots:
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QString, blocks);
-    Window w(ImageOfBlocks("66 12 34 56 AA BB CC E6 01 46 D0 00 11 22"));
+    Window w(ImageWith(HexBytes("66 12 34 56 AA BB CC E6 01 46 D0 00 11 22")));
     auto* tag3 = w.editor<CEAVendorSpec>("VendorSpecControl0");
     QVERIFY(tag3 != nullptr);
     auto* edit = tag3->findChild<QLineEdit*>(box);
@@ -123,7 +121,7 @@ private slots:
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
     QFETCH(QString, blocks);
-    Window w(ImageOfBlocks("66 12 34 56 AA BB CC E6 01 46 D0 00 11 22"));
+    Window w(ImageWith(HexBytes("66 12 34 56 AA BB CC E6 01 46 D0 00 11 22")));
     auto* tag3 = w.editor<CEAVendorSpec>("VendorSpecControl0");
     QVERIFY(tag3 != nullptr);
     auto* edit = tag3->findChild<QLineEdit*>(box);
@@ -144,7 +142,7 @@ private slots:
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
     QFETCH(QString, blocks);
-    Window w(ImageOfBlocks("66 12 34 56 AA BB CC E6 01 46 D0 00 11 22"));
+    Window w(ImageWith(HexBytes("66 12 34 56 AA BB CC E6 01 46 D0 00 11 22")));
     auto* edit = Find<QLineEdit>(w.editor<CEAVendorSpec>("VendorSpecControl0"), box);
     QVERIFY(edit != nullptr);
     PasteWithCtrlV(edit, pasted);
@@ -165,7 +163,7 @@ private slots:
     QFETCH(QString, blocks);
     QFETCH(QString, typed);
     QFETCH(QString, expected);
-    Window w(ImageOfBlocks(blocks));
+    Window w(ImageWith(HexBytes(blocks.toStdString())));
     auto* tag3 = w.editor<CEAVendorSpec>("VendorSpecControl0");
     QVERIFY(tag3 != nullptr);
     TypeInto(Find<QLineEdit>(tag3, "textBoxCEAIEE"), typed);
@@ -198,7 +196,7 @@ private slots:
   void minusNeverCutsIntoTheOUI() {
     // The button is disabled here; the handler itself must refuse as well.
     QFETCH(QString, blocks);
-    Window w(ImageOfBlocks(blocks));
+    Window w(ImageWith(HexBytes(blocks.toStdString())));
     auto* tag3 = w.editor<CEAVendorSpec>("VendorSpecControl0");
     QVERIFY(tag3 != nullptr);
     QVERIFY(!Find<QPushButton>(tag3, "buttonremoveDesc")->isEnabled());
@@ -208,7 +206,7 @@ private slots:
   }
 
   void videoByte4IsTheSixthByte() {
-    Window w(ImageOfBlocks("E6 01 46 D0 00 11 22"));
+    Window w(ImageWith(HexBytes("E6 01 46 D0 00 11 22")));
     auto* video = w.editor<CEAVendorSpecVideo>("VendorSpecVideoControl0");
     TypeInto(ByteBox(video, 4), QStringLiteral("9A"));
     QCOMPARE(w.block()[4 + 5], uint8_t{0x9A});
@@ -216,7 +214,7 @@ private slots:
   }
 
   void plusAndMinus() {
-    Window w(ImageOfBlocks("64 12 34 56 AA"));
+    Window w(ImageWith(HexBytes("64 12 34 56 AA")));
     auto* tag3 = w.editor<CEAVendorSpec>("VendorSpecControl0");
     auto* plus = Find<QPushButton>(tag3, "buttonAddDesc");
     auto* minus = Find<QPushButton>(tag3, "buttonremoveDesc");
@@ -329,7 +327,7 @@ private slots:
     QFETCH(int, row);
     QFETCH(QString, control);
     QFETCH(QString, blocks);
-    Window w(ImageOfBlocks(""));
+    Window w(ImageWith(Bytes{}));
     w.page()->AddDataBlock(row);
     QCOMPARE(Hex(w.dataBlocks()), blocks);
     auto* editor = w.editor<CEAVendorSpecRaw>(control);
