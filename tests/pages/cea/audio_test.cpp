@@ -212,7 +212,7 @@ private slots:
 
   void aRealBlockKeepsEveryOtherBitThroughAnEdit_data() {
     QTest::addColumn<QString>("widget");
-    QTest::addColumn<int>("byte");  // within the descriptor
+    QTest::addColumn<int>("byte");  // within the block, after its header (byte 0)
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("mask");
     QTest::newRow("192 kHz ticked") << "checkBox192kHz" << 2 << 0x40 << 0x40;
