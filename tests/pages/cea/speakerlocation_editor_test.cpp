@@ -9,7 +9,7 @@ namespace {
 
 const Bytes kTwo = {0xE8, 0x14, 0x00, 0x00, 0x41, 0x01, 0x40, 0xC0, 0x20};
 
-// The blocks' images stand on an EDID 1.3 base block.
+// The extension stands behind an EDID 1.3 base block, as in an older monitor's image.
 constexpr uint8_t kBase = 3;
 
 CEASpeakerLocation* Editor(const Window& h) { return h.editor<CEASpeakerLocation>("SpeakerLocationControl0"); }
