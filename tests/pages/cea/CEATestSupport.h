@@ -423,11 +423,24 @@ inline void PasteInto(QLineEdit* box, const QString& text) {
   QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
+// ---- added: bringing a widget forward
+
+// Makes every tab that holds `widget` the current one, innermost first (the data-block tab,
+// then the extension's page), so that a click into a box meets a box that is shown.
+inline void BringForward(QWidget* widget) {
+  for (QWidget* child = widget; child != nullptr; child = child->parentWidget()) {
+    QWidget* stack = child->parentWidget();
+    auto* tabs = qobject_cast<QTabWidget*>(stack != nullptr ? stack->parentWidget() : nullptr);
+    if (tabs != nullptr && tabs->indexOf(child) >= 0) tabs->setCurrentWidget(child);
+  }
+}
+
 // ---- added: typing into a spin box
 
-// Clicks into the text of `box`, selects what it shows, types `text` key by key and commits it
-// with Enter, as a user does in a box that takes its value only then.
+// Brings `box` forward, clicks into its text, selects what it shows, types `text` key by key
+// and commits it with Enter, as a user does in a box that takes its value only then.
 inline void TypeAndEnter(QAbstractSpinBox* box, const QString& text) {
+  BringForward(box);
   auto* edit = box->findChild<QLineEdit*>();
   ClickInto(edit != nullptr ? static_cast<QWidget*>(edit) : box);
   box->selectAll();
