@@ -189,6 +189,7 @@ private slots:
     W<QComboBox>(win, "comboBoxVICStruct")->setCurrentIndex(2);
     W<QPushButton>(win, "buttonADDVIC")->click();
     QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("71 03 0C 00 00 00 00 44 20 C0 26 04 00 00 00 00 08 10"));
+    BringForward(W<QLineEdit>(win, "textBox3DMask"));
     TypeInto(W<QLineEdit>(win, "textBox3DMask"), QStringLiteral("00ff"));
     Check(win, "checkBox3DSBS")->click();
     QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("71 03 0C 00 00 00 00 44 20 C0 26 04 01 00 00 FF 08 10"));

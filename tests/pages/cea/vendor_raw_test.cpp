@@ -24,9 +24,11 @@ QGroupBox* ByteGroup(QWidget* editor, int n) {
   return editor->findChild<QGroupBox*>(QStringLiteral("groupBoxCEAVendor%1").arg(n));
 }
 
-// Clicks into `box`, selects what it shows and pastes `text` with Ctrl+V as a keyboard sends it:
-// the key with its control character as text, which the hexadecimal key filter lets pass.
+// Brings `box` forward, clicks into it, selects what it shows and pastes `text` with Ctrl+V as a
+// keyboard sends it: the key with its control character as text, which the hexadecimal key
+// filter lets pass.
 void PasteWithCtrlV(QLineEdit* box, const QString& text) {
+  BringForward(box);
   ClickInto(box);
   box->selectAll();
   QApplication::clipboard()->setText(text);
@@ -97,6 +99,7 @@ private slots:
     auto* tag3 = w.editor<CEAVendorSpec>("VendorSpecControl0");
     QVERIFY(tag3 != nullptr);
     auto* edit = tag3->findChild<QLineEdit*>(box);
+    BringForward(edit);
     TypeInto(edit, typed);
     if (!shown.isEmpty()) QCOMPARE(edit->text(), shown);
     QCOMPARE(Hex(w.dataBlocks()), blocks);
@@ -126,6 +129,7 @@ private slots:
     QVERIFY(tag3 != nullptr);
     auto* edit = tag3->findChild<QLineEdit*>(box);
     QVERIFY(edit != nullptr);
+    BringForward(edit);
     ClickInto(edit);
     edit->selectAll();
     QApplication::clipboard()->setText(pasted);
@@ -166,7 +170,9 @@ private slots:
     Window w(ImageWith(HexBytes(blocks.toStdString())));
     auto* tag3 = w.editor<CEAVendorSpec>("VendorSpecControl0");
     QVERIFY(tag3 != nullptr);
-    TypeInto(Find<QLineEdit>(tag3, "textBoxCEAIEE"), typed);
+    auto* oui = Find<QLineEdit>(tag3, "textBoxCEAIEE");
+    BringForward(oui);
+    TypeInto(oui, typed);
     QCOMPARE(Hex(w.dataBlocks()), expected);
     QVERIFY(w.checksumsRight());
     QCOMPARE(w.dialogs.shown.size(), 0);
@@ -208,6 +214,7 @@ private slots:
   void videoByte4IsTheSixthByte() {
     Window w(ImageWith(HexBytes("E6 01 46 D0 00 11 22")));
     auto* video = w.editor<CEAVendorSpecVideo>("VendorSpecVideoControl0");
+    BringForward(ByteBox(video, 4));
     TypeInto(ByteBox(video, 4), QStringLiteral("9A"));
     QCOMPARE(w.block()[4 + 5], uint8_t{0x9A});
     QCOMPARE(Hex(w.dataBlocks()), QStringLiteral("E6 01 46 D0 00 9A 22"));
@@ -303,6 +310,7 @@ private slots:
     QVERIFY(raw != nullptr);
     QCOMPARE(Find<QLineEdit>(raw, "textBoxCEAIEE")->text(), oui);
     QVERIFY(!w.form.isModified());
+    BringForward(ByteBox(raw, box));
     TypeAndLeave(ByteBox(raw, box), typed);
     // The set-top's file holds its image twice and declares one extension: what the window holds
     // of the file (at least the declared blocks) is the baseline.
@@ -338,7 +346,9 @@ private slots:
     if (minus == nullptr) minus = editor->findChild<QPushButton*>(QStringLiteral("buttonRemoveDesc"));
     QVERIFY(minus != nullptr && !minus->isEnabled());
     // Typing an HDMI OUI changes the bytes; the raw editor stays until the tabs are built again.
-    TypeInto(Find<QLineEdit>(editor, "textBoxCEAIEE"), QStringLiteral("000C03"));
+    auto* oui = Find<QLineEdit>(editor, "textBoxCEAIEE");
+    BringForward(oui);
+    TypeInto(oui, QStringLiteral("000C03"));
     QVERIFY(Hex(w.dataBlocks()).contains(QStringLiteral("03 0C 00")));
     QCOMPARE(w.editor<CEAVendorSpecRaw>(control), editor);
   }
