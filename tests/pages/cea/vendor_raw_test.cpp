@@ -24,17 +24,6 @@ QGroupBox* ByteGroup(QWidget* editor, int n) {
   return editor->findChild<QGroupBox*>(QStringLiteral("groupBoxCEAVendor%1").arg(n));
 }
 
-// Brings `box` forward, clicks into it, selects what it shows and pastes `text` with Ctrl+V as a
-// keyboard sends it: the key with its control character as text, which the hexadecimal key
-// filter lets pass.
-void PasteWithCtrlV(QLineEdit* box, const QString& text) {
-  BringForward(box);
-  ClickInto(box);
-  box->selectAll();
-  QApplication::clipboard()->setText(text);
-  QTest::sendKeyEvent(QTest::Click, box, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
-}
-
 // The first data block of `image`'s first CTA extension with tag `tag` (and `extendedTag`) whose
 // OUI, as the editor shows it ("00001A"), is `oui`; empty when there is none.
 Bytes VendorBlock(const Bytes& image, uint8_t tag, int extendedTag, const QString& oui) {
@@ -149,7 +138,7 @@ private slots:
     Window w(ImageWith(HexBytes("66 12 34 56 AA BB CC E6 01 46 D0 00 11 22")));
     auto* edit = Find<QLineEdit>(w.editor<CEAVendorSpec>("VendorSpecControl0"), box);
     QVERIFY(edit != nullptr);
-    PasteWithCtrlV(edit, pasted);
+    PasteInto(edit, pasted);
     QCOMPARE(edit->text(), shown);
     QCOMPARE(Hex(w.dataBlocks()), blocks);
     QCOMPARE(w.dialogs.shown.size(), 0);
@@ -187,7 +176,7 @@ private slots:
     const QString before = Hex(w.dataBlocks());
     // Pasted, the whole OUI comes as one change.
     auto* oui = Find<QLineEdit>(bare, "textBoxCEAIEE");
-    PasteWithCtrlV(oui, QStringLiteral("C45DD8"));
+    PasteInto(oui, QStringLiteral("C45DD8"));
     QCOMPARE(Hex(w.dataBlocks()), before);
     QCOMPARE(oui->text(), QStringLiteral("000000"));
     QCOMPARE(w.dialogs.texts(), QStringList{QLatin1String(kNoSpace)});
