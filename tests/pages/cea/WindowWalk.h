@@ -84,7 +84,8 @@ inline void Walk(MainForm& form, const Visit& visit) {
 // What the walk is made for: a 1.4 image with one empty version 3 CTA block and one
 // detailed timing descriptor, to be shown in a CEATest::Window.
 inline CEATest::Bytes Image() {
-  return CEATest::ImageWith(CEATest::Extension{{}, CEATest::HexBytes("01 1D 00 72 51 D0 1E 20 6E 28 55 00 C4 8E 21 00 00 1E")});
+  const CEATest::Bytes descriptor = CEATest::HexBytes("01 1D 00 72 51 D0 1E 20 6E 28 55 00 C4 8E 21 00 00 1E");
+  return CEATest::ImageWith(CEATest::Extension{{}, descriptor});
 }
 
 }  // namespace WindowWalk

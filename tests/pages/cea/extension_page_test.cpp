@@ -128,9 +128,9 @@ private slots:
   }
 
   void vendorSpecificTabsFollowTheirOUI() {
-    Window w(OneExtension({0x65, 0x03, 0x0C, 0x00, 0x10, 0x00,          // HDMI 1.4b
-                      0x67, 0xD8, 0x5D, 0xC4, 0x01, 0x78, 0x00, 0x00,  // HDMI Forum
-                      0x64, 0x11, 0x22, 0x33, 0x44}));              // another vendor
+    Window w(OneExtension({0x65, 0x03, 0x0C, 0x00, 0x10, 0x00,              // HDMI 1.4b
+                           0x67, 0xD8, 0x5D, 0xC4, 0x01, 0x78, 0x00, 0x00,  // HDMI Forum
+                           0x64, 0x11, 0x22, 0x33, 0x44}));                 // another vendor
     QCOMPARE(TabNames(w.tabs()), (QStringList{QStringLiteral("VendorSpecTabPage0"), QStringLiteral("VendorSpecTabPage1"),
                                               QStringLiteral("VendorSpecTabPage2")}));
     QCOMPARE(TabTexts(w.tabs()), (QStringList{QStringLiteral("HDMI-14b VSDB"), QStringLiteral("HDMI-Forum VSDB"),
@@ -156,8 +156,7 @@ private slots:
     QCOMPARE(TabNames(w.tabs()).last(), QStringLiteral("VideoDataTabPage2"));
     QCOMPARE(w.tabs()->tabText(3), QStringLiteral("Video"));
     QVERIFY(w.page()->findChild<QWidget*>(QStringLiteral("VideoControl2")) != nullptr);
-    QCOMPARE(w.bytes(2, 13),
-             (Bytes{0x0E, 0x00, 0x41, 0x01, 0x41, 0x02, 0x41, 0x01, 0x23, 0x09, 0x07, 0x07, 0x00}));
+    QCOMPARE(w.bytes(2, 13), (Bytes{0x0E, 0x00, 0x41, 0x01, 0x41, 0x02, 0x41, 0x01, 0x23, 0x09, 0x07, 0x07, 0x00}));
     QVERIFY(w.checksumsRight());
     w.page()->RefreshControlsValue();
     QCOMPARE(TabNames(w.tabs()), (QStringList{QStringLiteral("VideoDataTabPage0"), QStringLiteral("VideoDataTabPage1"),
@@ -279,8 +278,8 @@ private slots:
     QCOMPARE(TabNames(w.tabs()), QStringList{QStringLiteral("VideoDataTabPage0")});
     w.find<QCheckBox>("checkBoxCEAUnderscan")->click();
     QVERIFY(w.dialogs.shown.isEmpty());
-    QCOMPARE(w.bytes(0, 15), (Bytes{0x02, 0x03, 0x0F, 0x80, 0x41, 0x01, 0x05, 0x11, 0x22, 0x33,
-                                                            0x44, 0x55, 0xE2, 0x79, 0xAA}));
+    QCOMPARE(w.bytes(0, 15),
+             (Bytes{0x02, 0x03, 0x0F, 0x80, 0x41, 0x01, 0x05, 0x11, 0x22, 0x33, 0x44, 0x55, 0xE2, 0x79, 0xAA}));
   }
 
   void addWithoutSelectionDoesNothing() {
