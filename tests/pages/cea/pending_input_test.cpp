@@ -305,10 +305,10 @@ class PendingInputTest : public QObject {
 
   // Every box of one place, typed in turn in the window `w`, saved to the file it opened.
   void CheckPlace(Window& w, const Place& where) {
-    MainForm* form = &w.form;
+    MainForm& form = w.form;
     ScriptedDialogs& dialogs = w.dialogs;
     const QString& path = w.path();
-    QWidget* root = Show(*form, where);
+    QWidget* root = Show(form, where);
     QVERIFY(root != nullptr);
     // The boxes by name: a descriptor kind or a commit can rebuild the widgets.
     QStringList names;
@@ -322,7 +322,7 @@ class PendingInputTest : public QObject {
     QStringList closed;
     for (const QString& boxName : names) {
       const QString what = where.name + " / " + boxName;
-      root = Show(*form, where);
+      root = Show(form, where);
       QWidget* box = root->findChild<QWidget*>(boxName);
       QVERIFY2(box != nullptr, qPrintable(what));
       const Row& row = *RowOf(box);
@@ -346,26 +346,26 @@ class PendingInputTest : public QObject {
       ++typed;
 
       // (a) Leaving the box with Tab commits it into the record and the image.
-      const Bytes before = Image(*form);
+      const Bytes before = Image(form);
       TypeInto(box, values[0]);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      const Bytes afterLeave = Image(*form);
+      const Bytes afterLeave = Image(form);
       QVERIFY2(afterLeave != before, qPrintable(what + ": Tab wrote nothing; " + dialogs.texts().join(" | ")));
-      QVERIFY2(form->isModified(), qPrintable(what));
-      QVERIFY(ChecksumsRight(*form));
+      QVERIFY2(form.isModified(), qPrintable(what));
+      QVERIFY(ChecksumsRight(form));
 
       // (b) Save with the typed text still in the box writes it.
-      box = Show(*form, where)->findChild<QWidget*>(boxName);
+      box = Show(form, where)->findChild<QWidget*>(boxName);
       ShowTabsOf(box);
       TypeInto(box, values[1]);
-      Action(*form, "toolStripButtonSave")->trigger();
+      Action(form, "toolStripButtonSave")->trigger();
       const Bytes saved = ReadFile(path);
       QVERIFY2(saved != afterLeave, qPrintable(what + ": Save wrote the old value"));
-      QVERIFY2(saved == Image(*form), qPrintable(what));
-      QVERIFY2(!form->isModified(), qPrintable(what));
+      QVERIFY2(saved == Image(form), qPrintable(what));
+      QVERIFY2(!form.isModified(), qPrintable(what));
 
       // (c) Closing with the typed text still in the box asks, and Yes writes it.
-      box = Show(*form, where)->findChild<QWidget*>(boxName);
+      box = Show(form, where)->findChild<QWidget*>(boxName);
       ShowTabsOf(box);
       TypeInto(box, values[2]);
       dialogs.shown.clear();
@@ -375,17 +375,17 @@ class PendingInputTest : public QObject {
       const bool reallyClose = typed == 1;
       QCloseEvent closing;
       if (reallyClose) {
-        form->close();
+        form.close();
       } else {
-        QCoreApplication::sendEvent(form, &closing);
+        QCoreApplication::sendEvent(&form, &closing);
       }
-      QVERIFY2(reallyClose ? !form->isVisible() : closing.isAccepted(), qPrintable(what + ": the window stayed open"));
+      QVERIFY2(reallyClose ? !form.isVisible() : closing.isAccepted(), qPrintable(what + ": the window stayed open"));
       QVERIFY2(dialogs.texts() == QStringList{QStringLiteral("Would you like to save changes?")}, qPrintable(what + ": " + dialogs.texts().join(" | ")));
       const Bytes closed = ReadFile(path);
       QVERIFY2(closed != saved, qPrintable(what + ": closing lost the typed value"));
-      QVERIFY2(closed == Image(*form), qPrintable(what));
+      QVERIFY2(closed == Image(form), qPrintable(what));
       QCOMPARE(dialogs.unexpected, 0);
-      if (reallyClose) Activate(*form);
+      if (reallyClose) Activate(form);
     }
     if (!closed.isEmpty()) qInfo().noquote() << where.name << "closed by a setting:" << closed.join(' ');
     for (const QString& boxName : names) {
@@ -442,22 +442,22 @@ private slots:
     QFETCH(QString, refused);
     QFETCH(QString, caption);
     auto w = OpenWindow(QStringLiteral("refused.bin"));
-    MainForm* form = &w->form;
+    MainForm& form = w->form;
     ScriptedDialogs& dialogs = w->dialogs;
     const QString path = w->path();
     // A change first, so that closing would ask and Save is enabled.
     Place where{top, top >= 4 ? 0 : -1, false, QString()};
-    QWidget* root = Show(*form, where);
-    form->mpTable[16] = static_cast<uint8_t>(form->mpTable[16] + 1);
-    form->UpdateHexaViewer(form->mTableSize_UL);
-    QVERIFY(form->isModified());
+    QWidget* root = Show(form, where);
+    form.mpTable[16] = static_cast<uint8_t>(form.mpTable[16] + 1);
+    form.UpdateHexaViewer(form.mTableSize_UL);
+    QVERIFY(form.isModified());
     const Bytes file = ReadFile(path);
     auto* box = root->findChild<QLineEdit*>(boxName);
     QVERIFY(box != nullptr);
     TypeInto(box, refused);
 
     dialogs.shown.clear();
-    Action(*form, "toolStripButtonSave")->trigger();
+    Action(form, "toolStripButtonSave")->trigger();
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown.first().caption, caption);
     QCOMPARE(ReadFile(path), file);
@@ -465,8 +465,8 @@ private slots:
 
     TypeInto(box, refused);
     dialogs.shown.clear();
-    form->close();
-    QVERIFY(form->isVisible());
+    form.close();
+    QVERIFY(form.isVisible());
     QCOMPARE(dialogs.shown.size(), 1);  // the refusal, and no save question
     QCOMPARE(dialogs.shown.first().caption, caption);
     QCOMPARE(ReadFile(path), file);
