@@ -12,7 +12,6 @@
 #include "TabCloseMarks.h"
 
 using namespace CEATest;
-using namespace WindowTest;
 
 namespace {
 
