@@ -444,13 +444,6 @@ inline bool TypeNumber(QAbstractSpinBox* box, const QString& text) {
   return true;
 }
 
-// TypeNumber, then Tab out of the box: the leave that commits it.
-inline bool TypeNumberAndLeave(QAbstractSpinBox* box, const QString& text) {
-  if (!TypeNumber(box, text)) return false;
-  QTest::keyClick(box, Qt::Key_Tab);
-  return true;
-}
-
 }  // namespace CEATest
 
 using CEATest::Hex;
