@@ -448,6 +448,27 @@ inline void PasteInto(QLineEdit* box, const QString& text) {
   QTest::sendKeyEvent(QTest::Click, box, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
 }
 
+// ---- added: typing into a number box
+
+// Clicks into the text of number box `box` (showing and activating its window first when
+// needed), selects what it shows and types `text` key by key, left uncommitted until the box
+// is left; false, with nothing typed, when the click gave the box no focus.
+inline bool TypeNumber(QAbstractSpinBox* box, const QString& text) {
+  QWidget* window = box->window();
+  if (!window->isVisible()) {
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) qWarning("the window did not become active");
+  }
+  auto* edit = box->findChild<QLineEdit*>();
+  if (edit == nullptr) return false;
+  QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(4, edit->height() / 2));
+  if (!box->hasFocus()) return false;
+  box->selectAll();
+  QTest::keyClicks(box, text);
+  return true;
+}
+
 }  // namespace CEATest
 
 using CEATest::Hex;
