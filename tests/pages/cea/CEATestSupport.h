@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QString>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QApplication>
-#include <QClipboard>
-#include <QListWidget>
 #include <QtTest>
 #include <algorithm>
 #include <initializer_list>
@@ -288,7 +288,9 @@ inline void OpenImage(MainForm& form, ScriptedDialogs& dialogs, const QTemporary
 // ---- The window --------------------------------------------------------------------------
 
 // One main window with its scripted dialogs and a folder of its own; an image is opened
-// through the Open road, so every test meets the pages as a user's file does.
+// through the Open road, so every test meets the pages as a user's file does. The dialogs
+// seam answers through the ScriptedDialogs made last: with two windows alive, the later one's
+// `dialogs` answers and records for both.
 class Window {
 public:
   Window() = default;
@@ -448,8 +450,6 @@ inline void PasteInto(QLineEdit* box, const QString& text) {
   QTest::sendKeyEvent(QTest::Click, box, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
 }
 
-// ---- added: typing into a number box
-
 // Clicks into the text of number box `box` (showing and activating its window first when
 // needed), selects what it shows and types `text` key by key, left uncommitted until the box
 // is left; false, with nothing typed, when the click gave the box no focus.
@@ -472,204 +472,3 @@ inline bool TypeNumber(QAbstractSpinBox* box, const QString& text) {
 }  // namespace CEATest
 
 using CEATest::Hex;
-
-// ---- Older helpers, each being replaced by the ones above -------------------------------
-
-// One window holding one revision 3 CTA extension with the given data blocks (no timing
-// descriptor), opened through the Open road; the editors are found by their object names.
-class BlockEditorHarness {
-public:
-  explicit BlockEditorHarness(std::initializer_list<uint8_t> dataBlocks)
-      : BlockEditorHarness(std::vector<uint8_t>(dataBlocks)) {}
-  explicit BlockEditorHarness(std::vector<uint8_t> dataBlocks) : mDataBlocks(std::move(dataBlocks)) {
-    const auto d = static_cast<uint8_t>(4 + mDataBlocks.size());
-    std::vector<uint8_t> block = CEATest::CTABlock(3, d, 0x00);
-    std::copy(mDataBlocks.begin(), mDataBlocks.end(), block.begin() + 4);
-    CEATest::OpenImage(form, dialogs, dir, CEATest::ImageOf(4, {block}));
-  }
-
-  CEAExtension* page() const { return form.ceaExtensionPage(0); }
-
-  template <typename T = QWidget>
-  T* find(const QString& name) const {
-    return page() != nullptr ? page()->findChild<T*>(name) : nullptr;
-  }
-
-  // The data block area of the extension as it stands in the image (bytes 4 .. d - 1).
-  std::vector<uint8_t> dataBlocks() const {
-    return CEATest::DataBlockArea(form);
-  }
-
-  // The block as loaded, for checks that a refill wrote nothing.
-  const std::vector<uint8_t>& loadedDataBlocks() const { return mDataBlocks; }
-
-  QTemporaryDir dir;
-  ScriptedDialogs dialogs;
-  MainForm form;
-
-private:
-  std::vector<uint8_t> mDataBlocks;
-};
-
-
-// Helpers of the data-block editor tests: one CTA block holding the given data blocks, opened
-// in a window, and its editors found by their control names.
-namespace CEAEditorTest {
-
-// The data blocks area (bytes 4 .. d - 1) of CTA block 1 of the window's image.
-inline std::vector<uint8_t> DataBlocks(const MainForm& form) {
-  return CEATest::DataBlockArea(form);
-}
-
-template <typename T>
-T* Find(const QWidget* root, const char* name) {
-  return root->findChild<T*>(QLatin1String(name));
-}
-
-// Types `text` into a line edit as one change.
-inline void Type(QLineEdit* box, const QString& text) { box->setText(text); }
-
-}  // namespace CEAEditorTest
-
-// Helpers of the data-block editor tests: one CTA block holding the given data blocks, the
-// editor on its tab, and the data-block bytes of the rewritten block.
-namespace EditorTest {
-
-// A revision 3 block whose data blocks are `data`, with d right after them.
-inline std::vector<uint8_t> ImageWithData(const std::vector<uint8_t>& data) {
-  std::vector<uint8_t> block(128, 0);
-  block[0] = 0x02;
-  block[1] = 3;
-  block[2] = static_cast<uint8_t>(4 + data.size());
-  std::copy(data.begin(), data.end(), block.begin() + 4);
-  return CEATest::ImageOf(3, {block});
-}
-
-// An empty revision 3 block, ready for the page's Add.
-inline std::vector<uint8_t> EmptyImage() { return ImageWithData({}); }
-
-// Bytes 4 .. 4 + n of block 1: the data blocks as the serializer wrote them.
-inline std::vector<uint8_t> DataBytes(const MainForm& form, std::size_t n) {
-  const std::vector<uint8_t> block = CEATest::Block(form, 1);
-  if (block.size() < 4 + n) return {};
-  return std::vector<uint8_t>(block.begin() + 4, block.begin() + 4 + static_cast<std::ptrdiff_t>(n));
-}
-
-// The data area's end as byte 2 says (4 when the block holds nothing).
-inline uint8_t DataEnd(const MainForm& form) { return CEATest::Block(form, 1).at(2); }
-
-template <typename T>
-T* Child(QWidget* parent, const char* name) {
-  return parent->findChild<T*>(QLatin1String(name));
-}
-
-// The page's "Add" of list entry `row` on extension 0, then the editor of its new tab.
-template <typename Editor>
-Editor* AddThroughPage(MainForm& form, int row, const char* controlName) {
-  CEAExtension* page = form.ceaExtensionPage(0);
-  if (page == nullptr) return nullptr;
-  page->AddDataBlock(row);
-  return page->findChild<Editor*>(QLatin1String(controlName));
-}
-
-template <typename Editor>
-Editor* EditorOf(MainForm& form, const char* controlName) {
-  CEAExtension* page = form.ceaExtensionPage(0);
-  return page != nullptr ? page->findChild<Editor*>(QLatin1String(controlName)) : nullptr;
-}
-
-using ::Hex;
-
-}  // namespace EditorTest
-
-// Helpers of the vendor-specific editor tests: a window holding one CTA block of given data
-// blocks, its data block bytes as text, and the editors by name.
-namespace VendorSpecTest {
-
-inline std::vector<uint8_t> Hex(const std::string& text) {
-  std::vector<uint8_t> bytes;
-  for (std::size_t i = 0; i + 1 < text.size() + 1; i += 3) bytes.push_back(static_cast<uint8_t>(std::stoul(text.substr(i, 2), nullptr, 16)));
-  return bytes;
-}
-
-inline QString HexText(const std::vector<uint8_t>& bytes, std::size_t from, std::size_t count) {
-  QStringList parts;
-  for (std::size_t i = from; i < from + count && i < bytes.size(); ++i) {
-    parts << QStringLiteral("%1").arg(bytes[i], 2, 16, QLatin1Char('0')).toUpper();
-  }
-  return parts.join(QLatin1Char(' '));
-}
-
-// A revision 3 CTA block whose data block area holds `blocks` (hex text) and nothing else.
-inline std::vector<uint8_t> ImageWithBlocks(const std::string& blocks) {
-  const std::vector<uint8_t> content = Hex(blocks);
-  std::vector<uint8_t> block(128, 0);
-  block[0] = 0x02;
-  block[1] = 0x03;
-  block[2] = static_cast<uint8_t>(4 + content.size());
-  std::copy(content.begin(), content.end(), block.begin() + 4);
-  std::vector<uint8_t> image = WindowTest::BaseBlock(4);
-  image.insert(image.end(), block.begin(), block.end());
-  image[126] = 1;
-  SetChecksum(image.data(), static_cast<uint32_t>(image.size()));
-  return image;
-}
-
-// The data block area of the window's first CTA block (bytes 4 .. d - 1) as hex text.
-inline QString DataBlocks(const MainForm& form) {
-  const std::vector<uint8_t> area = CEATest::DataBlockArea(form);
-  return HexText(area, 0, area.size());
-}
-
-template <typename T>
-T* Find(const QWidget* parent, const char* name) {
-  return parent->findChild<T*>(QLatin1String(name));
-}
-
-}  // namespace VendorSpecTest
-
-// An image opened in a window, with the editor of one tab of extension 0.
-namespace VideoEditorsTest {
-
-using Bytes = std::vector<uint8_t>;
-
-// One revision 3 extension holding `blocks` (data blocks), d right after them.
-inline std::vector<uint8_t> ImageWith(std::initializer_list<uint8_t> blocks, std::initializer_list<uint8_t> dtds = {}) {
-  std::vector<uint8_t> content(blocks);
-  content.insert(content.end(), dtds.begin(), dtds.end());
-  std::vector<uint8_t> block = CEATest::CTABlock(3, static_cast<uint8_t>(4 + blocks.size()), 0x00);
-  std::copy(content.begin(), content.end(), block.begin() + 4);
-  return CEATest::ImageOf(4, {block});
-}
-
-struct Fixture {
-  QTemporaryDir dir;
-  ScriptedDialogs dialogs;
-  MainForm form;
-  CEABlockEditor* editor = nullptr;
-
-  CEAExtension* page() const { return form.ceaExtensionPage(0); }
-  CEABlockEditor* editorOf(const QString& tab) const {
-    CEAExtension* p = page();
-    if (p == nullptr) return nullptr;
-    for (int i = 0; i < p->tabControlCEA()->count(); ++i) {
-      if (p->tabControlCEA()->widget(i)->objectName() == tab) return p->editorAt(i);
-    }
-    return nullptr;
-  }
-  bool open(const std::vector<uint8_t>& image, const QString& tab) {
-    CEATest::OpenImage(form, dialogs, dir, image);
-    editor = editorOf(tab);
-    return editor != nullptr;
-  }
-  template <typename T>
-  T* child(const char* name) const {
-    return editor->findChild<T*>(QLatin1String(name));
-  }
-  Bytes bytes(std::size_t from, std::size_t n) const {
-    const auto b = CEATest::Block(form, 1);
-    return Bytes(b.begin() + static_cast<std::ptrdiff_t>(from), b.begin() + static_cast<std::ptrdiff_t>(from + n));
-  }
-};
-
-}  // namespace VideoEditorsTest
