@@ -18,7 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "kind_test_support.h"
+#include "extension_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "cea/codec/cea_extension.h"
 #include "cea/codec/cea_vendor_blocks.h"
 #include "common/corpus.h"
-#include "kind_test_support.h"
+#include "extension_fixture.h"
 
 namespace {
 
