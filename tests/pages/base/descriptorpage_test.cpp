@@ -28,9 +28,7 @@ struct SlotWindow : PageWindow {
     setChecked("radioButtonBlock2", true);
   }
   static std::vector<uint8_t> Image(const std::vector<uint8_t>& slot, uint8_t revision) {
-    auto bytes = Template(revision);
-    PutSlot(bytes, 2, slot);
-    return bytes;
+    return WithSlot(2, slot, revision);
   }
   // Selects the kind (the slot is written at once) and returns its group.
   void kind(const char* button) {
@@ -245,7 +243,7 @@ private slots:
     const auto before = w.image();
     QVERIFY(w.enter("textBoxMaxPxlClk", "300"));
     QCOMPARE(ChangedBytes(before, w.image()), std::set<int>{72 + 9});
-    // An edited pair is written the Part's way.
+    // An edited pair is written afresh: the reserved vertical offset gives way to none.
     QVERIFY(w.enter("textBoxMaxVRate", "80"));
     QCOMPARE(w.slot(2)[4], uint8_t(0x04));
     QCOMPARE(w.slot(2)[6], uint8_t(80));
