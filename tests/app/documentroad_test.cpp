@@ -17,12 +17,6 @@ namespace {
 
 const QString kSaveQuestion = QStringLiteral("Would you like to save changes?");
 
-// Marks `box` as the field holding the pending input, as clicking into it would.
-void FocusInto(QLineEdit* box) {
-  QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
-  QCoreApplication::sendEvent(box, &in);
-}
-
 struct Snapshot {
   QString title;
   std::vector<uint8_t> image;
@@ -34,15 +28,6 @@ struct Snapshot {
 
 Snapshot Take(const MainForm& form) {
   return {form.windowTitle(), Image(form), Reference(form), form.isModified(), form.fileName()};
-}
-
-// A modified document: the template from New with one field changed.
-void MakeModified(MainForm& form, ScriptedDialogs& dialogs) {
-  New(form, dialogs, false);
-  auto* year = form.findChild<QLineEdit*>(QStringLiteral("textBoxYear"));
-  year->setText(QStringLiteral("2010"));
-  QVERIFY(form.validation().validate(year));
-  QVERIFY(form.isModified());
 }
 
 }  // namespace
@@ -254,7 +239,7 @@ private slots:
   void failedWriteKeepsTheDocumentModified() {
     ScriptedDialogs dialogs;
     MainForm form;
-    MakeModified(form, dialogs);
+    MakeModified(form, dialogs, false);
     const std::vector<uint8_t> reference = Reference(form);
     dialogs.fileNames.push_back(mDir.filePath(QStringLiteral("no/such/folder/x.bin")));
     QCOMPARE(form.SaveEDID(false), MainForm::SaveOutcome::WriteFailed);
@@ -278,7 +263,7 @@ private slots:
       for (int command = 0; command < 3; ++command) {
         ScriptedDialogs dialogs;
         MainForm form;
-        MakeModified(form, dialogs);
+        MakeModified(form, dialogs, false);
         const Snapshot before = Take(form);
         const int shownBefore = dialogs.shown.size();
         dialogs.answers.push_back(row.answer);
@@ -311,7 +296,7 @@ private slots:
   void refusedInputEndsTheCommand() {
     ScriptedDialogs dialogs;
     MainForm form;
-    MakeModified(form, dialogs);
+    MakeModified(form, dialogs, false);
     auto* week = form.findChild<QLineEdit*>(QStringLiteral("textBoxWeek"));
     FocusInto(week);
     week->setText(QStringLiteral("99"));
@@ -347,7 +332,7 @@ private slots:
       form.show();
       QString path = WriteFile(mDir, QStringLiteral("close.bin"), BaseBlock());
       if (row.setup == Setup::NoFile) {
-        MakeModified(form, dialogs);
+        MakeModified(form, dialogs, false);
       } else {
         Open(form, dialogs, path);
         if (row.setup == Setup::UnwritableFile) QVERIFY(QFile::remove(path) && QDir().mkdir(path));  // a folder now
