@@ -104,12 +104,15 @@ struct PageWindow {
       auto* tabs = stack != nullptr ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
       if (tabs != nullptr && tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
     }
+    // The window settles between a user's keystrokes: a refused box takes its focus back first.
+    QCoreApplication::processEvents();
     const auto shown = dialogs.shown.size();
     QTest::mouseClick(edit, Qt::LeftButton);
     if (!edit->hasFocus()) return false;
     edit->selectAll();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Tab);
+    QCoreApplication::processEvents();
     return dialogs.shown.size() == shown;
   }
   void click(const QString& name) {
