@@ -74,6 +74,13 @@ inline QByteArray ReadText(const QString& path) {
 inline QString PhoenixFixture() { return QStringLiteral(KESTRUNE_APP_FIXTURES "/template-1.3.dat"); }
 #endif
 
+// The bytes as the hex editor hands them over: two digits each, no separator.
+inline QString HexEditorText(const std::vector<uint8_t>& bytes, bool upper = false) {
+  QString text;
+  for (uint8_t b : bytes) text += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
+  return upper ? text.toUpper() : text;
+}
+
 inline std::vector<uint8_t> Image(const MainForm& form) {
   return form.mpTable == nullptr ? std::vector<uint8_t>{}
                                  : std::vector<uint8_t>(form.mpTable, form.mpTable + form.mTableSize_UL);

@@ -398,9 +398,7 @@ private slots:
     Open(form, dialogs, WriteFile(mDir, QStringLiteral("small.bin"), BaseBlock(4)));
     // The hex editor brings a two-block image in against the one-block reference.
     const std::vector<uint8_t> twoBlocks = WithExtensions(BaseBlock(4), 1, 0x40);
-    QString text;
-    for (uint8_t b : twoBlocks) text += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
-    QVERIFY(form.NewFromHexEditor(text));
+    QVERIFY(form.NewFromHexEditor(HexEditorText(twoBlocks, true)));
     QCOMPARE(form.savedTableSize(), 128u);
     std::vector<uint32_t> expectRed = {126, 127};
     for (uint32_t i = 128; i < 256; ++i) expectRed.push_back(i);
@@ -423,10 +421,8 @@ private slots:
     Open(form, dialogs, path);
     std::vector<uint8_t> changed = BaseBlock(3);
     changed[10] = 0x5A;  // checksum left wrong
-    QString text;
-    for (uint8_t b : changed) text += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
     dialogs.answers.push_back(Button::Yes);
-    QVERIFY(form.NewFromHexEditor(text));
+    QVERIFY(form.NewFromHexEditor(HexEditorText(changed)));
     QCOMPARE(dialogs.texts().last(), QStringLiteral("Checksum error.\nContinue (checksum will be fix)?"));
     QCOMPARE(RedBytes(form), (std::vector<uint32_t>{10, 127}));
     QCOMPARE(form.windowTitle(), QStringLiteral("Brenvoy E-EDID - New EDID from Hexa Editor"));
@@ -496,9 +492,7 @@ private slots:
   void hexEditorWithoutDocumentIsAllRed() {
     ScriptedDialogs dialogs;
     MainForm form;
-    QString text;
-    for (uint8_t b : BaseBlock()) text += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
-    QVERIFY(form.NewFromHexEditor(text));
+    QVERIFY(form.NewFromHexEditor(HexEditorText(BaseBlock())));
     QCOMPARE(form.savedTableSize(), 0u);
     QCOMPARE(RedBytes(form).size(), 128u);
     QVERIFY(form.isModified());
