@@ -3,25 +3,27 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
 #include "CEATestSupport.h"
 #include "CEAAudio.h"
 
+using namespace CEATest;
+
 namespace {
 
 template <typename T>
-T* W(const BlockEditorHarness& h, const char* name, int block = 0) {
-  auto* editor = h.find<CEAAudio>(QStringLiteral("AudioControl%1").arg(block));
-  return editor != nullptr ? editor->findChild<T*>(QLatin1String(name)) : nullptr;
+T* W(const Window& h, const char* name) {
+  return Find<T>(h.editor<CEAAudio>("AudioControl0"), name);
 }
 
-QComboBox* Selector(const BlockEditorHarness& h) { return W<QComboBox>(h, "comboBoxCEAShortAudioBlockNbr"); }
-QComboBox* Format(const BlockEditorHarness& h) { return W<QComboBox>(h, "comboBoxAudioFormat"); }
-QSpinBox* Number(const BlockEditorHarness& h, const char* name) { return W<QSpinBox>(h, name); }
-QCheckBox* Box(const BlockEditorHarness& h, const char* name) { return W<QCheckBox>(h, name); }
-bool Enabled(const BlockEditorHarness& h, const char* name) { return W<QWidget>(h, name)->isEnabled(); }
+QComboBox* Selector(const Window& h) { return W<QComboBox>(h, "comboBoxCEAShortAudioBlockNbr"); }
+QComboBox* Format(const Window& h) { return W<QComboBox>(h, "comboBoxAudioFormat"); }
+QSpinBox* Number(const Window& h, const char* name) { return W<QSpinBox>(h, name); }
+QCheckBox* Box(const Window& h, const char* name) { return W<QCheckBox>(h, name); }
+bool Enabled(const Window& h, const char* name) { return W<QWidget>(h, name)->isEnabled(); }
 
 QStringList Items(const QComboBox* combo) {
   QStringList items;
@@ -41,7 +43,8 @@ class AudioTest : public QObject {
   Q_OBJECT
 private slots:
   void aLoadedBlockShowsItsFirstDescriptor() {
-    BlockEditorHarness h({0x2F, 0x09, 0x07, 0x07, 0x15, 0x07, 0x50, 0x7A, 0x7F, 0x26, 0x3D, 0x1E, 0xC0, 0x57, 0x06, 0x03});
+    const Bytes loaded = {0x2F, 0x09, 0x07, 0x07, 0x15, 0x07, 0x50, 0x7A, 0x7F, 0x26, 0x3D, 0x1E, 0xC0, 0x57, 0x06, 0x03};
+    Window h(ImageWith(loaded));
     QCOMPARE(Items(Selector(h)), (QStringList{"1", "2", "3", "4", "5"}));
     QCOMPARE(Selector(h)->currentIndex(), 0);
     QVERIFY(Enabled(h, "buttonremoveDesc"));
@@ -73,7 +76,7 @@ private slots:
     QVERIFY(Box(h, "checkBox960")->isChecked() && Box(h, "checkBox1024")->isChecked());
     QVERIFY(Box(h, "checkBox192kHz")->isChecked() && Box(h, "checkBox176kHz")->isChecked());
     Toggle(Box(h, "checkBox96kHz"));
-    QCOMPARE(Hex(h.dataBlocks()), Hex(h.loadedDataBlocks()));
+    QCOMPARE(Hex(h.dataBlocks()), Hex(loaded));
     QVERIFY(h.dialogs.shown.isEmpty());
   }
 
@@ -102,10 +105,10 @@ private slots:
     QFETCH(QString, format);
     QFETCH(int, channels);
     // An L-PCM descriptor first, so that a stale format list would recode the second one.
-    const QByteArray raw = QByteArray::fromHex(bytes.toLatin1());
-    std::vector<uint8_t> blocks = {0x26, 0x09, 0x07, 0x07};
-    blocks.insert(blocks.end(), raw.begin(), raw.end());
-    BlockEditorHarness h(blocks);
+    Bytes blocks = {0x26, 0x09, 0x07, 0x07};
+    const Bytes second = HexBytes(bytes.toStdString());
+    blocks.insert(blocks.end(), second.begin(), second.end());
+    Window h(ImageWith(blocks));
     Selector(h)->setCurrentIndex(1);
     QCOMPARE(Format(h)->currentText(), format);
     QCOMPARE(Number(h, "numericUpDownChannelNb")->value(), channels);
@@ -116,7 +119,7 @@ private slots:
   }
 
   void theFormatListRecodesTheDescriptor() {
-    BlockEditorHarness h({0x23, 0x0D, 0x7F, 0x07});
+    Window h(ImageWith({0x23, 0x0D, 0x7F, 0x07}));
     Format(h)->setCurrentText(QStringLiteral("AC-4"));
     QVERIFY(!Enabled(h, "checkBox176kHz") && !Enabled(h, "checkBox88kHz") && !Enabled(h, "checkBox32kHz"));
     QVERIFY(!Enabled(h, "numericUpDownChannelNb"));
@@ -133,14 +136,16 @@ private slots:
     Number(h, "numericUpDownBitRate")->setValue(640);
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("23 15 7F 50"));
     // Typed values between the steps: to the nearest unit of 8 kHz, halves to the even one.
+    auto* rate = Find<QLineEdit>(Number(h, "numericUpDownBitRate"), "qt_spinbox_lineedit");
+    QVERIFY(rate != nullptr);
     for (auto [kHz, unit] : {std::pair{12, 0x02}, {20, 0x02}, {28, 0x04}, {2040, 0xFF}}) {
-      Number(h, "numericUpDownBitRate")->setValue(kHz);
+      TypeAndLeave(rate, QString::number(kHz));
       QCOMPARE(h.dataBlocks().back(), static_cast<uint8_t>(unit));
     }
   }
 
   void plusAndMinus() {
-    BlockEditorHarness h({0x26, 0x09, 0x07, 0x07, 0x15, 0x07, 0x50});
+    Window h(ImageWith({0x26, 0x09, 0x07, 0x07, 0x15, 0x07, 0x50}));
     Selector(h)->setCurrentIndex(1);
     W<QPushButton>(h, "buttonAddDesc")->click();
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("29 09 07 07 15 07 50 08 00 00"));
@@ -161,26 +166,20 @@ private slots:
   }
 
   void plusStopsAtTenDescriptorsAndAtAFullBlock() {
-    std::vector<uint8_t> ten = {0x3E};
+    Bytes ten = {0x3E};
     for (int i = 0; i < 10; ++i) ten.insert(ten.end(), {0x09, 0x07, 0x07});
-    BlockEditorHarness h(ten);
+    Window h(ImageWith(ten));
     QCOMPARE(Selector(h)->count(), 10);
     QVERIFY(!Enabled(h, "buttonAddDesc"));
     // The handler itself refuses too, not only the disabled button.
-    h.find<CEAAudio>(QStringLiteral("AudioControl0"))->buttonAddDesc_Click();
+    h.editor<CEAAudio>("AudioControl0")->buttonAddDesc_Click();
     QCOMPARE(h.dataBlocks().size(), std::size_t{31});
 
-    // Two bytes free: "+" does nothing and says nothing.
-    std::vector<uint8_t> full;
-    for (int i = 0; i < 3; ++i) {
-      full.push_back(0x1F);
-      for (int j = 0; j < 31; ++j) full.push_back(0);
-    }
-    full.push_back(0x15);
-    for (int j = 0; j < 21; ++j) full.push_back(0);
-    full.insert(full.end(), {0x23, 0x09, 0x07, 0x07});
-    BlockEditorHarness tight(full);
-    QCOMPARE(GetCEAEmptySpace(&tight.form.mpCEAExtensionTable_X[0]), uint8_t{1});
+    // One byte free, less than a descriptor: "+" does nothing and says nothing.
+    const Bytes full = ImageLeaving({0x23, 0x09, 0x07, 0x07}, 1);
+    QVERIFY(!full.empty());
+    Window tight(full);
+    QCOMPARE(GetCEAEmptySpace(&tight.record()), uint8_t{1});
     W<QPushButton>(tight, "buttonAddDesc")->click();
     QCOMPARE(Selector(tight)->count(), 1);
     QVERIFY(!tight.form.isModified());
@@ -188,7 +187,7 @@ private slots:
   }
 
   void aBlockWithoutDescriptorsDisablesTheDetails() {
-    BlockEditorHarness h({0x22, 0xAA, 0xBB, 0x41, 0x10});
+    Window h(ImageWith({0x22, 0xAA, 0xBB, 0x41, 0x10}));
     QCOMPARE(Selector(h)->count(), 0);
     QCOMPARE(Selector(h)->currentIndex(), -1);
     QVERIFY(!Enabled(h, "groupBoxAudioDetails"));
@@ -200,7 +199,7 @@ private slots:
   }
 
   void aBlockAddedOnThePageShowsItsDescriptor() {
-    BlockEditorHarness h({});
+    Window h(ImageWith(Bytes{}));
     h.page()->AddDataBlock(1);
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("23 08 00 00"));
     QCOMPARE(Format(h)->currentText(), QStringLiteral("L-PCM"));
@@ -209,6 +208,47 @@ private slots:
     QVERIFY(Enabled(h, "groupBoxBitDepth") && !Enabled(h, "groupBoxBitRate"));
     Number(h, "numericUpDownChannelNb")->setValue(8);
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("23 0F 00 00"));
+  }
+
+  void aRealBlockKeepsEveryOtherBitThroughAnEdit_data() {
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("byte");  // within the block, after its header (byte 0)
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("192 kHz ticked") << "checkBox192kHz" << 2 << 0x40 << 0x40;
+    QTest::newRow("48 kHz unticked") << "checkBox48kHz" << 2 << 0x00 << 0x04;
+    QTest::newRow("20 bit unticked") << "checkBox20bit" << 3 << 0x00 << 0x02;
+    QTest::newRow("a third channel") << "numericUpDownChannelNb" << 1 << 0x02 << 0x07;
+  }
+  void aRealBlockKeepsEveryOtherBitThroughAnEdit() {
+    // A monitor's audio block: one L-PCM descriptor of 2 channels at 32, 44.1, 48 and 96 kHz,
+    // 16, 20 and 24 bit. One click or one arrow key changes its bits and nothing else the
+    // codec would write.
+    QFETCH(QString, widget);
+    QFETCH(int, byte);
+    QFETCH(int, value);
+    QFETCH(int, mask);
+    const QString name = QStringLiteral("ACI22FD-E83B7B810874");
+    const Bytes image = CorpusImage(name);
+    if (image.empty()) QSKIP("no corpus");
+    Window h(image);
+    QVERIFY(!h.form.isModified());
+    if (auto* box = Box(h, qPrintable(widget))) {
+      box->click();
+    } else {
+      QSpinBox* number = Number(h, qPrintable(widget));
+      QVERIFY(number != nullptr);
+      ClickInto(number);
+      QTest::keyClick(number, Qt::Key_Up);
+    }
+    const Bytes baseline = Rewritten(image);
+    const std::ptrdiff_t at = OffsetOf(baseline, CorpusDataBlock(name, 1), 128);
+    QVERIFY(at > 0);
+    // Byte 0 is the header; the descriptor follows it.
+    const Bytes expected = WithByte(baseline, static_cast<std::size_t>(at + byte), static_cast<uint8_t>(value),
+                                    static_cast<uint8_t>(mask));
+    QCOMPARE(Hex(h.image()), Hex(expected));
+    QVERIFY(h.dialogs.shown.isEmpty());
   }
 };
 

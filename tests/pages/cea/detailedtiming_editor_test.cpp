@@ -11,7 +11,7 @@
 #include "CEATestSupport.h"
 #include "CEADetailedTiming.h"
 
-using namespace VideoEditorsTest;
+using namespace CEATest;
 
 namespace {
 
@@ -20,27 +20,26 @@ const Bytes k1080p = {0x02, 0x3A, 0x80, 0x18, 0x71, 0x38, 0x2D, 0x40, 0x58,
 const Bytes k720p = {0x01, 0x1D, 0x00, 0x72, 0x51, 0xD0, 0x1E, 0x20, 0x6E,
                      0x28, 0x55, 0x00, 0x0F, 0x48, 0x42, 0x00, 0x00, 0x1E};
 
-// A revision 2 extension whose descriptors start at byte 4.
-std::vector<uint8_t> ImageWithTimings(const std::vector<Bytes>& dtds, uint8_t revision = 2) {
-  std::vector<uint8_t> block = CEATest::CTABlock(revision, dtds.empty() ? (revision == 3 ? 4 : 0) : 4, 0x00);
-  std::size_t at = 4;
-  for (const Bytes& d : dtds) {
-    std::copy(d.begin(), d.end(), block.begin() + static_cast<std::ptrdiff_t>(at));
-    at += d.size();
-  }
-  return CEATest::ImageOf(4, {block});
+// A revision 2 extension (no data blocks) whose descriptors start at byte 4.
+Bytes ImageWithTimings(std::initializer_list<Bytes> dtds, uint8_t revision = 2) {
+  Extension e{{}, {}, revision};
+  for (const Bytes& d : dtds) e.timings.insert(e.timings.end(), d.begin(), d.end());
+  return ImageWith(e);
 }
 
-struct TimingFixture : Fixture {
-  CEADetailedTiming* dt() const { return qobject_cast<CEADetailedTiming*>(editor); }
-  QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
-  // Types `text` into the box and leaves it.
-  bool enter(const char* name, const QString& text) {
-    box(name)->setText(text);
-    return form.validation().validate(box(name));
-  }
-  QPushButton* pageButton(const char* name) const { return page()->findChild<QPushButton*>(QLatin1String(name)); }
-};
+CEADetailedTiming* Editor(const Window& w) { return w.editor<CEADetailedTiming>("DTTabPage"); }
+QLineEdit* Box(const Window& w, const char* name) { return Find<QLineEdit>(Editor(w), name); }
+template <typename T>
+T* Child(const Window& w, const char* name) {
+  return Find<T>(Editor(w), name);
+}
+
+// Types `text` into the box and leaves it with Tab; false when its check refused the text.
+bool Enter(Window& w, const char* name, const QString& text) {
+  const auto shown = w.dialogs.shown.size();
+  TypeAndLeave(Box(w, name), text);
+  return w.dialogs.shown.size() == shown;
+}
 
 }  // namespace
 
@@ -48,21 +47,20 @@ class DetailedTimingEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void theSelectorShowsEachDescriptor() {
-    TimingFixture f;
-    QVERIFY(f.open(ImageWithTimings({k1080p, k720p}), QStringLiteral("DTTabPage")));
-    QVERIFY(f.dt() != nullptr);
-    QCOMPARE(f.editor->objectName(), QStringLiteral("DTControl"));
-    QComboBox* selector = f.dt()->selector();
+    Window f(ImageWithTimings({k1080p, k720p}));
+    QVERIFY(Editor(f) != nullptr);
+    QCOMPARE(Editor(f)->objectName(), QStringLiteral("DTControl"));
+    QComboBox* selector = Editor(f)->selector();
     QCOMPARE(selector->count(), 2);
     QCOMPARE(selector->currentIndex(), 0);
-    QCOMPARE(f.box("textBoxPxlClk")->text(), QStringLiteral("148.50"));
-    QCOMPARE(f.box("textBoxHActPxl")->text(), QStringLiteral("1920"));
-    QCOMPARE(f.child<QLabel>("labelHClockValue")->text(), QStringLiteral("67.50 kHz"));
-    QCOMPARE(f.child<QLabel>("labelVClockValue")->text(), QStringLiteral("60.00 Hz"));
-    QCOMPARE(f.child<QCheckBox>("checkBoxSyncOption1")->text(), QStringLiteral("V. Sync Polarity (+)"));
+    QCOMPARE(Box(f, "textBoxPxlClk")->text(), QStringLiteral("148.50"));
+    QCOMPARE(Box(f, "textBoxHActPxl")->text(), QStringLiteral("1920"));
+    QCOMPARE(Child<QLabel>(f, "labelHClockValue")->text(), QStringLiteral("67.50 kHz"));
+    QCOMPARE(Child<QLabel>(f, "labelVClockValue")->text(), QStringLiteral("60.00 Hz"));
+    QCOMPARE(Child<QCheckBox>(f, "checkBoxSyncOption1")->text(), QStringLiteral("V. Sync Polarity (+)"));
     selector->setCurrentIndex(1);
-    QCOMPARE(f.box("textBoxPxlClk")->text(), QStringLiteral("74.25"));
-    QCOMPARE(f.box("textBoxHActPxl")->text(), QStringLiteral("1280"));
+    QCOMPARE(Box(f, "textBoxPxlClk")->text(), QStringLiteral("74.25"));
+    QCOMPARE(Box(f, "textBoxHActPxl")->text(), QStringLiteral("1280"));
     QVERIFY(!f.form.isModified());
     QVERIFY(f.dialogs.shown.isEmpty());
   }
@@ -82,13 +80,13 @@ private slots:
         {"border", "textBoxVBorder", QStringLiteral("255"), 16, {0xFF}},
     };
     for (const Case& c : cases) {
-      TimingFixture f;
-      QVERIFY(f.open(ImageWithTimings({k1080p, k720p}), QStringLiteral("DTTabPage")));
-      f.dt()->selector()->setCurrentIndex(1);
-      QVERIFY2(f.enter(c.box, c.text), c.name);
+      Window f(ImageWithTimings({k1080p, k720p}));
+      QVERIFY2(Editor(f) != nullptr, c.name);
+      Editor(f)->selector()->setCurrentIndex(1);
+      QVERIFY2(Enter(f, c.box, c.text), c.name);
       QVERIFY2(f.bytes(4, 18) == k1080p, c.name);
       QVERIFY2(f.bytes(22 + c.offset, c.expected.size()) == c.expected, c.name);
-      QVERIFY(CEATest::ChecksumsRight(f.form));
+      QVERIFY(f.checksumsRight());
       QVERIFY2(f.dialogs.shown.isEmpty(), c.name);
     }
   }
@@ -104,96 +102,136 @@ private slots:
         {"textBoxVSyncWidth", QStringLiteral("64"), QStringLiteral("0")},
     };
     for (const auto& c : cases) {
-      TimingFixture f;
-      QVERIFY(f.open(ImageWithTimings({k1080p}), QStringLiteral("DTTabPage")));
-      const auto before = CEATest::Block(f.form, 1);
-      QVERIFY(!f.enter(c.box, c.text));
+      Window f(ImageWithTimings({k1080p}));
+      QVERIFY(Editor(f) != nullptr);
+      const auto before = f.block();
+      QVERIFY(!Enter(f, c.box, c.text));
       QCOMPARE(f.dialogs.shown.size(), 1);
       QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Format error"));
-      QCOMPARE(f.box(c.box)->text(), c.reset);
-      QCOMPARE(CEATest::Block(f.form, 1), before);
+      QCOMPARE(Box(f, c.box)->text(), c.reset);
+      QCOMPARE(f.block(), before);
     }
   }
 
   void aClickNeverWritesUncheckedText() {
-    TimingFixture f;
-    QVERIFY(f.open(ImageWithTimings({k1080p}), QStringLiteral("DTTabPage")));
-    const auto before = CEATest::Block(f.form, 1);
-    f.box("textBoxHActPxl")->setText(QStringLiteral("9999"));
-    f.child<QCheckBox>("checkBoxinterlaced")->click();
-    QCOMPARE(CEATest::Block(f.form, 1), before);
+    Window f(ImageWithTimings({k1080p}));
+    QVERIFY(Editor(f) != nullptr);
+    const auto before = f.block();
+    // Text put in by the program, with the focus elsewhere: no leave checks it before the click.
+    Box(f, "textBoxHActPxl")->setText(QStringLiteral("9999"));
+    Child<QCheckBox>(f, "checkBoxinterlaced")->click();
+    QCOMPARE(f.block(), before);
     QVERIFY(f.dialogs.shown.isEmpty());
     // The widgets show the record again, not a click that was not written.
-    QVERIFY(!f.child<QCheckBox>("checkBoxinterlaced")->isChecked());
-    QCOMPARE(f.box("textBoxHActPxl")->text(), QStringLiteral("1920"));
+    QVERIFY(!Child<QCheckBox>(f, "checkBoxinterlaced")->isChecked());
+    QCOMPARE(Box(f, "textBoxHActPxl")->text(), QStringLiteral("1920"));
     // With sound text the same click is written.
-    f.child<QCheckBox>("checkBoxinterlaced")->click();
+    Child<QCheckBox>(f, "checkBoxinterlaced")->click();
     QCOMPARE(f.bytes(4 + 17, 1), Bytes{0x9E});
   }
 
   void aClickRightAfterARefusalWritesNothing() {
-    TimingFixture f;
-    QVERIFY(f.open(ImageWithTimings({k1080p}), QStringLiteral("DTTabPage")));
-    f.form.show();
-    f.form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    Window f(ImageWithTimings({k1080p}));
+    QVERIFY(Editor(f) != nullptr);
+    QVERIFY(f.show());
     f.form.tabControlGen()->setCurrentIndex(4);
-    const auto before = CEATest::Block(f.form, 1);
-    QLineEdit* active = f.box("textBoxHActPxl");
-    active->setFocus(Qt::OtherFocusReason);
+    const auto before = f.block();
+    QLineEdit* active = Box(f, "textBoxHActPxl");
+    TypeInto(active, QStringLiteral("5000"));
     QVERIFY(active->hasFocus());
-    active->setText(QStringLiteral("5000"));
     // The press moves the focus first: the check refuses and resets the box, then the click lands.
-    auto* interlaced = f.child<QCheckBox>("checkBoxinterlaced");
+    auto* interlaced = Child<QCheckBox>(f, "checkBoxinterlaced");
     interlaced->setFocus(Qt::MouseFocusReason);
     QCOMPARE(f.dialogs.shown.size(), 1);
     QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Format error"));
     interlaced->click();
-    QCOMPARE(CEATest::Block(f.form, 1), before);
+    QCOMPARE(f.block(), before);
     QVERIFY(!interlaced->isChecked());
     QCOMPARE(active->text(), QStringLiteral("1920"));
   }
 
   void theSyncKindSetsTheOptionCaptionsAndCommits() {
-    TimingFixture f;
-    QVERIFY(f.open(ImageWithTimings({k1080p}), QStringLiteral("DTTabPage")));
-    f.child<QRadioButton>("radioButtonAnalogDef")->click();
-    QCOMPARE(f.child<QCheckBox>("checkBoxSyncOption1")->text(), QStringLiteral("Serrations"));
-    QCOMPARE(f.child<QCheckBox>("checkBoxSyncOption2")->text(), QStringLiteral("On RGB"));
+    Window f(ImageWithTimings({k1080p}));
+    QVERIFY(Editor(f) != nullptr);
+    Child<QRadioButton>(f, "radioButtonAnalogDef")->click();
+    QCOMPARE(Child<QCheckBox>(f, "checkBoxSyncOption1")->text(), QStringLiteral("Serrations"));
+    QCOMPARE(Child<QCheckBox>(f, "checkBoxSyncOption2")->text(), QStringLiteral("On RGB"));
     // Analog; the two option boxes keep their ticks and now mean serrations and sync on RGB.
     QCOMPARE(f.bytes(4 + 17, 1), Bytes{0x06});
   }
 
   void thePageButtonsKeepTheTabInStep() {
-    TimingFixture f;
-    QVERIFY(f.open(ImageWithTimings({k1080p, k720p}), QStringLiteral("DTTabPage")));
-    QPushButton* remove = f.pageButton("buttonRemoveDTDesc");
+    Window f(ImageWithTimings({k1080p, k720p}));
+    QVERIFY(Editor(f) != nullptr);
+    auto* remove = f.find<QPushButton>("buttonRemoveDTDesc");
     QVERIFY(remove->isEnabled());
     remove->click();  // the second one goes, although the first is shown
     QCOMPARE(f.bytes(4, 18), k1080p);
     QCOMPARE(f.bytes(22, 18), Bytes(18, 0));
-    QCOMPARE(f.dt()->selector()->count(), 1);
+    QCOMPARE(Editor(f)->selector()->count(), 1);
     remove->click();
-    QVERIFY(f.editorOf(QStringLiteral("DTTabPage")) == nullptr);
+    QVERIFY(f.editor("DTTabPage") == nullptr);
     QVERIFY(!remove->isEnabled());
     QCOMPARE(f.bytes(2, 1), Bytes{0});
   }
 
   void aFirstDescriptorAddedIsEditable() {
-    TimingFixture f;
-    QVERIFY(!f.open(ImageWithTimings({}, 3), QStringLiteral("DTTabPage")));
+    Window f(ImageWithTimings({}, 3));
+    QVERIFY(f.editor("DTTabPage") == nullptr);
     CEAExtension* page = f.page();
     page->AddDataBlock(0);  // a video block first: the new tab must come last
-    f.pageButton("buttonAddDtDesc")->click();
-    QCOMPARE(CEATest::TabNames(page->tabControlCEA()).last(), QStringLiteral("DTTabPage"));
-    f.editor = f.editorOf(QStringLiteral("DTTabPage"));
-    QVERIFY(f.dt() != nullptr);
+    f.find<QPushButton>("buttonAddDtDesc")->click();
+    QCOMPARE(TabNames(page->tabControlCEA()).last(), QStringLiteral("DTTabPage"));
+    QVERIFY(Editor(f) != nullptr);
     QCOMPARE(f.bytes(2, 1), Bytes{6});
     QCOMPARE(f.bytes(6, 3), (Bytes{0x64, 0x00, 0x00}));
-    QCOMPARE(f.dt()->selector()->currentIndex(), 0);
-    QCOMPARE(f.box("textBoxPxlClk")->text(), QStringLiteral("1.00"));
-    QVERIFY(f.enter("textBoxHActPxl", QStringLiteral("640")));
+    QCOMPARE(Editor(f)->selector()->currentIndex(), 0);
+    QCOMPARE(Box(f, "textBoxPxlClk")->text(), QStringLiteral("1.00"));
+    QVERIFY(Enter(f, "textBoxHActPxl", QStringLiteral("640")));
     QCOMPARE(f.bytes(6, 5), (Bytes{0x64, 0x00, 0x80, 0x00, 0x20}));
+    QVERIFY(f.dialogs.shown.isEmpty());
+  }
+
+  void aRealDescriptorKeepsEveryOtherBitThroughAnEdit_data() {
+    QTest::addColumn<int>("descriptor");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("typed");  // empty: a click
+    QTest::addColumn<int>("byte");  // within the descriptor
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("first, horizontal border") << 0 << "textBoxHBorder" << "2" << 15 << 0x02 << 0xFF;
+    QTest::newRow("second, vertical border") << 1 << "textBoxVBorder" << "8" << 16 << 0x08 << 0xFF;
+    QTest::newRow("fourth, interlaced") << 3 << "checkBoxinterlaced" << "" << 17 << 0x80 << 0x80;
+  }
+  void aRealDescriptorKeepsEveryOtherBitThroughAnEdit() {
+    // A monitor's extension of four descriptors: one typed field or one click changes that
+    // field of the selected descriptor and nothing else the codec would write.
+    QFETCH(int, descriptor);
+    QFETCH(QString, widget);
+    QFETCH(QString, typed);
+    QFETCH(int, byte);
+    QFETCH(int, value);
+    QFETCH(int, mask);
+    const Bytes image = CorpusImage("ACI22FD-E83B7B810874");
+    if (image.empty()) QSKIP("no corpus");
+    Window f(image);
+    QVERIFY(Editor(f) != nullptr);
+    QCOMPARE(Editor(f)->selector()->count(), 4);
+    QVERIFY(!f.form.isModified());
+    const std::size_t first = 128 + image[128 + 2] + 18 * static_cast<std::size_t>(descriptor);
+    const Bytes loaded(image.begin() + static_cast<std::ptrdiff_t>(first), image.begin() + static_cast<std::ptrdiff_t>(first + 18));
+    Editor(f)->selector()->setCurrentIndex(descriptor);
+    if (typed.isEmpty()) {
+      Child<QCheckBox>(f, qPrintable(widget))->click();
+    } else {
+      QVERIFY(Enter(f, qPrintable(widget), typed));
+    }
+    const Bytes baseline = Rewritten(image);
+    const std::ptrdiff_t at = OffsetOf(baseline, loaded, 128);
+    QVERIFY(at > 0);
+    const Bytes expected = WithByte(baseline, static_cast<std::size_t>(at + byte), static_cast<uint8_t>(value),
+                                    static_cast<uint8_t>(mask));
+    QCOMPARE(Hex(f.image()), Hex(expected));
     QVERIFY(f.dialogs.shown.isEmpty());
   }
 };

@@ -8,6 +8,8 @@
 #include "CEATestSupport.h"
 #include "CEAHDRDynamicMetadata.h"
 
+using namespace CEATest;
+
 namespace {
 
 const QString k10 = QStringLiteral("SMPTE ST 2094-10 HDR Dynamic Metadata Set");
@@ -17,13 +19,12 @@ const QString k40 = QStringLiteral("SMPTE ST 2094-40 HDR Dynamic Metadata Set");
 const QString kOverlay = QStringLiteral("Graphics Overlay Flag");
 
 template <typename T>
-T* W(const BlockEditorHarness& h, const char* name) {
-  auto* editor = h.find<CEAHDRDynamicMetadata>(QStringLiteral("HDRDynamicMetadataControl0"));
-  return editor != nullptr ? editor->findChild<T*>(QLatin1String(name)) : nullptr;
+T* W(const Window& h, const char* name) {
+  return Find<T>(h.editor<CEAHDRDynamicMetadata>("HDRDynamicMetadataControl0"), name);
 }
 
-QListWidget* Available(const BlockEditorHarness& h) { return W<QListWidget>(h, "listBoxInfoFrameTypeCodes"); }
-QListWidget* Supported(const BlockEditorHarness& h) { return W<QListWidget>(h, "listBoxSupportedType"); }
+QListWidget* Available(const Window& h) { return W<QListWidget>(h, "listBoxInfoFrameTypeCodes"); }
+QListWidget* Supported(const Window& h) { return W<QListWidget>(h, "listBoxSupportedType"); }
 
 QStringList Texts(const QListWidget* list) {
   QStringList texts;
@@ -37,12 +38,12 @@ void Select(QListWidget* list, const QString& text) {
   list->setCurrentItem(items.first());
 }
 
-void Add(const BlockEditorHarness& h, const QString& type) {
+void Add(const Window& h, const QString& type) {
   Select(Available(h), type);
   W<QPushButton>(h, "buttonAdd")->click();
 }
 
-void Remove(const BlockEditorHarness& h, const QString& type) {
+void Remove(const Window& h, const QString& type) {
   Select(Supported(h), type);
   W<QPushButton>(h, "buttonRemove")->click();
 }
@@ -53,7 +54,7 @@ class HDRDynamicTest : public QObject {
   Q_OBJECT
 private slots:
   void aLoadedBlockFillsBothListsAndIsNotRewritten() {
-    BlockEditorHarness h({0xE8, 0x07, 0x02, 0x03, 0x00, 0x03, 0x04, 0x00, 0x05});
+    Window h(ImageWith({0xE8, 0x07, 0x02, 0x03, 0x00, 0x03, 0x04, 0x00, 0x05}));
     QCOMPARE(Texts(Supported(h)), (QStringList{k30, k40}));
     QCOMPARE(Texts(Available(h)), (QStringList{k10, k20, kOverlay}));
     QCOMPARE(W<QSpinBox>(h, "numericUpDownType4Version")->value(), 5);
@@ -63,7 +64,7 @@ private slots:
   }
 
   void removingAndAddingBackGivesTheSameBytes() {
-    BlockEditorHarness h({0xE5, 0x07, 0x03, 0x01, 0x00, 0x02});
+    Window h(ImageWith({0xE5, 0x07, 0x03, 0x01, 0x00, 0x02}));
     QCOMPARE(Texts(Supported(h)), QStringList{k10});
     QCOMPARE(W<QSpinBox>(h, "numericUpDownType1Version")->value(), 2);
     Remove(h, k10);
@@ -79,7 +80,7 @@ private slots:
   }
 
   void aTypeLoadedTwiceIsOfferedOnlyWhenBothAreGone() {
-    BlockEditorHarness h({0xE7, 0x07, 0x02, 0x03, 0x00, 0x02, 0x03, 0x00});
+    Window h(ImageWith({0xE7, 0x07, 0x02, 0x03, 0x00, 0x02, 0x03, 0x00}));
     QCOMPARE(Texts(Supported(h)), (QStringList{k30, k30}));
     QVERIFY(!Texts(Available(h)).contains(k30));
     Remove(h, k30);
@@ -92,7 +93,7 @@ private slots:
   }
 
   void addedTypesTakeTheirFlagsFromTheirBoxes() {
-    BlockEditorHarness h({0xE1, 0x07});
+    Window h(ImageWith({0xE1, 0x07}));
     Select(Available(h), k20);
     W<QSpinBox>(h, "numericUpDownSpecVersion")->setValue(3);
     W<QSpinBox>(h, "numericUpDownSLHDRMode")->setValue(2);
@@ -105,7 +106,7 @@ private slots:
     Remove(h, k30);
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E9 07 03 02 00 23 03 00 01 00"));
     // Nothing selected: neither button does anything.
-    const std::vector<uint8_t> before = h.dataBlocks();
+    const Bytes before = h.dataBlocks();
     W<QPushButton>(h, "buttonAdd")->click();
     W<QPushButton>(h, "buttonRemove")->click();
     QCOMPARE(h.dataBlocks(), before);
@@ -114,7 +115,7 @@ private slots:
   void descriptorsOutsideTheTableAreKeptAsRead() {
     // A type the table does not name, a ST 2094-20 byte with version 0, and a ST 2094-10
     // byte with reserved bits: none of them changes when another type is added.
-    BlockEditorHarness h({0xED, 0x07, 0x03, 0x05, 0x00, 0x77, 0x03, 0x02, 0x00, 0x20, 0x03, 0x01, 0x00, 0xF3});
+    Window h(ImageWith({0xED, 0x07, 0x03, 0x05, 0x00, 0x77, 0x03, 0x02, 0x00, 0x20, 0x03, 0x01, 0x00, 0xF3}));
     QCOMPARE(Texts(Supported(h)), (QStringList{QStringLiteral("Metadata type 0x0005"), k20, k10}));
     QCOMPARE(W<QSpinBox>(h, "numericUpDownSpecVersion")->value(), 1);
     QCOMPARE(W<QSpinBox>(h, "numericUpDownType1Version")->value(), 3);
@@ -128,17 +129,10 @@ private slots:
 
   void addingAsksForTheWholeDescriptor() {
     // Unrecognised blocks leave three free bytes: enough for ST 2094-30, not for ST 2094-40.
-    std::vector<uint8_t> bytes;
-    for (int i = 0; i < 3; ++i) {
-      bytes.push_back(0x1F);
-      for (int j = 0; j < 31; ++j) bytes.push_back(0);
-    }
-    bytes.push_back(0x15);  // 22 bytes
-    for (int j = 0; j < 21; ++j) bytes.push_back(0);
-    bytes.push_back(0xE1);
-    bytes.push_back(0x07);
-    BlockEditorHarness h(bytes);
-    QCOMPARE(GetCEAEmptySpace(&h.form.mpCEAExtensionTable_X[0]), uint8_t{3});
+    const Bytes image = ImageLeaving({0xE1, 0x07}, 3);
+    QVERIFY(!image.empty());
+    Window h(image);
+    QCOMPARE(GetCEAEmptySpace(&h.record()), uint8_t{3});
     Add(h, k40);
     QCOMPARE(h.dialogs.texts(), QStringList{QStringLiteral(
                                     "No enough empty space in this CTA extension to proceed.\n"
@@ -148,12 +142,12 @@ private slots:
     Add(h, k30);
     QCOMPARE(Texts(Supported(h)), QStringList{k30});
     QCOMPARE(h.dialogs.shown.size(), 1);
-    QCOMPARE(GetCEAEmptySpace(&h.form.mpCEAExtensionTable_X[0]), uint8_t{0});
+    QCOMPARE(GetCEAEmptySpace(&h.record()), uint8_t{0});
     QVERIFY(h.form.isModified());
   }
 
   void aBlockAddedOnThePageOffersEveryType() {
-    BlockEditorHarness h({});
+    Window h(ImageWith(Bytes{}));
     h.page()->AddDataBlock(18);
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E1 07"));
     QCOMPARE(Texts(Available(h)), (QStringList{k10, k20, k30, k40, kOverlay}));

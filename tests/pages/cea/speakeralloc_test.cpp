@@ -1,16 +1,17 @@
 // The speaker allocation editor: eighteen boxes shown from the three payload bytes, the bit
-// each box writes, and the bits without a box dropped on the first edit.
+// each box writes, and the bits without a box kept through an edit.
 #include <QCheckBox>
 #include <QGroupBox>
 
 #include "CEATestSupport.h"
 #include "CEASpeakerAlloc.h"
 
+using namespace CEATest;
+
 namespace {
 
-QCheckBox* Box(const BlockEditorHarness& h, const QString& speaker) {
-  auto* editor = h.find<CEASpeakerAlloc>(QStringLiteral("SpeakerAllocControl0"));
-  return editor != nullptr ? editor->findChild<QCheckBox*>(QStringLiteral("checkBoxCEA_SPKALLOC_") + speaker) : nullptr;
+QCheckBox* Box(const Window& h, const QString& speaker) {
+  return Find<QCheckBox>(h.editor<CEASpeakerAlloc>("SpeakerAllocControl0"), QStringLiteral("checkBoxCEA_SPKALLOC_") + speaker);
 }
 
 struct Speaker {
@@ -32,14 +33,14 @@ class SpeakerAllocTest : public QObject {
   Q_OBJECT
 private slots:
   void everyFlagIsShownAndTheBitsWithoutABoxStayOnAnEdit() {
-    BlockEditorHarness h({0x83, 0xFF, 0xFF, 0x07});
+    Window h(ImageWith({0x83, 0xFF, 0xFF, 0x07}));
     for (const Speaker& s : kSpeakers) QVERIFY2(Box(h, s.Name)->isChecked(), s.Name);
     QVERIFY(!h.form.isModified());
     Box(h, "FLFR")->click();
     Box(h, "FLFR")->click();
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("83 FF FF 07"));
 
-    BlockEditorHarness none({0x83, 0x40, 0x00, 0xF8});
+    Window none(ImageWith({0x83, 0x40, 0x00, 0xF8}));
     for (const Speaker& s : kSpeakers) QVERIFY2(!Box(none, s.Name)->isChecked(), s.Name);
     Box(none, "FC")->click();
     QCOMPARE(Hex(none.dataBlocks()), QStringLiteral("83 44 00 F8"));
@@ -56,14 +57,14 @@ private slots:
     QFETCH(QString, speaker);
     QFETCH(QString, payload);
     // An audio block before it and a video capability block after it stay as they are.
-    BlockEditorHarness h({0x23, 0x09, 0x07, 0x07, 0x83, 0x00, 0x00, 0x00, 0xE2, 0x00, 0x33});
+    Window h(ImageWith({0x23, 0x09, 0x07, 0x07, 0x83, 0x00, 0x00, 0x00, 0xE2, 0x00, 0x33}));
     Box(h, speaker)->click();
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("23 09 07 07 83 ") + payload + QStringLiteral(" E2 00 33"));
-    QVERIFY(CEATest::ChecksumsRight(h.form));
+    QVERIFY(h.checksumsRight());
   }
 
   void captionsGroupsAndTooltips() {
-    BlockEditorHarness h({0x83, 0x00, 0x00, 0x00});
+    Window h(ImageWith({0x83, 0x00, 0x00, 0x00}));
     QCOMPARE(Box(h, "TpFLTpFR")->text(), QStringLiteral("TpFL/TpFr"));
     QCOMPARE(qobject_cast<QGroupBox*>(Box(h, "TpSiLTpSiR")->parentWidget())->title(), QStringLiteral("Top"));
     QCOMPARE(qobject_cast<QGroupBox*>(Box(h, "LFE2")->parentWidget())->title(),
@@ -75,12 +76,44 @@ private slots:
   }
 
   void aBlockAddedOnThePageIsWrittenClear() {
-    BlockEditorHarness h({});
+    Window h(ImageWith(Bytes{}));
     h.page()->AddDataBlock(2);
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("83 00 00 00"));
     for (const Speaker& s : kSpeakers) QVERIFY2(!Box(h, s.Name)->isChecked(), s.Name);
     Box(h, "BtFLBtFR")->click();
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("83 00 00 04"));
+  }
+
+  void aRealBlockKeepsEveryOtherBitThroughAClick_data() {
+    QTest::addColumn<QString>("speaker");
+    QTest::addColumn<int>("byte");  // 1..3: the payload byte after the header
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("FLFR off") << "FLFR" << 1 << 0x00 << 0x01;
+    QTest::newRow("FC on") << "FC" << 1 << 0x04 << 0x04;
+    QTest::newRow("TpC on") << "TpC" << 2 << 0x02 << 0x02;
+    QTest::newRow("BtFLBtFR on") << "BtFLBtFR" << 3 << 0x04 << 0x04;
+  }
+  void aRealBlockKeepsEveryOtherBitThroughAClick() {
+    // A monitor's speaker allocation (front left and right only): one click flips that
+    // speaker's bit and changes nothing else the codec would write.
+    QFETCH(QString, speaker);
+    QFETCH(int, byte);
+    QFETCH(int, value);
+    QFETCH(int, mask);
+    const QString name = QStringLiteral("ACI22FD-E83B7B810874");
+    const Bytes image = CorpusImage(name);
+    if (image.empty()) QSKIP("no corpus");
+    Window h(image);
+    QVERIFY(Box(h, "FLFR") != nullptr && Box(h, "FLFR")->isChecked());
+    QVERIFY(!h.form.isModified());
+    Box(h, speaker)->click();
+    const Bytes baseline = Rewritten(image);
+    const std::ptrdiff_t at = OffsetOf(baseline, CorpusDataBlock(name, 4), 128);
+    QVERIFY(at > 0);
+    const Bytes expected = WithByte(baseline, static_cast<std::size_t>(at + byte), static_cast<uint8_t>(value),
+                                    static_cast<uint8_t>(mask));
+    QCOMPARE(Hex(h.image()), Hex(expected));
   }
 };
 

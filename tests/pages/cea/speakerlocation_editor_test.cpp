@@ -4,29 +4,24 @@
 #include "CEATestSupport.h"
 
 using namespace CEATest;
-using namespace EditorTest;
 
 namespace {
 
-const std::vector<uint8_t> kTwo = {0xE8, 0x14, 0x00, 0x00, 0x41, 0x01, 0x40, 0xC0, 0x20};
+const Bytes kTwo = {0xE8, 0x14, 0x00, 0x00, 0x41, 0x01, 0x40, 0xC0, 0x20};
 
-struct Fixture {
-  QTemporaryDir dir;
-  ScriptedDialogs dialogs;
-  MainForm form;
-  CEASpeakerLocation* editor = nullptr;
+// The extension stands behind an EDID 1.3 base block, as in an older monitor's image.
+constexpr uint8_t kBase = 3;
 
-  explicit Fixture(const std::vector<uint8_t>& data) {
-    OpenImage(form, dialogs, dir, ImageWithData(data));
-    editor = EditorOf<CEASpeakerLocation>(form, "SpeakerLocationControl0");
-  }
-  template <typename T>
-  T* w(const char* name) const { return Child<T>(editor, name); }
-};
+CEASpeakerLocation* Editor(const Window& h) { return h.editor<CEASpeakerLocation>("SpeakerLocationControl0"); }
+
+template <typename T>
+T* W(const Window& h, const char* name) {
+  return Find<T>(Editor(h), name);
+}
 
 // A block of n descriptors without coordinates, channel i each.
-std::vector<uint8_t> WithoutCoordinates(int n) {
-  std::vector<uint8_t> data = {static_cast<uint8_t>(0xE0 | (1 + 2 * n)), 0x14};
+Bytes WithoutCoordinates(int n) {
+  Bytes data = {static_cast<uint8_t>(0xE0 | (1 + 2 * n)), 0x14};
   for (int i = 0; i < n; ++i) data.insert(data.end(), {static_cast<uint8_t>(i), 0x02});
   return data;
 }
@@ -37,25 +32,25 @@ class SpeakerLocationEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void aLoadedBlockIsShownAndFillingWritesNothing() {
-    Fixture f(kTwo);
-    QVERIFY(f.editor != nullptr);
-    auto* selector = f.w<QComboBox>("comboBoxSpeakerLocationDescNb");
+    Window h(ImageWith(kTwo, kBase));
+    QVERIFY(Editor(h) != nullptr);
+    auto* selector = W<QComboBox>(h, "comboBoxSpeakerLocationDescNb");
     QCOMPARE(selector->count(), 2);
-    QCOMPARE(f.w<QComboBox>("comboBoxChannelIndex")->currentIndex(), 0);
-    QCOMPARE(f.w<QComboBox>("comboBoxSpeakerIndex")->currentText(), QStringLiteral("Front Left"));
-    QVERIFY(!f.w<QCheckBox>("checkBoxCoordinate")->isChecked());
-    QVERIFY(!f.w<QSpinBox>("numericUpDownX")->isEnabled());
+    QCOMPARE(W<QComboBox>(h, "comboBoxChannelIndex")->currentIndex(), 0);
+    QCOMPARE(W<QComboBox>(h, "comboBoxSpeakerIndex")->currentText(), QStringLiteral("Front Left"));
+    QVERIFY(!W<QCheckBox>(h, "checkBoxCoordinate")->isChecked());
+    QVERIFY(!W<QSpinBox>(h, "numericUpDownX")->isEnabled());
     selector->setCurrentIndex(1);
-    QCOMPARE(f.w<QComboBox>("comboBoxChannelIndex")->currentIndex(), 1);
-    QCOMPARE(f.w<QComboBox>("comboBoxSpeakerIndex")->currentText(), QStringLiteral("Front Right"));
-    QVERIFY(f.w<QCheckBox>("checkBoxCoordinate")->isChecked());
-    QCOMPARE(f.w<QSpinBox>("numericUpDownX")->value(), 64);
-    QCOMPARE(f.w<QSpinBox>("numericUpDownY")->value(), -64);
-    QCOMPARE(f.w<QLineEdit>("textBoxXReal")->text(), QLocale().toString(1));
-    QCOMPARE(f.w<QLineEdit>("textBoxZReal")->text(), QLocale().toString(0.5));
-    QCOMPARE(f.editor->sizeUsedInBlock(), uint8_t{7});
-    QVERIFY(WindowTest::RedBytes(f.form).empty());
-    QCOMPARE(GetCEAEmptySpace(&f.form.mpCEAExtensionTable_X[0]), uint8_t{123 - 9});
+    QCOMPARE(W<QComboBox>(h, "comboBoxChannelIndex")->currentIndex(), 1);
+    QCOMPARE(W<QComboBox>(h, "comboBoxSpeakerIndex")->currentText(), QStringLiteral("Front Right"));
+    QVERIFY(W<QCheckBox>(h, "checkBoxCoordinate")->isChecked());
+    QCOMPARE(W<QSpinBox>(h, "numericUpDownX")->value(), 64);
+    QCOMPARE(W<QSpinBox>(h, "numericUpDownY")->value(), -64);
+    QCOMPARE(W<QLineEdit>(h, "textBoxXReal")->text(), QLocale().toString(1));
+    QCOMPARE(W<QLineEdit>(h, "textBoxZReal")->text(), QLocale().toString(0.5));
+    QCOMPARE(Editor(h)->sizeUsedInBlock(), uint8_t{7});
+    QVERIFY(WindowTest::RedBytes(h.form).empty());
+    QCOMPARE(GetCEAEmptySpace(&h.record()), uint8_t{123 - 9});
   }
 
   void editsGiveTheirBytes_data() {
@@ -72,101 +67,93 @@ private slots:
   void editsGiveTheirBytes() {
     QFETCH(QString, edit);
     QFETCH(QString, bytes);
-    Fixture f(kTwo);
+    Window h(ImageWith(kTwo, kBase));
     if (edit == "channel" || edit == "z" || edit == "nocoords") {
-      f.w<QComboBox>("comboBoxSpeakerLocationDescNb")->setCurrentIndex(1);
+      W<QComboBox>(h, "comboBoxSpeakerLocationDescNb")->setCurrentIndex(1);
     }
-    if (edit == "active") f.w<QCheckBox>("checkBoxActive")->click();
-    if (edit == "channel") f.w<QComboBox>("comboBoxChannelIndex")->setCurrentIndex(31);
+    if (edit == "active") W<QCheckBox>(h, "checkBoxActive")->click();
+    if (edit == "channel") W<QComboBox>(h, "comboBoxChannelIndex")->setCurrentIndex(31);
     if (edit == "z") {
-      f.w<QSpinBox>("numericUpDownZ")->setValue(-128);
-      QCOMPARE(f.w<QLineEdit>("textBoxZReal")->text(), QLocale().toString(-2));
+      W<QSpinBox>(h, "numericUpDownZ")->setValue(-128);
+      QCOMPARE(W<QLineEdit>(h, "textBoxZReal")->text(), QLocale().toString(-2));
     }
-    if (edit == "coords" || edit == "nocoords") f.w<QCheckBox>("checkBoxCoordinate")->click();
-    if (edit == "add") f.w<QPushButton>("buttonAddDesc")->click();
-    if (edit == "remove") f.w<QPushButton>("buttonremoveDesc")->click();
+    if (edit == "coords" || edit == "nocoords") W<QCheckBox>(h, "checkBoxCoordinate")->click();
+    if (edit == "add") W<QPushButton>(h, "buttonAddDesc")->click();
+    if (edit == "remove") W<QPushButton>(h, "buttonremoveDesc")->click();
     const auto n = static_cast<std::size_t>(QString(bytes).split(QLatin1Char(' ')).size());
-    QCOMPARE(Hex(DataBytes(f.form, n)), bytes);
-    QVERIFY(f.dialogs.shown.isEmpty());
-    QVERIFY(ChecksumsRight(f.form));
+    QCOMPARE(Hex(h.bytes(4, n)), bytes);
+    QVERIFY(h.dialogs.shown.isEmpty());
+    QVERIFY(h.checksumsRight());
   }
 
   void aNewBlockComesWithADescriptorAndKeepsOne() {
     // A block without descriptors is written as a bare E1 14, which conformance checkers refuse:
     // the Add makes one descriptor and the last one cannot be removed.
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    MainForm form;
-    OpenImage(form, dialogs, dir, EmptyImage());
-    auto* editor = AddThroughPage<CEASpeakerLocation>(form, 20, "SpeakerLocationControl0");
+    Window h(ImageWith(Bytes{}, kBase));
+    h.page()->AddDataBlock(20);
+    auto* editor = Editor(h);
     QVERIFY(editor != nullptr);
-    QCOMPARE(Hex(DataBytes(form, 4)), QStringLiteral("E3 14 00 00"));
-    QCOMPARE(DataEnd(form), uint8_t{8});
-    QVERIFY(Child<QWidget>(editor, "groupBoxSpeakerLocation")->isEnabled());
-    QCOMPARE(Child<QComboBox>(editor, "comboBoxSpeakerIndex")->currentText(), QStringLiteral("Front Left"));
+    QCOMPARE(Hex(h.bytes(4, 4)), QStringLiteral("E3 14 00 00"));
+    QCOMPARE(h.dataEnd(), uint8_t{8});
+    QVERIFY(W<QWidget>(h, "groupBoxSpeakerLocation")->isEnabled());
+    QCOMPARE(W<QComboBox>(h, "comboBoxSpeakerIndex")->currentText(), QStringLiteral("Front Left"));
     QCOMPARE(editor->sizeUsedInBlock(), uint8_t{2});
-    auto* minus = Child<QPushButton>(editor, "buttonremoveDesc");
+    auto* minus = W<QPushButton>(h, "buttonremoveDesc");
     QVERIFY(!minus->isEnabled());
-    Child<QCheckBox>(editor, "checkBoxActive")->click();
-    QCOMPARE(Hex(DataBytes(form, 4)), QStringLiteral("E3 14 20 00"));
-    Child<QPushButton>(editor, "buttonAddDesc")->click();
-    QCOMPARE(Hex(DataBytes(form, 6)), QStringLiteral("E5 14 20 00 00 00"));
+    W<QCheckBox>(h, "checkBoxActive")->click();
+    QCOMPARE(Hex(h.bytes(4, 4)), QStringLiteral("E3 14 20 00"));
+    W<QPushButton>(h, "buttonAddDesc")->click();
+    QCOMPARE(Hex(h.bytes(4, 6)), QStringLiteral("E5 14 20 00 00 00"));
     QVERIFY(minus->isEnabled());
     minus->click();
-    QCOMPARE(Hex(DataBytes(form, 4)), QStringLiteral("E3 14 20 00"));
+    QCOMPARE(Hex(h.bytes(4, 4)), QStringLiteral("E3 14 20 00"));
     QVERIFY(!minus->isEnabled());
     editor->buttonremoveDesc_Click();
-    QCOMPARE(Hex(DataBytes(form, 4)), QStringLiteral("E3 14 20 00"));
-    QVERIFY(dialogs.shown.isEmpty());
+    QCOMPARE(Hex(h.bytes(4, 4)), QStringLiteral("E3 14 20 00"));
+    QVERIFY(h.dialogs.shown.isEmpty());
   }
 
   void theBudgetOfThirtyBytes() {
-    Fixture f(WithoutCoordinates(14));
-    auto* plus = f.w<QPushButton>("buttonAddDesc");
-    QCOMPARE(f.editor->sizeUsedInBlock(), uint8_t{28});
+    Window h(ImageWith(WithoutCoordinates(14), kBase));
+    auto* plus = W<QPushButton>(h, "buttonAddDesc");
+    QCOMPARE(Editor(h)->sizeUsedInBlock(), uint8_t{28});
     QVERIFY(plus->isEnabled());
     plus->click();
-    QCOMPARE(f.editor->sizeUsedInBlock(), uint8_t{30});
-    QCOMPARE(DataBytes(f.form, 1).at(0), uint8_t{0xFF});
+    QCOMPARE(Editor(h)->sizeUsedInBlock(), uint8_t{30});
+    QCOMPARE(h.bytes(4, 1).at(0), uint8_t{0xFF});
     QVERIFY(!plus->isEnabled());
-    const auto before = Block(f.form, 1);
-    f.w<QCheckBox>("checkBoxCoordinate")->click();
-    QVERIFY(!f.w<QCheckBox>("checkBoxCoordinate")->isChecked());
-    QVERIFY(!f.w<QSpinBox>("numericUpDownX")->isEnabled());
-    f.editor->buttonAddDesc_Click();
-    QCOMPARE(f.dialogs.texts(), QStringList(2, QStringLiteral("Not enough space in block.\n"
-                                                             "You have to add a new Speaker Data Block.")));
-    QCOMPARE(f.dialogs.shown.at(0).caption, QStringLiteral("Information"));
-    QCOMPARE(Block(f.form, 1), before);
-    QCOMPARE(f.editor->sizeUsedInBlock(), uint8_t{30});
+    const auto before = h.block();
+    W<QCheckBox>(h, "checkBoxCoordinate")->click();
+    QVERIFY(!W<QCheckBox>(h, "checkBoxCoordinate")->isChecked());
+    QVERIFY(!W<QSpinBox>(h, "numericUpDownX")->isEnabled());
+    Editor(h)->buttonAddDesc_Click();
+    QCOMPARE(h.dialogs.texts(), QStringList(2, QStringLiteral("Not enough space in block.\n"
+                                                              "You have to add a new Speaker Data Block.")));
+    QCOMPARE(h.dialogs.shown.at(0).caption, QStringLiteral("Information"));
+    QCOMPARE(h.block(), before);
+    QCOMPARE(Editor(h)->sizeUsedInBlock(), uint8_t{30});
   }
 
   void coordinatesNeedRoomInTheExtensionToo() {
-    // Three full vendor-specific blocks and one of 21 bytes leave 2 free bytes beside the locator.
-    std::vector<uint8_t> data;
-    for (int i = 0; i < 3; ++i) {
-      data.push_back(0x7F);
-      data.insert(data.end(), 31, 0x00);
-    }
-    data.push_back(0x74);
-    data.insert(data.end(), 20, 0x00);
-    data.insert(data.end(), {0xE3, 0x14, 0x00, 0x00});
-    Fixture f(data);
-    QCOMPARE(GetCEAEmptySpace(&f.form.mpCEAExtensionTable_X[0]), uint8_t{2});
-    f.w<QCheckBox>("checkBoxCoordinate")->click();
-    QVERIFY(!f.w<QCheckBox>("checkBoxCoordinate")->isChecked());
-    QCOMPARE(f.dialogs.shown.size(), 1);
-    QCOMPARE(f.form.mpCEAExtensionTable_X[0].pSpeakerLocationBlock_X[0].SpeakerLocationDesc_X[0].Coordinates_B, 0);
+    // Filler leaves 2 free bytes beside the locator: fewer than its coordinates take.
+    const Bytes image = ImageLeaving({0xE3, 0x14, 0x00, 0x00}, 2, kBase);
+    QVERIFY(!image.empty());
+    Window h(image);
+    QCOMPARE(GetCEAEmptySpace(&h.record()), uint8_t{2});
+    W<QCheckBox>(h, "checkBoxCoordinate")->click();
+    QVERIFY(!W<QCheckBox>(h, "checkBoxCoordinate")->isChecked());
+    QCOMPARE(h.dialogs.shown.size(), 1);
+    QCOMPARE(h.record().pSpeakerLocationBlock_X[0].SpeakerLocationDesc_X[0].Coordinates_B, 0);
   }
 
   void valuesNoListNamesStay() {
     // Speaker index 29 and the reserved bits of both bytes.
-    Fixture f({0xE3, 0x14, 0x80, 0xFD});
-    QCOMPARE(f.w<QComboBox>("comboBoxSpeakerIndex")->currentIndex(), -1);
-    f.w<QCheckBox>("checkBoxActive")->click();
-    QCOMPARE(Hex(DataBytes(f.form, 4)), QStringLiteral("E3 14 A0 FD"));
-    f.w<QComboBox>("comboBoxSpeakerIndex")->setCurrentIndex(2);
-    QCOMPARE(Hex(DataBytes(f.form, 4)), QStringLiteral("E3 14 A0 E2"));
+    Window h(ImageWith({0xE3, 0x14, 0x80, 0xFD}, kBase));
+    QCOMPARE(W<QComboBox>(h, "comboBoxSpeakerIndex")->currentIndex(), -1);
+    W<QCheckBox>(h, "checkBoxActive")->click();
+    QCOMPARE(Hex(h.bytes(4, 4)), QStringLiteral("E3 14 A0 FD"));
+    W<QComboBox>(h, "comboBoxSpeakerIndex")->setCurrentIndex(2);
+    QCOMPARE(Hex(h.bytes(4, 4)), QStringLiteral("E3 14 A0 E2"));
   }
 
   void realTextIsShortest() {

@@ -10,12 +10,8 @@
 #include "CEAVESADD.h"
 
 using namespace CEATest;
-using namespace CEAEditorTest;
-using namespace WindowTest;
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 
 Bytes Fresh() {
   Bytes b = {0xFF, 0x02};
@@ -23,24 +19,16 @@ Bytes Fresh() {
   return b;
 }
 
-struct Fixture {
-  QTemporaryDir dir;
-  ScriptedDialogs dialogs;
-  MainForm form;
-  CEAVESADD* editor = nullptr;
+CEAVESADD* Editor(const Window& h) { return h.editor<CEAVESADD>("VESADDControl0"); }
 
-  explicit Fixture(const Bytes& blocks) {
-    std::vector<uint8_t> block = CTABlock(3, static_cast<uint8_t>(4 + blocks.size()), 0x00);
-    std::copy(blocks.begin(), blocks.end(), block.begin() + 4);
-    OpenImage(form, dialogs, dir, ImageOf(4, {block}));
-    editor = form.ceaExtensionPage(0)->findChild<CEAVESADD*>(QStringLiteral("VESADDControl0"));
-  }
-  template <typename T>
-  T* w(const char* name) const { return Find<T>(editor, name); }
-  // Sets a number box as the user would: the value, then the box commits.
-  void spin(const char* name, int v) const { w<QSpinBox>(name)->setValue(v); }
-  void real(const char* name, double v) const { w<QDoubleSpinBox>(name)->setValue(v); }
-};
+template <typename T>
+T* W(const Window& h, const char* name) {
+  return Find<T>(Editor(h), name);
+}
+
+// Sets a number box's value as its arrows or a committed text give it: the box commits.
+void Spin(const Window& h, const char* name, int v) { W<QSpinBox>(h, name)->setValue(v); }
+void Real(const Window& h, const char* name, double v) { W<QDoubleSpinBox>(h, name)->setValue(v); }
 
 }  // namespace
 
@@ -48,27 +36,27 @@ class VESADisplayDeviceTest : public QObject {
   Q_OBJECT
 private slots:
   void aFreshBlockShowsFirstEntriesAndMinimums() {
-    Fixture f(Fresh());
-    QVERIFY(f.editor != nullptr);
-    QCOMPARE(f.w<QComboBox>("comboBoxInterfaceType")->currentText(), QStringLiteral("Analog"));
-    QCOMPARE(f.w<QDoubleSpinBox>("numericUpDownAspectRatio")->value(), 1.0);
-    QCOMPARE(f.w<QSpinBox>("numericUpDownColorBitDepthInt")->value(), 1);
-    QVERIFY(f.w<QRadioButton>("radioButtonBlackWhite")->isChecked());
-    QVERIFY(!f.w<QDoubleSpinBox>("numericUpDownPrim4x")->isEnabled());
-    QVERIFY(!f.form.isModified());
+    Window h(ImageWith(Fresh()));
+    QVERIFY(Editor(h) != nullptr);
+    QCOMPARE(W<QComboBox>(h, "comboBoxInterfaceType")->currentText(), QStringLiteral("Analog"));
+    QCOMPARE(W<QDoubleSpinBox>(h, "numericUpDownAspectRatio")->value(), 1.0);
+    QCOMPARE(W<QSpinBox>(h, "numericUpDownColorBitDepthInt")->value(), 1);
+    QVERIFY(W<QRadioButton>(h, "radioButtonBlackWhite")->isChecked());
+    QVERIFY(!W<QDoubleSpinBox>(h, "numericUpDownPrim4x")->isEnabled());
+    QVERIFY(!h.form.isModified());
     // An edit that changes nothing writes the same 32 bytes.
-    f.spin("numericUpDownLaneNb", 1);
-    f.spin("numericUpDownLaneNb", 0);
-    QCOMPARE(DataBlocks(f.form), Fresh());
+    Spin(h, "numericUpDownLaneNb", 1);
+    Spin(h, "numericUpDownLaneNb", 0);
+    QCOMPARE(h.dataBlocks(), Fresh());
   }
 
   void aShortBlockKeepsItsLength() {
     // Read with five payload bytes: an edit inside them writes five bytes again.
-    Fixture f({0xE5, 0x02, 0x94, 0x12, 0x01, 0x66});
-    QVERIFY(f.editor != nullptr);
-    f.spin("numericUpDownLaneNb", 5);
-    QCOMPARE(DataBlocks(f.form), (Bytes{0xE5, 0x02, 0x95, 0x12, 0x01, 0x66}));
-    QVERIFY(f.dialogs.shown.isEmpty());
+    Window h(ImageWith({0xE5, 0x02, 0x94, 0x12, 0x01, 0x66}));
+    QVERIFY(Editor(h) != nullptr);
+    Spin(h, "numericUpDownLaneNb", 5);
+    QCOMPARE(h.dataBlocks(), (Bytes{0xE5, 0x02, 0x95, 0x12, 0x01, 0x66}));
+    QVERIFY(h.dialogs.shown.isEmpty());
   }
 
   void editsAndTheirBytes_data() {
@@ -95,14 +83,14 @@ private slots:
     QFETCH(double, value);
     QFETCH(int, offset);
     QFETCH(int, byte);
-    Fixture f(Fresh());
-    QWidget* w = f.editor->findChild<QWidget*>(box);
+    Window h(ImageWith(Fresh()));
+    QWidget* w = Editor(h)->findChild<QWidget*>(box);
     if (auto* d = qobject_cast<QDoubleSpinBox*>(w)) {
       d->setValue(value);
     } else {
       static_cast<QSpinBox*>(w)->setValue(static_cast<int>(value));
     }
-    const Bytes blocks = DataBlocks(f.form);
+    const Bytes blocks = h.dataBlocks();
     QCOMPARE(blocks.size(), std::size_t{32});
     QCOMPARE(int(blocks[static_cast<std::size_t>(offset)]), byte);
   }
@@ -110,35 +98,35 @@ private slots:
   void clocksOverscanAndTheResponseDirection() {
     Bytes b = Fresh();
     b[31] = 0x5A;
-    Fixture f(b);
-    QCOMPARE(f.w<QSpinBox>("numericUpDownHorizontalOverscan")->value(), 5);
-    QCOMPARE(f.w<QSpinBox>("numericUpDownVerticalOverscan")->value(), 10);
-    f.spin("numericUpDownClkFreqMin", 25);
-    f.spin("numericUpDownClkFreqMax", 600);
-    f.w<QRadioButton>("radioButtonWhiteBlack")->click();
+    Window h(ImageWith(b));
+    QCOMPARE(W<QSpinBox>(h, "numericUpDownHorizontalOverscan")->value(), 5);
+    QCOMPARE(W<QSpinBox>(h, "numericUpDownVerticalOverscan")->value(), 10);
+    Spin(h, "numericUpDownClkFreqMin", 25);
+    Spin(h, "numericUpDownClkFreqMax", 600);
+    W<QRadioButton>(h, "radioButtonWhiteBlack")->click();
     Bytes expected = b;
     expected[5] = 0x66;
     expected[6] = 0x58;
     expected[30] = 0x80;
-    QCOMPARE(DataBlocks(f.form), expected);
+    QCOMPARE(h.dataBlocks(), expected);
   }
 
   void additionalPrimaries() {
-    Fixture f(Fresh());
-    f.spin("numericUpDownAddChromaNb", 1);
-    QVERIFY(f.w<QDoubleSpinBox>("numericUpDownPrim4x")->isEnabled());
-    QVERIFY(!f.w<QDoubleSpinBox>("numericUpDownPrim5x")->isEnabled());
-    f.real("numericUpDownPrim4x", 0.640);
-    f.real("numericUpDownPrim4y", 0.330);
-    Bytes blocks = DataBlocks(f.form);
+    Window h(ImageWith(Fresh()));
+    Spin(h, "numericUpDownAddChromaNb", 1);
+    QVERIFY(W<QDoubleSpinBox>(h, "numericUpDownPrim4x")->isEnabled());
+    QVERIFY(!W<QDoubleSpinBox>(h, "numericUpDownPrim5x")->isEnabled());
+    Real(h, "numericUpDownPrim4x", 0.640);
+    Real(h, "numericUpDownPrim4y", 0.330);
+    Bytes blocks = h.dataBlocks();
     QCOMPARE(int(blocks[22]), 0xE0);
     QCOMPARE(int(blocks[23]), 0x01);
     QCOMPARE(int(blocks[24]), 0xA3);
     QCOMPARE(int(blocks[25]), 0x54);
     for (int i = 26; i < 30; ++i) QCOMPARE(int(blocks[i]), 0);
     // Lowering the count zeroes the primary in the block.
-    f.spin("numericUpDownAddChromaNb", 0);
-    QCOMPARE(DataBlocks(f.form), Fresh());
+    Spin(h, "numericUpDownAddChromaNb", 0);
+    QCOMPARE(h.dataBlocks(), Fresh());
   }
 
   void primaryConversions_data() {
@@ -173,28 +161,28 @@ private slots:
     b[27] = 0x30;  // 5y = 195
     b[28] = 0x30;  // 6x = 192
     b[29] = 0x10;  // 6y = 64
-    Fixture f(b);
-    QCOMPARE(f.w<QComboBox>("comboBoxInterfaceType")->currentText(), QStringLiteral("Reserved (15)"));
-    QCOMPARE(f.w<QComboBox>("comboBoxProtection")->currentText(), QStringLiteral("Reserved (9)"));
-    QCOMPARE(f.w<QDoubleSpinBox>("numericUpDownPrim5x")->value(), 0.999);
-    f.spin("numericUpDownLaneNb", 4);
+    Window h(ImageWith(b));
+    QCOMPARE(W<QComboBox>(h, "comboBoxInterfaceType")->currentText(), QStringLiteral("Reserved (15)"));
+    QCOMPARE(W<QComboBox>(h, "comboBoxProtection")->currentText(), QStringLiteral("Reserved (9)"));
+    QCOMPARE(W<QDoubleSpinBox>(h, "numericUpDownPrim5x")->value(), 0.999);
+    Spin(h, "numericUpDownLaneNb", 4);
     Bytes expected = b;
     expected[2] = 0xF4;
-    QCOMPARE(DataBlocks(f.form), expected);
+    QCOMPARE(h.dataBlocks(), expected);
     // Choosing a named entry replaces the kept code.
-    f.w<QComboBox>("comboBoxInterfaceType")->setCurrentIndex(9);
+    W<QComboBox>(h, "comboBoxInterfaceType")->setCurrentIndex(9);
     expected[2] = 0x94;
-    QCOMPARE(DataBlocks(f.form), expected);
-    QVERIFY(f.dialogs.shown.isEmpty());
+    QCOMPARE(h.dataBlocks(), expected);
+    QVERIFY(h.dialogs.shown.isEmpty());
   }
 
   void aShortBlockReadsAsZerosAndGrowsOnlyToWhatIsSet() {
     // Only six payload bytes: the rest reads as 0, and a value set past them writes the bytes
     // up to it, no more.
-    Fixture f({0xE7, 0x02, 0x95, 0x12, 0x01, 0x66, 0x58});
-    QCOMPARE(f.w<QComboBox>("comboBoxInterfaceType")->currentText(), QStringLiteral("DisplayPort"));
-    QCOMPARE(f.w<QSpinBox>("numericUpDownClkFreqMax")->value(), 600);
-    f.spin("numericUpDownNominalRate", 60);
+    Window h(ImageWith({0xE7, 0x02, 0x95, 0x12, 0x01, 0x66, 0x58}));
+    QCOMPARE(W<QComboBox>(h, "comboBoxInterfaceType")->currentText(), QStringLiteral("DisplayPort"));
+    QCOMPARE(W<QSpinBox>(h, "numericUpDownClkFreqMax")->value(), 600);
+    Spin(h, "numericUpDownNominalRate", 60);
     Bytes expected = Fresh();
     expected[2] = 0x95;
     expected[3] = 0x12;
@@ -204,7 +192,7 @@ private slots:
     expected[20] = 60;
     expected.resize(21);
     expected[0] = 0xF4;
-    QCOMPARE(DataBlocks(f.form), expected);
+    QCOMPARE(h.dataBlocks(), expected);
   }
 };
 

@@ -7,41 +7,41 @@
 #include "CEAVESADTC.h"
 
 using namespace CEATest;
-using namespace CEAEditorTest;
-using namespace WindowTest;
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 
 const Bytes kFresh = {0xA7, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
 const QString kNoRoom = QStringLiteral("No enough empty space in this CEA extension to proceed.\n"
                                        "You have to add a new CEA extension.");
 
-struct Fixture {
-  QTemporaryDir dir;
-  ScriptedDialogs dialogs;
-  MainForm form;
-  CEAVESADTC* editor = nullptr;
+CEAVESADTC* Editor(const Window& h) { return h.editor<CEAVESADTC>("VESADTCControl0"); }
+QLineEdit* Sample(const Window& h, int i) {
+  return Editor(h)->findChild<QLineEdit*>(QStringLiteral("textBoxMeasure%1").arg(i));
+}
+QStringList Samples(const Window& h) {
+  QStringList texts;
+  for (int i = 0; i < Editor(h)->rowCount(); ++i) texts << Sample(h, i)->text();
+  return texts;
+}
+QComboBox* Count(const Window& h) { return Find<QComboBox>(Editor(h), "comboBoxMeasureNb"); }
+void Write(const Window& h) { Find<QPushButton>(Editor(h), "buttonWrite")->click(); }
 
-  explicit Fixture(const Bytes& blocks) {
-    std::vector<uint8_t> block = CTABlock(3, static_cast<uint8_t>(4 + blocks.size()), 0x00);
-    std::copy(blocks.begin(), blocks.end(), block.begin() + 4);
-    OpenImage(form, dialogs, dir, ImageOf(4, {block}));
-    editor = form.ceaExtensionPage(0)->findChild<CEAVESADTC*>(QStringLiteral("VESADTCControl0"));
+// Shows the window on the editor's tab, so that the clicks into its boxes move real focus.
+void Front(Window& h) {
+  QVERIFY(h.show());
+  h.form.tabControlGen()->setCurrentWidget(h.page()->parentWidget());
+  for (int i = 0; i < h.tabs()->count(); ++i) {
+    if (h.page()->editorAt(i) == Editor(h)) h.tabs()->setCurrentIndex(i);
   }
-  QLineEdit* sample(int i) const { return editor->findChild<QLineEdit*>(QStringLiteral("textBoxMeasure%1").arg(i)); }
-  QStringList samples() const {
-    QStringList texts;
-    for (int i = 0; i < editor->rowCount(); ++i) texts << sample(i)->text();
-    return texts;
-  }
-  void type(const QStringList& values) const {
-    for (int i = 0; i < values.size(); ++i) sample(i)->setText(values[i]);
-  }
-  void write() const { Find<QPushButton>(editor, "buttonWrite")->click(); }
-  QComboBox* count() const { return Find<QComboBox>(editor, "comboBoxMeasureNb"); }
-};
+  // Rows made for a new count are shown on the next pass of the event loop.
+  QCoreApplication::processEvents();
+}
+
+// Types the samples into their boxes, one after the other.
+void Type(Window& h, const QStringList& values) {
+  Front(h);
+  for (int i = 0; i < values.size(); ++i) TypeInto(Sample(h, i), values[i]);
+}
 
 }  // namespace
 
@@ -49,35 +49,36 @@ class VESATransferTest : public QObject {
   Q_OBJECT
 private slots:
   void aFreshBlockShowsItsRows() {
-    Fixture f(kFresh);
-    QVERIFY(f.editor != nullptr);
-    QCOMPARE(f.samples(), (QStringList{"0", "0", "0", "0", "0", "0", "0", "1023"}));
-    QCOMPARE(f.count()->currentText(), QStringLiteral("8"));
+    Window h(ImageWith(kFresh));
+    QVERIFY(Editor(h) != nullptr);
+    QCOMPARE(Samples(h), (QStringList{"0", "0", "0", "0", "0", "0", "0", "1023"}));
+    QCOMPARE(Count(h)->currentText(), QStringLiteral("8"));
     // Typing writes nothing; only the button does.
-    f.sample(3)->setText(QStringLiteral("5"));
-    QVERIFY(!f.form.isModified());
+    Front(h);
+    TypeInto(Sample(h, 3), QStringLiteral("5"));
+    QVERIFY(!h.form.isModified());
   }
 
   void eightSamplesForWhite() {
-    Fixture f(kFresh);
-    f.type({"0", "100", "200", "300", "400", "500", "600", "700"});
-    f.write();
-    QVERIFY(f.dialogs.shown.isEmpty());
-    QCOMPARE(DataBlocks(f.form), (Bytes{0xA7, 0x00, 0x92, 0x92, 0x92, 0x93, 0x92, 0x92}));
-    Find<QPushButton>(f.editor, "buttonRead")->click();
-    QCOMPARE(f.samples(), (QStringList{"0", "146", "292", "438", "585", "731", "877", "1023"}));
+    Window h(ImageWith(kFresh));
+    Type(h, {"0", "100", "200", "300", "400", "500", "600", "700"});
+    Write(h);
+    QVERIFY(h.dialogs.shown.isEmpty());
+    QCOMPARE(h.dataBlocks(), (Bytes{0xA7, 0x00, 0x92, 0x92, 0x92, 0x93, 0x92, 0x92}));
+    Find<QPushButton>(Editor(h), "buttonRead")->click();
+    QCOMPARE(Samples(h), (QStringList{"0", "146", "292", "438", "585", "731", "877", "1023"}));
     // Writing the shown values again changes nothing.
-    const Bytes before = DataBlocks(f.form);
-    f.write();
-    QCOMPARE(DataBlocks(f.form), before);
+    const Bytes before = h.dataBlocks();
+    Write(h);
+    QCOMPARE(h.dataBlocks(), before);
   }
 
   void redWithAFirstValue() {
-    Fixture f(kFresh);
-    Find<QComboBox>(f.editor, "comboBoxTransferCharact")->setCurrentIndex(1);
-    f.type({"10", "20", "30", "40", "50", "60", "70", "1023"});
-    f.write();
-    QCOMPARE(DataBlocks(f.form), (Bytes{0xA7, 0x4A, 10, 10, 10, 10, 10, 10}));
+    Window h(ImageWith(kFresh));
+    Find<QComboBox>(Editor(h), "comboBoxTransferCharact")->setCurrentIndex(1);
+    Type(h, {"10", "20", "30", "40", "50", "60", "70", "1023"});
+    Write(h);
+    QCOMPARE(h.dataBlocks(), (Bytes{0xA7, 0x4A, 10, 10, 10, 10, 10, 10}));
   }
 
   void refusals_data() {
@@ -103,14 +104,14 @@ private slots:
     QFETCH(QStringList, values);
     QFETCH(QString, message);
     Bytes loaded = {0xA7, 0x05, 1, 2, 3, 4, 5, 6};
-    Fixture f(loaded);
-    f.type(values);
-    f.write();
-    QCOMPARE(f.dialogs.texts(), QStringList{message});
-    QCOMPARE(f.dialogs.shown[0].caption, QStringLiteral("Error"));
-    QCOMPARE(f.dialogs.shown[0].icon, QMessageBox::Critical);
-    QCOMPARE(DataBlocks(f.form), loaded);
-    QVERIFY(!f.form.isModified());
+    Window h(ImageWith(loaded));
+    Type(h, values);
+    Write(h);
+    QCOMPARE(h.dialogs.texts(), QStringList{message});
+    QCOMPARE(h.dialogs.shown[0].caption, QStringLiteral("Error"));
+    QCOMPARE(h.dialogs.shown[0].icon, QMessageBox::Critical);
+    QCOMPARE(h.dataBlocks(), loaded);
+    QVERIFY(!h.form.isModified());
   }
 
   void moreSamplesNeedRoom() {
@@ -122,43 +123,43 @@ private slots:
     }
     blocks.push_back(0x46);
     blocks.insert(blocks.end(), 6, 0x01);
-    Fixture f(blocks);
+    Window h(ImageWith(blocks));
     // The writer puts the video blocks first.
     constexpr std::size_t kDTCAt = 3 * 32 + 7;
     QStringList sixteen;
     for (int i = 0; i < 16; ++i) sixteen << QString::number(i * 10);
-    f.count()->setCurrentIndex(1);
-    QCOMPARE(f.editor->rowCount(), 16);
-    f.type(sixteen);
-    f.write();
-    QVERIFY(f.dialogs.shown.isEmpty());
-    QCOMPARE(int(DataBlocks(f.form)[kDTCAt]), 0xAF);
+    Count(h)->setCurrentIndex(1);
+    QCOMPARE(Editor(h)->rowCount(), 16);
+    Type(h, sixteen);
+    Write(h);
+    QVERIFY(h.dialogs.shown.isEmpty());
+    QCOMPARE(int(h.dataBlocks()[kDTCAt]), 0xAF);
     // 32 samples need 16 more bytes: refused, nothing written.
-    f.count()->setCurrentIndex(2);
+    Count(h)->setCurrentIndex(2);
     QStringList thirtyTwo;
     for (int i = 0; i < 32; ++i) thirtyTwo << QString::number(i * 10);
-    f.type(thirtyTwo);
-    const Bytes before = DataBlocks(f.form);
-    f.write();
-    QCOMPARE(f.dialogs.texts(), QStringList{kNoRoom});
-    QCOMPARE(DataBlocks(f.form), before);
+    Type(h, thirtyTwo);
+    const Bytes before = h.dataBlocks();
+    Write(h);
+    QCOMPARE(h.dialogs.texts(), QStringList{kNoRoom});
+    QCOMPARE(h.dataBlocks(), before);
     // Back to 8 needs none.
-    f.dialogs.shown.clear();
-    f.count()->setCurrentIndex(0);
-    f.type({"0", "100", "200", "300", "400", "500", "600", "700"});
-    f.write();
-    QVERIFY(f.dialogs.shown.isEmpty());
-    QCOMPARE(int(DataBlocks(f.form)[kDTCAt]), 0xA7);
+    h.dialogs.shown.clear();
+    Count(h)->setCurrentIndex(0);
+    Type(h, {"0", "100", "200", "300", "400", "500", "600", "700"});
+    Write(h);
+    QVERIFY(h.dialogs.shown.isEmpty());
+    QCOMPARE(int(h.dataBlocks()[kDTCAt]), 0xA7);
   }
 
   void aBlockOfAnotherLengthGetsItsRows() {
-    Fixture f({0xA4, 0xC3, 0x10, 0x20, 0x30});
-    QCOMPARE(Find<QComboBox>(f.editor, "comboBoxTransferCharact")->currentText(), QStringLiteral("Blue"));
-    QCOMPARE(f.samples(), (QStringList{"3", "19", "51", "99", "1023"}));
-    QCOMPARE(f.count()->currentText(), QStringLiteral("8"));
+    Window h(ImageWith({0xA4, 0xC3, 0x10, 0x20, 0x30}));
+    QCOMPARE(Find<QComboBox>(Editor(h), "comboBoxTransferCharact")->currentText(), QStringLiteral("Blue"));
+    QCOMPARE(Samples(h), (QStringList{"3", "19", "51", "99", "1023"}));
+    QCOMPARE(Count(h)->currentText(), QStringLiteral("8"));
     // The list asks for 8 samples that the panel does not have.
-    f.write();
-    QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("Sample 5 cannot be empty.")});
+    Write(h);
+    QCOMPARE(h.dialogs.texts(), QStringList{QStringLiteral("Sample 5 cannot be empty.")});
   }
 };
 

@@ -12,55 +12,30 @@
 #include "CEAYcbYcr420.h"
 
 using namespace CEATest;
-using namespace WindowTest;
 
 namespace {
 
 const QString kRange = QStringLiteral("Video ID Code must be in range of 1 to 127 or in range of 193 to 253");
 
+// The editor's widgets of slot s (1..4) and of the page selector.
 template <typename T>
-T* Child(QWidget* w, const QString& name) {
-  T* c = w->findChild<T*>(name);
+T* Child(const QWidget* editor, const QString& name) {
+  T* c = Find<T>(editor, name);
   if (c == nullptr) qWarning() << "no widget" << name;
   return c;
 }
-
-struct Fixture {
-  QTemporaryDir dir;
-  ScriptedDialogs dialogs;
-  MainForm form;
-  CEABlockEditor* editor = nullptr;
-
-  // Opens the image and finds the editor on the tab `tab` of extension 0.
-  bool open(const std::vector<uint8_t>& image, const QString& tab) {
-    OpenImage(form, dialogs, dir, image);
-    CEAExtension* page = form.ceaExtensionPage(0);
-    if (page == nullptr) return false;
-    for (int i = 0; i < page->tabControlCEA()->count(); ++i) {
-      if (page->tabControlCEA()->widget(i)->objectName() == tab) editor = page->editorAt(i);
-    }
-    return editor != nullptr;
-  }
-  QLineEdit* code(int s) { return Child<QLineEdit>(editor, QStringLiteral("textBoxVIC%1").arg(s)); }
-  QComboBox* label(int s) { return Child<QComboBox>(editor, QStringLiteral("comboBoxVIC%1").arg(s)); }
-  QCheckBox* native(int s) { return Child<QCheckBox>(editor, QStringLiteral("checkBoxNative%1").arg(s)); }
-  QGroupBox* group(int s) { return Child<QGroupBox>(editor, QStringLiteral("groupBoxVideoDesc%1").arg(s)); }
-  QComboBox* pages() { return Child<QComboBox>(editor, QStringLiteral("comboBoxVideoDescNb")); }
-  QPushButton* add() { return Child<QPushButton>(editor, QStringLiteral("buttonAddDesc")); }
-  QPushButton* remove() { return Child<QPushButton>(editor, QStringLiteral("buttonremoveDesc")); }
-  std::vector<uint8_t> bytes(std::size_t from, std::size_t n) {
-    const auto b = Block(form, 1);
-    return std::vector<uint8_t>(b.begin() + static_cast<std::ptrdiff_t>(from),
-                                b.begin() + static_cast<std::ptrdiff_t>(from + n));
-  }
-  QStringList pageTexts() {
-    QStringList t;
-    for (int i = 0; i < pages()->count(); ++i) t << pages()->itemText(i);
-    return t;
-  }
-};
-
-using Bytes = std::vector<uint8_t>;
+QLineEdit* Code(const QWidget* e, int s) { return Child<QLineEdit>(e, QStringLiteral("textBoxVIC%1").arg(s)); }
+QComboBox* Label(const QWidget* e, int s) { return Child<QComboBox>(e, QStringLiteral("comboBoxVIC%1").arg(s)); }
+QCheckBox* Native(const QWidget* e, int s) { return Child<QCheckBox>(e, QStringLiteral("checkBoxNative%1").arg(s)); }
+QGroupBox* Group(const QWidget* e, int s) { return Child<QGroupBox>(e, QStringLiteral("groupBoxVideoDesc%1").arg(s)); }
+QComboBox* Pages(const QWidget* e) { return Child<QComboBox>(e, QStringLiteral("comboBoxVideoDescNb")); }
+QPushButton* AddButton(const QWidget* e) { return Child<QPushButton>(e, QStringLiteral("buttonAddDesc")); }
+QPushButton* RemoveButton(const QWidget* e) { return Child<QPushButton>(e, QStringLiteral("buttonremoveDesc")); }
+QStringList PageTexts(const QWidget* e) {
+  QStringList t;
+  for (int i = 0; i < Pages(e)->count(); ++i) t << Pages(e)->itemText(i);
+  return t;
+}
 
 }  // namespace
 
@@ -68,26 +43,27 @@ class VideoEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void loadedDescriptorsAreShownWithTheirFlagsAndLabels() {
-    Fixture f;
-    QVERIFY(f.open(ImageWith({0x44, 0x90, 0x41, 0xC1, 0x04}), QStringLiteral("VideoDataTabPage0")));
-    QVERIFY(qobject_cast<CEAVideo*>(f.editor) != nullptr);
-    QCOMPARE(f.editor->objectName(), QStringLiteral("VideoControl0"));
-    QCOMPARE(f.code(1)->text(), QStringLiteral("16"));
-    QVERIFY(f.native(1)->isChecked());
-    QCOMPARE(f.label(1)->currentText(), QStringLiteral("1920x1080p 60Hz 16:9"));
-    QCOMPARE(f.code(2)->text(), QStringLiteral("65"));
-    QVERIFY(!f.native(2)->isEnabled());
-    QCOMPARE(f.code(3)->text(), QStringLiteral("193"));
-    QCOMPARE(f.label(3)->currentText(), QStringLiteral("5120x2160p 2x120Hz 64:27"));
-    QVERIFY(!f.native(4)->isChecked());
-    QCOMPARE(f.pageTexts(), QStringList{QStringLiteral("1-4")});
-    QVERIFY(f.dialogs.shown.isEmpty());
+    Window w(ImageWith({0x44, 0x90, 0x41, 0xC1, 0x04}));
+    CEABlockEditor* e = w.editor("VideoDataTabPage0");
+    QVERIFY(e != nullptr);
+    QVERIFY(qobject_cast<CEAVideo*>(e) != nullptr);
+    QCOMPARE(e->objectName(), QStringLiteral("VideoControl0"));
+    QCOMPARE(Code(e, 1)->text(), QStringLiteral("16"));
+    QVERIFY(Native(e, 1)->isChecked());
+    QCOMPARE(Label(e, 1)->currentText(), QStringLiteral("1920x1080p 60Hz 16:9"));
+    QCOMPARE(Code(e, 2)->text(), QStringLiteral("65"));
+    QVERIFY(!Native(e, 2)->isEnabled());
+    QCOMPARE(Code(e, 3)->text(), QStringLiteral("193"));
+    QCOMPARE(Label(e, 3)->currentText(), QStringLiteral("5120x2160p 2x120Hz 64:27"));
+    QVERIFY(!Native(e, 4)->isChecked());
+    QCOMPARE(PageTexts(e), QStringList{QStringLiteral("1-4")});
+    QVERIFY(w.dialogs.shown.isEmpty());
     // Filling never rewrote the block.
-    QVERIFY(!f.form.isModified());
+    QVERIFY(!w.form.isModified());
     // An edit of slot 4 leaves the others' bytes as they were.
-    f.native(4)->click();
-    QCOMPARE(f.bytes(4, 5), (Bytes{0x44, 0x90, 0x41, 0xC1, 0x84}));
-    QVERIFY(ChecksumsRight(f.form));
+    Native(e, 4)->click();
+    QCOMPARE(w.bytes(4, 5), (Bytes{0x44, 0x90, 0x41, 0xC1, 0x84}));
+    QVERIFY(w.checksumsRight());
   }
 
   void editsWriteTheirBytes() {
@@ -110,21 +86,22 @@ private slots:
         {"zero", 2, QStringLiteral("0"), -1, false, {0x42, 0x90, 0x01}, kRange},
     };
     for (const Case& c : cases) {
-      Fixture f;
-      QVERIFY(f.open(ImageWith({0x42, 0x90, 0x02}), QStringLiteral("VideoDataTabPage0")));
-      if (!c.typed.isEmpty()) f.code(c.slot)->setText(c.typed);
-      if (c.labelPosition >= 0) f.label(c.slot)->setCurrentIndex(c.labelPosition);
-      if (c.tickNative) f.native(c.slot)->click();
-      QVERIFY2(f.bytes(4, 3) == c.expected, c.name);
+      Window w(ImageWith({0x42, 0x90, 0x02}));
+      CEABlockEditor* e = w.editor("VideoDataTabPage0");
+      QVERIFY2(e != nullptr, c.name);
+      if (!c.typed.isEmpty()) TypeInto(Code(e, c.slot), c.typed);
+      if (c.labelPosition >= 0) Label(e, c.slot)->setCurrentIndex(c.labelPosition);
+      if (c.tickNative) Native(e, c.slot)->click();
+      QVERIFY2(w.bytes(4, 3) == c.expected, c.name);
       if (c.message.isEmpty()) {
-        QVERIFY2(f.dialogs.shown.isEmpty(), c.name);
+        QVERIFY2(w.dialogs.shown.isEmpty(), c.name);
       } else {
-        QVERIFY2(!f.dialogs.shown.isEmpty() && f.dialogs.shown.first().text == c.message, c.name);
-        QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Error"));
-        QCOMPARE(f.dialogs.shown.first().icon, QMessageBox::Warning);
-        QCOMPARE(f.code(c.slot)->text(), QStringLiteral("1"));
+        QVERIFY2(!w.dialogs.shown.isEmpty() && w.dialogs.shown.first().text == c.message, c.name);
+        QCOMPARE(w.dialogs.shown.first().caption, QStringLiteral("Error"));
+        QCOMPARE(w.dialogs.shown.first().icon, QMessageBox::Warning);
+        QCOMPARE(Code(e, c.slot)->text(), QStringLiteral("1"));
       }
-      QVERIFY(ChecksumsRight(f.form));
+      QVERIFY(w.checksumsRight());
     }
   }
 
@@ -134,129 +111,166 @@ private slots:
     struct Case {
       const char* name;
       Bytes block;
-      QString tab;
+      const char* tab;
       std::size_t at;  // first SVD byte in the block
     };
     const Case cases[] = {
-        {"video", {0x44, 0x00, 0x80, 0xF0, 0x90}, QStringLiteral("VideoDataTabPage0"), 5},
-        {"YCbCr 4:2:0 video", {0xE5, 0x0E, 0x00, 0x80, 0xF0, 0x90}, QStringLiteral("YCbCr420VideoTabPage0"), 6},
+        {"video", {0x44, 0x00, 0x80, 0xF0, 0x90}, "VideoDataTabPage0", 5},
+        {"YCbCr 4:2:0 video", {0xE5, 0x0E, 0x00, 0x80, 0xF0, 0x90}, "YCbCr420VideoTabPage0", 6},
     };
     for (const Case& c : cases) {
-      Fixture f;
-      std::vector<uint8_t> block(128, 0);
-      block[0] = 0x02;
-      block[1] = 0x03;
-      block[2] = static_cast<uint8_t>(4 + c.block.size());
-      std::copy(c.block.begin(), c.block.end(), block.begin() + 4);
-      QVERIFY2(f.open(ImageOf(4, {block}), c.tab), c.name);
-      QVERIFY2(f.dialogs.shown.isEmpty(), c.name);
+      Window w(ImageWith(c.block));
+      CEABlockEditor* e = w.editor(c.tab);
+      QVERIFY2(e != nullptr, c.name);
+      QVERIFY2(w.dialogs.shown.isEmpty(), c.name);
       const QString codes[] = {QStringLiteral("0"), QStringLiteral("128"), QStringLiteral("240")};
       for (int s = 1; s <= 3; ++s) {
-        QVERIFY2(f.code(s)->text() == codes[s - 1], c.name);
-        QVERIFY2(f.label(s)->currentText() == QStringLiteral("Reserved (%1)").arg(codes[s - 1]), c.name);
-        QVERIFY2(!f.native(s)->isEnabled(), c.name);
+        QVERIFY2(Code(e, s)->text() == codes[s - 1], c.name);
+        QVERIFY2(Label(e, s)->currentText() == QStringLiteral("Reserved (%1)").arg(codes[s - 1]), c.name);
+        QVERIFY2(!Native(e, s)->isEnabled(), c.name);
       }
-      QVERIFY2(!f.form.isModified(), c.name);
-      f.native(4)->click();
-      QVERIFY2(f.bytes(c.at, 4) == (Bytes{0x00, 0x80, 0xF0, 0x10}), c.name);
+      QVERIFY2(!w.form.isModified(), c.name);
+      Native(e, 4)->click();
+      QVERIFY2(w.bytes(c.at, 4) == (Bytes{0x00, 0x80, 0xF0, 0x10}), c.name);
       // Choosing a label replaces the stored code, and its entry leaves the list.
-      f.label(2)->setCurrentIndex(15);
-      QVERIFY2(f.bytes(c.at, 4) == (Bytes{0x00, 0x10, 0xF0, 0x10}), c.name);
-      QVERIFY2(f.label(2)->count() == static_cast<int>(kVICListSize), c.name);
-      QVERIFY2(f.dialogs.shown.isEmpty(), c.name);
-      QVERIFY(ChecksumsRight(f.form));
+      Label(e, 2)->setCurrentIndex(15);
+      QVERIFY2(w.bytes(c.at, 4) == (Bytes{0x00, 0x10, 0xF0, 0x10}), c.name);
+      QVERIFY2(Label(e, 2)->count() == static_cast<int>(kVICListSize), c.name);
+      QVERIFY2(w.dialogs.shown.isEmpty(), c.name);
+      QVERIFY(w.checksumsRight());
     }
   }
 
   void choosingAVICAbove64ClearsTheNativeFlag() {
-    Fixture f;
-    QVERIFY(f.open(ImageWith({0x41, 0x90}), QStringLiteral("VideoDataTabPage0")));
-    f.code(1)->setText(QStringLiteral("65"));
-    QVERIFY(!f.native(1)->isChecked());
-    QVERIFY(!f.native(1)->isEnabled());
-    QCOMPARE(f.bytes(4, 2), (Bytes{0x41, 0x41}));
+    Window w(ImageWith({0x41, 0x90}));
+    CEABlockEditor* e = w.editor("VideoDataTabPage0");
+    QVERIFY(e != nullptr);
+    TypeInto(Code(e, 1), QStringLiteral("65"));
+    QVERIFY(!Native(e, 1)->isChecked());
+    QVERIFY(!Native(e, 1)->isEnabled());
+    QCOMPARE(w.bytes(4, 2), (Bytes{0x41, 0x41}));
   }
 
   void pagesOfFourAndTheButtons() {
-    Fixture f;
-    QVERIFY(f.open(ImageWith({0x45, 0x01, 0x02, 0x03, 0x04, 0x05}), QStringLiteral("VideoDataTabPage0")));
-    QCOMPARE(f.pageTexts(), (QStringList{QStringLiteral("1-4"), QStringLiteral("5-5")}));
-    QVERIFY(f.remove()->isEnabled());
-    f.pages()->setCurrentIndex(1);
-    QCOMPARE(f.group(1)->title(), QStringLiteral("Video Descriptor 5"));
-    QCOMPARE(f.code(1)->text(), QStringLiteral("5"));
-    QVERIFY(f.group(1)->isEnabled());
-    QVERIFY(!f.group(2)->isEnabled());
+    Window w(ImageWith({0x45, 0x01, 0x02, 0x03, 0x04, 0x05}));
+    CEABlockEditor* e = w.editor("VideoDataTabPage0");
+    QVERIFY(e != nullptr);
+    QCOMPARE(PageTexts(e), (QStringList{QStringLiteral("1-4"), QStringLiteral("5-5")}));
+    QVERIFY(RemoveButton(e)->isEnabled());
+    Pages(e)->setCurrentIndex(1);
+    QCOMPARE(Group(e, 1)->title(), QStringLiteral("Video Descriptor 5"));
+    QCOMPARE(Code(e, 1)->text(), QStringLiteral("5"));
+    QVERIFY(Group(e, 1)->isEnabled());
+    QVERIFY(!Group(e, 2)->isEnabled());
     // "-" drops the last one; the list shrinks to one page, shown.
-    f.remove()->click();
-    QCOMPARE(f.pageTexts(), QStringList{QStringLiteral("1-4")});
-    QCOMPARE(f.pages()->currentIndex(), 0);
-    QCOMPARE(f.group(1)->title(), QStringLiteral("Video Descriptor 1"));
-    QCOMPARE(f.bytes(4, 6), (Bytes{0x44, 0x01, 0x02, 0x03, 0x04, 0x00}));
+    RemoveButton(e)->click();
+    QCOMPARE(PageTexts(e), QStringList{QStringLiteral("1-4")});
+    QCOMPARE(Pages(e)->currentIndex(), 0);
+    QCOMPARE(Group(e, 1)->title(), QStringLiteral("Video Descriptor 1"));
+    QCOMPARE(w.bytes(4, 6), (Bytes{0x44, 0x01, 0x02, 0x03, 0x04, 0x00}));
     // "+" appends VIC 1 and keeps the page.
-    f.add()->click();
-    QCOMPARE(f.bytes(4, 6), (Bytes{0x45, 0x01, 0x02, 0x03, 0x04, 0x01}));
-    QCOMPARE(f.pageTexts(), (QStringList{QStringLiteral("1-4"), QStringLiteral("5-5")}));
-    QCOMPARE(f.pages()->currentIndex(), 0);
-    QVERIFY(f.dialogs.shown.isEmpty());
+    AddButton(e)->click();
+    QCOMPARE(w.bytes(4, 6), (Bytes{0x45, 0x01, 0x02, 0x03, 0x04, 0x01}));
+    QCOMPARE(PageTexts(e), (QStringList{QStringLiteral("1-4"), QStringLiteral("5-5")}));
+    QCOMPARE(Pages(e)->currentIndex(), 0);
+    QVERIFY(w.dialogs.shown.isEmpty());
   }
 
   void capacityAndFreeSpace() {
     // A full video block (31) and a full 4:2:0 block (30): "+" is off; pressing it anyway says so.
-    std::vector<uint8_t> video(32, 0x01);
-    video[0] = 0x5F;
-    std::vector<uint8_t> content = video;
-    std::vector<uint8_t> y420(32, 0x02);
+    Bytes content(32, 0x01);
+    content[0] = 0x5F;
+    Bytes y420(32, 0x02);
     y420[0] = 0xFF;
     y420[1] = 0x0E;
     content.insert(content.end(), y420.begin(), y420.end());
-    std::vector<uint8_t> block(128, 0);
-    block[0] = 0x02;
-    block[1] = 0x03;
-    block[2] = static_cast<uint8_t>(4 + content.size());
-    std::copy(content.begin(), content.end(), block.begin() + 4);
-    Fixture f;
-    QVERIFY(f.open(ImageOf(4, {block}), QStringLiteral("VideoDataTabPage0")));
-    QVERIFY(!f.add()->isEnabled());
-    QCOMPARE(f.pages()->count(), 8);
-    f.add()->setEnabled(true);
-    f.add()->click();
-    QCOMPARE(f.dialogs.shown.size(), 1);
-    QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Information"));
-    QCOMPARE(f.bytes(4, 1), Bytes{0x5F});
-    CEAExtension* page = f.form.ceaExtensionPage(0);
-    CEABlockEditor* y = nullptr;
-    for (int i = 0; i < page->tabControlCEA()->count(); ++i) {
-      if (page->tabControlCEA()->widget(i)->objectName() == QStringLiteral("YCbCr420VideoTabPage0")) y = page->editorAt(i);
-    }
-    QVERIFY(qobject_cast<CEAYcbYcr420*>(y) != nullptr);
-    QVERIFY(!y->findChild<QPushButton*>(QStringLiteral("buttonAddDesc"))->isEnabled());
-    QCOMPARE(y->findChild<QLabel*>(QStringLiteral("labelVideoData"))->text(), QStringLiteral("YCbCr 4:2:0 Video data"));
+    Window w(ImageWith(content));
+    CEABlockEditor* e = w.editor("VideoDataTabPage0");
+    QVERIFY(e != nullptr);
+    QVERIFY(!AddButton(e)->isEnabled());
+    QCOMPARE(Pages(e)->count(), 8);
+    AddButton(e)->setEnabled(true);
+    AddButton(e)->click();
+    QCOMPARE(w.dialogs.shown.size(), 1);
+    QCOMPARE(w.dialogs.shown.first().caption, QStringLiteral("Information"));
+    QCOMPARE(w.bytes(4, 1), Bytes{0x5F});
+    auto* y = w.editor<CEAYcbYcr420>("YCbCr420VideoTabPage0");
+    QVERIFY(y != nullptr);
+    QVERIFY(!AddButton(y)->isEnabled());
+    QCOMPARE(Find<QLabel>(y, "labelVideoData")->text(), QStringLiteral("YCbCr 4:2:0 Video data"));
   }
 
   void aYCbCr420BlockWithoutDescriptors() {
-    Fixture f;
-    QVERIFY(f.open(ImageWith({0xE1, 0x0E, 0x41, 0x10}), QStringLiteral("YCbCr420VideoTabPage0")));
-    QCOMPARE(f.pageTexts(), QStringList{QStringLiteral("1-1")});
-    QVERIFY(f.dialogs.shown.isEmpty());
-    QVERIFY(!f.remove()->isEnabled());
-    f.add()->click();
+    Window w(ImageWith({0xE1, 0x0E, 0x41, 0x10}));
+    CEABlockEditor* e = w.editor("YCbCr420VideoTabPage0");
+    QVERIFY(e != nullptr);
+    QCOMPARE(PageTexts(e), QStringList{QStringLiteral("1-1")});
+    QVERIFY(w.dialogs.shown.isEmpty());
+    QVERIFY(!RemoveButton(e)->isEnabled());
+    AddButton(e)->click();
     // Written in kind order: the video block first, then the 4:2:0 block with its new SVD.
-    QCOMPARE(f.bytes(4, 5), (Bytes{0x41, 0x10, 0xE2, 0x0E, 0x01}));
+    QCOMPARE(w.bytes(4, 5), (Bytes{0x41, 0x10, 0xE2, 0x0E, 0x01}));
   }
 
   void anAddedBlockShowsItsDefault() {
-    Fixture f;
-    QVERIFY(f.open(ImageWith({}), QStringLiteral("none")) == false);
-    CEAExtension* page = f.form.ceaExtensionPage(0);
+    Window w(ImageWith(Bytes{}));
+    QVERIFY(w.editor("none") == nullptr);
+    CEAExtension* page = w.page();
     QVERIFY(page != nullptr);
     page->AddDataBlock(0);
-    QCOMPARE(f.bytes(4, 2), (Bytes{0x41, 0x01}));
+    QCOMPARE(w.bytes(4, 2), (Bytes{0x41, 0x01}));
     CEABlockEditor* editor = page->editorAt(page->tabControlCEA()->count() - 1);
     QVERIFY(qobject_cast<CEAVideo*>(editor) != nullptr);
-    QCOMPARE(editor->findChild<QLineEdit*>(QStringLiteral("textBoxVIC1"))->text(), QStringLiteral("1"));
-    editor->findChild<QLineEdit*>(QStringLiteral("textBoxVIC1"))->setText(QStringLiteral("16"));
-    QCOMPARE(f.bytes(4, 2), (Bytes{0x41, 0x10}));
+    QCOMPARE(Code(editor, 1)->text(), QStringLiteral("1"));
+    TypeInto(Code(editor, 1), QStringLiteral("16"));
+    QCOMPARE(w.bytes(4, 2), (Bytes{0x41, 0x10}));
+  }
+
+  void aRealBlockKeepsEveryOtherBitThroughAnEdit_data() {
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<int>("extendedTag");  // -1 for the video block
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("typed");  // into the code box; empty: tick the native flag
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("mask");
+    // 15 codes, none native: VIC 1, 2, 3, 17, ...
+    QTest::newRow("video, native VIC 1") << "ACI22FD-E83B7B810874" << -1 << "VideoDataTabPage0" << 1 << "" << 0x80 << 0x80;
+    QTest::newRow("video, VIC 2 to 16") << "ACI22FD-E83B7B810874" << -1 << "VideoDataTabPage0" << 2 << "16" << 0x10 << 0xFF;
+    // Codes 118 and 117, in a CTA extension that follows the image's block map.
+    QTest::newRow("4:2:0 video, VIC 118 to 97")
+        << "DEL4288-0AB370D11BA2" << 0x0E << "YCbCr420VideoTabPage0" << 1 << "97" << 0x61 << 0xFF;
+  }
+  void aRealBlockKeepsEveryOtherBitThroughAnEdit() {
+    // A monitor's block: one typed code or one tick changes that descriptor's byte and nothing
+    // else the codec would write.
+    QFETCH(QString, image);
+    QFETCH(int, extendedTag);
+    QFETCH(QString, tab);
+    QFETCH(int, slot);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    QFETCH(int, mask);
+    const Bytes loaded = CorpusImage(image);
+    if (loaded.empty()) QSKIP("no corpus");
+    Window w(loaded);
+    CEABlockEditor* e = w.editor(tab);
+    QVERIFY(e != nullptr);
+    QVERIFY(!w.form.isModified());
+    if (typed.isEmpty()) {
+      Native(e, slot)->click();
+    } else {
+      TypeInto(Code(e, slot), typed);
+    }
+    const Bytes baseline = Rewritten(loaded);
+    const Bytes block = CorpusDataBlock(image, extendedTag < 0 ? 2 : 7, extendedTag);
+    const std::ptrdiff_t at = OffsetOf(baseline, block, 128);
+    QVERIFY(at > 0);
+    // The codes follow the header, and for tag 7 its extended tag.
+    const std::size_t svd = static_cast<std::size_t>(at) + (extendedTag < 0 ? 1 : 2) + static_cast<std::size_t>(slot - 1);
+    const Bytes expected = WithByte(baseline, svd, static_cast<uint8_t>(value), static_cast<uint8_t>(mask));
+    QCOMPARE(Hex(w.image()), Hex(expected));
+    QVERIFY(w.dialogs.shown.isEmpty());
   }
 };
 

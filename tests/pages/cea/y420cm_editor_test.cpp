@@ -7,7 +7,7 @@
 #include "CEATestSupport.h"
 #include "CEAY420CapabilityMap.h"
 
-using namespace VideoEditorsTest;
+using namespace CEATest;
 
 namespace {
 
@@ -17,19 +17,29 @@ QStringList Texts(const QListWidget* list) {
   return t;
 }
 
+template <typename T>
+T* Child(const Window& w, const char* name) {
+  return Find<T>(w.editor("Y420CMTabPage0"), name);
+}
+
+// `blocks` with every header's tag code cleared: reserved tag-0 blocks of the same lengths.
+Bytes AsTagZero(Bytes blocks) {
+  for (std::size_t at = 0; at < blocks.size(); at += 1 + (blocks[at] & 0x1F)) blocks[at] &= 0x1F;
+  return blocks;
+}
+
 }  // namespace
 
 class Y420CMEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void addsAndRemovesRebuildTheMap() {
-    Fixture f;
-    QVERIFY(f.open(ImageWith({0xE1, 0x0F}), QStringLiteral("Y420CMTabPage0")));
-    QVERIFY(qobject_cast<CEAY420CapabilityMap*>(f.editor) != nullptr);
-    auto* svd = f.child<QSpinBox>("numericUpDownSVD");
-    auto* add = f.child<QPushButton>("buttonAdd");
-    auto* remove = f.child<QPushButton>("buttonRemove");
-    auto* list = f.child<QListWidget>("listBoxMap");
+    Window f(ImageWith({0xE1, 0x0F}));
+    QVERIFY(f.editor<CEAY420CapabilityMap>("Y420CMTabPage0") != nullptr);
+    auto* svd = Child<QSpinBox>(f, "numericUpDownSVD");
+    auto* add = Child<QPushButton>(f, "buttonAdd");
+    auto* remove = Child<QPushButton>(f, "buttonRemove");
+    auto* list = Child<QListWidget>(f, "listBoxMap");
     QVERIFY(!remove->isEnabled());
     for (int v : {0, 1, 9}) {
       svd->setValue(v);
@@ -56,52 +66,80 @@ private slots:
     remove->click();
     QVERIFY(!remove->isEnabled());
     QCOMPARE(f.bytes(4, 3), (Bytes{0xE1, 0x0F, 0x00}));
-    QVERIFY(CEATest::ChecksumsRight(f.form));
+    QVERIFY(f.checksumsRight());
     QVERIFY(f.dialogs.shown.isEmpty());
   }
 
   void aLoadedMapIsListedAndItsLengthRecomputed() {
-    Fixture f;
-    QVERIFY(f.open(ImageWith({0xE4, 0x0F, 0x01, 0x00, 0x00, 0x41, 0x10}), QStringLiteral("Y420CMTabPage0")));
-    auto* list = f.child<QListWidget>("listBoxMap");
+    Window f(ImageWith({0xE4, 0x0F, 0x01, 0x00, 0x00, 0x41, 0x10}));
+    auto* list = Child<QListWidget>(f, "listBoxMap");
+    QVERIFY(list != nullptr);
     QCOMPARE(Texts(list), QStringList{QStringLiteral("0")});
-    QVERIFY(f.child<QPushButton>("buttonRemove")->isEnabled());
+    QVERIFY(Child<QPushButton>(f, "buttonRemove")->isEnabled());
     QVERIFY(!f.form.isModified());
-    f.child<QSpinBox>("numericUpDownSVD")->setValue(2);
-    f.child<QPushButton>("buttonAdd")->click();
+    Child<QSpinBox>(f, "numericUpDownSVD")->setValue(2);
+    Child<QPushButton>(f, "buttonAdd")->click();
     // The video block comes first in the rewritten block, the shorter map after it.
     QCOMPARE(f.bytes(4, 6), (Bytes{0x41, 0x10, 0xE2, 0x0F, 0x05, 0x00}));
   }
 
   void anAddNeedsTheBytesTheMapGrows() {
-    // 16 free bytes: position 128 needs 17 more map bytes; position 120 needs 16.
-    std::vector<uint8_t> block = CEATest::CTABlock(3, 111, 0x00);
-    std::size_t at = 4;
-    for (int i = 0; i < 3; ++i) {
-      block[at] = 0x1F;
-      at += 32;
-    }
-    block[at] = 0x08;  // 9 bytes, 100..108
-    at += 9;
-    block[at] = 0xE1;
-    block[at + 1] = 0x0F;
-    Fixture f;
-    QVERIFY(f.open(CEATest::ImageOf(4, {block}), QStringLiteral("Y420CMTabPage0")));
-    QCOMPARE(GetCEAEmptySpace(&f.form.mpCEAExtensionTable_X[0]), uint8_t{16});
-    const auto before = CEATest::Block(f.form, 1);
-    f.child<QSpinBox>("numericUpDownSVD")->setValue(128);
-    f.child<QPushButton>("buttonAdd")->click();
+    // 16 free bytes: position 128 needs 17 more map bytes; position 120 needs 16. Reserved
+    // tag-0 blocks before the map fill the rest (read back after it below).
+    Bytes blocks = AsTagZero(Filler(105));
+    blocks.insert(blocks.end(), {0xE1, 0x0F});
+    Window f(ImageWith(blocks));
+    QVERIFY(f.editor("Y420CMTabPage0") != nullptr);
+    QCOMPARE(GetCEAEmptySpace(&f.record()), uint8_t{16});
+    const auto before = f.block();
+    Child<QSpinBox>(f, "numericUpDownSVD")->setValue(128);
+    Child<QPushButton>(f, "buttonAdd")->click();
     QCOMPARE(f.dialogs.shown.size(), 1);
     QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Information"));
-    QCOMPARE(CEATest::Block(f.form, 1), before);
-    QCOMPARE(f.child<QListWidget>("listBoxMap")->count(), 0);
-    f.child<QSpinBox>("numericUpDownSVD")->setValue(127);
-    f.child<QPushButton>("buttonAdd")->click();
+    QCOMPARE(f.block(), before);
+    QCOMPARE(Child<QListWidget>(f, "listBoxMap")->count(), 0);
+    Child<QSpinBox>(f, "numericUpDownSVD")->setValue(127);
+    Child<QPushButton>(f, "buttonAdd")->click();
     QCOMPARE(f.dialogs.shown.size(), 1);
     // The map comes first; the unrecognised blocks are written back after it.
     QCOMPARE(f.bytes(4, 3), (Bytes{0xF1, 0x0F, 0x00}));
     QCOMPARE(f.bytes(21, 2), (Bytes{0x80, 0x1F}));
     QCOMPARE(f.bytes(2, 1), Bytes{127});
+  }
+
+  void aRealMapKeepsEveryOtherBitThroughAnAdd_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("mapByte");
+    QTest::addColumn<int>("bit");
+    // The map's three bytes hold position 10 only. It is rebuilt up to its last set bit, so
+    // only an add into its last byte leaves its length as it is.
+    QTest::newRow("position 16") << 16 << 2 << 0x01;
+    QTest::newRow("position 23") << 23 << 2 << 0x80;
+  }
+  void aRealMapKeepsEveryOtherBitThroughAnAdd() {
+    // A monitor's capability map "00 04 00": one position added through the list sets its bit
+    // and changes nothing else the codec would write.
+    QFETCH(int, position);
+    QFETCH(int, mapByte);
+    QFETCH(int, bit);
+    const QString name = QStringLiteral("ACR0739-658956F71D7D");
+    const Bytes image = CorpusImage(name);
+    if (image.empty()) QSKIP("no corpus");
+    Window f(image);
+    auto* list = Child<QListWidget>(f, "listBoxMap");
+    QVERIFY(list != nullptr);
+    QCOMPARE(Texts(list), QStringList{QStringLiteral("10")});
+    QVERIFY(!f.form.isModified());
+    Child<QSpinBox>(f, "numericUpDownSVD")->setValue(position);
+    Child<QPushButton>(f, "buttonAdd")->click();
+    const Bytes baseline = Rewritten(image);
+    const std::ptrdiff_t at = OffsetOf(baseline, CorpusDataBlock(name, 7, 0x0F), 128);
+    QVERIFY(at > 0);
+    // The map follows the header and the extended tag.
+    const Bytes expected = WithByte(baseline, static_cast<std::size_t>(at + 2 + mapByte), static_cast<uint8_t>(bit),
+                                    static_cast<uint8_t>(bit));
+    QCOMPARE(Hex(f.image()), Hex(expected));
+    QVERIFY(f.dialogs.shown.isEmpty());
   }
 };
 
