@@ -21,6 +21,21 @@ namespace {
 
 const QString kNotDefined = QStringLiteral("Not Defined");
 
+// Where a text box stands on the page.
+enum BoxGroup { Identification, Transfer, Size, Ratio };
+
+// The captions and tooltips that change with the EDID version.
+struct VersionTexts {
+  const char* ContFreqCaption;
+  const char* ContFreqToolTip;
+  const char* PTMToolTip;
+};
+constexpr VersionTexts kV13Texts = {
+    "Default GFT", "Display Supports GTF Standard",
+    "Preferred Timing Mode Is Indicated In the First Detailed Timing Block (Required for EDID 1.3 and higher)"};
+constexpr VersionTexts kV14Texts = {"Continuous Frequency", "Display Supports GTF and CVT Standards",
+                                    "Preferred Timing Mode Includes The Native Pixel Format and Preferred Refresh Rate"};
+
 void Compact(QLayout* layout) {
   layout->setContentsMargins(8, 6, 8, 6);
   layout->setSpacing(4);
@@ -36,7 +51,93 @@ QFormLayout* MakeForm(QWidget* parent) {
   return form;
 }
 
+// Two exclusive choices side by side, the first one selected.
+QHBoxLayout* MakeChoice(QRadioButton* first, QRadioButton* second) {
+  first->setChecked(true);
+  auto* row = new QHBoxLayout;
+  row->addWidget(first);
+  row->addWidget(second);
+  row->addStretch(1);
+  return row;
+}
+
 }  // namespace
+
+struct GeneralPage::TextBoxRow {
+  QLineEdit* GeneralPage::*Box;
+  const char* Name;
+  BoxGroup Group;
+  const char* Label;
+  int MaxLength;     // 0: no limit of its own
+  int Width;
+  const char* Text;  // shown until the first refill; null: empty
+  KeyFilterKind Filter;
+  bool UpperCase;
+  const char* ToolTip;
+  InputCheck (*Check)(const QString& text);  // null: the check needs the page's state
+  void (GeneralPage::*Commit)();
+};
+
+// In the order the boxes are built and their checks attached.
+const GeneralPage::TextBoxRow GeneralPage::kTextBoxes[9] = {
+    {&GeneralPage::textBoxManuID, "textBoxManuID", Identification, "Manufacturer ID:", 3, 76, nullptr,
+     KeyFilterKind::Letter, true, "Three Letters ISA PNPID", &textBoxManuID_Validating, &GeneralPage::ManuID_Validated},
+    {&GeneralPage::textBoxProdID, "textBoxProdID", Identification, "Product ID:", 4, 76, nullptr, KeyFilterKind::Hexa,
+     true, "Four Hexadecimal Characters ID Product Code", &textBoxProdID_Validating, &GeneralPage::ProdID_Validated},
+    {&GeneralPage::textBoxSerialNumber, "textBoxSerialNumber", Identification, "Serial Number:", 10, 76, nullptr,
+     KeyFilterKind::Digit, false, "32 Bits Serial Number", &textBoxSerialNumber_Validating,
+     &GeneralPage::SerialNumber_Validated},
+    {&GeneralPage::textBoxYear, "textBoxYear", Identification, "Year:", 4, 76, nullptr, KeyFilterKind::Digit, false,
+     "Manufacture or Model Year", &textBoxYear_Validating, &GeneralPage::TimeManufacture_Validated},
+    {&GeneralPage::textBoxWeek, "textBoxWeek", Identification, "Week:", 2, 76, nullptr, KeyFilterKind::Digit, false,
+     "Manufacture Week", &textBoxWeek_Validating, &GeneralPage::TimeManufacture_Validated},
+    {&GeneralPage::textBoxGamma, "textBoxGamma", Transfer, "Gamma:", 0, 76, "0", KeyFilterKind::DigitComa, false,
+     "Display Transfer Characteristics", &Gamma_Validating, &GeneralPage::Gamma_Validated},
+    {&GeneralPage::textBoxHSize, "textBoxHSize", Size, "Horiz. Size (cm):", 0, 56, "0", KeyFilterKind::Digit, false,
+     "Horizontal Screen Size in cm", &textBoxHSize_Validating, &GeneralPage::ScreenSize_Validated},
+    {&GeneralPage::textBoxVSize, "textBoxVSize", Size, "Vertic. Size (cm):", 0, 56, "0", KeyFilterKind::Digit, false,
+     "Vertical Screen Size in cm", &textBoxVSize_Validating, &GeneralPage::ScreenSize_Validated},
+    {&GeneralPage::textBoxAspectRatio, "textBoxAspectRatio", Ratio, "Aspect Ratio:", 0, 56, "1.00",
+     KeyFilterKind::DigitComa, false, "Aspect Ratio", nullptr, &GeneralPage::ScreenSize_Validated},
+};
+
+template <typename Record>
+struct GeneralPage::BitBoxRow {
+  QCheckBox* GeneralPage::*Box;
+  const char* Name;
+  const char* Caption;
+  const char* ToolTip;  // null: the version rules set it
+  int32_t Record::*Field;
+};
+
+// Each group's boxes in the order they stand in it.
+const GeneralPage::BitBoxRow<_VIDEOINPUTDEF> GeneralPage::kSyncBits[5] = {
+    {&GeneralPage::checkBoxBlankSetup, "checkBoxBlankSetup", "Blank Setup expected",
+     "Display Expect a Blank-to-Black Setup or Pedestal", &_VIDEOINPUTDEF::Setup_B},
+    {&GeneralPage::checkBoxSeparateSync, "checkBoxSeparateSync", "Separate Sync",
+     "Display Supports Separate Sync H & V Signals", &_VIDEOINPUTDEF::SeparateSync_B},
+    {&GeneralPage::checkBoxComposite, "checkBoxComposite", "Composite Sync",
+     "Display Supports Composite Sync Signal on Horizontal", &_VIDEOINPUTDEF::CompositeSyncOnH_B},
+    {&GeneralPage::checkBoxSyncGreen, "checkBoxSyncGreen", "Sync on Green",
+     "Display Supports Composite Sync Signal on Green Video", &_VIDEOINPUTDEF::SyncOnGreen_B},
+    {&GeneralPage::checkBoxSerration, "checkBoxSerration", "Serration", "Display Supports Serration on the Vertical Sync",
+     &_VIDEOINPUTDEF::Serration_B},
+};
+const GeneralPage::BitBoxRow<_FEATURESUPPORT> GeneralPage::kPowerBits[3] = {
+    {&GeneralPage::checkBoxStandby, "checkBoxStandby", "Standby Mode", "Display Supports Standby Mode",
+     &_FEATURESUPPORT::Standby_B},
+    {&GeneralPage::checkBoxSuspend, "checkBoxSuspend", "Suspend Mode", "Display Supports Suspend Mode",
+     &_FEATURESUPPORT::Suspend_B},
+    {&GeneralPage::checkBoxActiveoff, "checkBoxActiveoff", "Active Off / Very Low Power",
+     "Display Supports Active Off = Very Low Power", &_FEATURESUPPORT::ActiveOff_B},
+};
+const GeneralPage::BitBoxRow<_FEATURESUPPORT> GeneralPage::kFeatureBits[3] = {
+    {&GeneralPage::checkBoxSRGB, "checkBoxSRGB", "sRGB", "Display Uses sRGB Standard Default Color Space",
+     &_FEATURESUPPORT::sRGB_B},
+    {&GeneralPage::checkBoxPTM, "checkBoxPTM", "Preferred Timing Mode", nullptr, &_FEATURESUPPORT::PreferredTiming_B},
+    {&GeneralPage::checkBoxContFreq, "checkBoxContFreq", "Continuous Frequency", nullptr,
+     &_FEATURESUPPORT::ContinuousFreq_B},
+};
 
 GeneralPage::GeneralPage(Document* mainForm, QWidget* parent) : BasePage(mainForm, parent) {
   setObjectName(QStringLiteral("tabPageGeneral"));
@@ -46,31 +147,34 @@ GeneralPage::GeneralPage(Document* mainForm, QWidget* parent) : BasePage(mainFor
 
 // ---------------------------------------------------------------- widgets
 
-QLineEdit* GeneralPage::MakeBox(const char* name, int maxLength, const QString& toolTip) {
-  auto* box = new QLineEdit(this);
-  box->setObjectName(QString::fromLatin1(name));
-  if (maxLength > 0) box->setMaxLength(maxLength);
-  box->setFixedWidth(76);
-  mMainForm_O->toolTipHexa.SetToolTip(box, toolTip);
+QLineEdit* GeneralPage::MakeBox(const TextBoxRow& row, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString::fromLatin1(row.Name));
+  if (row.MaxLength > 0) box->setMaxLength(row.MaxLength);
+  box->setFixedWidth(row.Width);
+  mMainForm_O->toolTipHexa.SetToolTip(box, QString::fromLatin1(row.ToolTip));
+  if (row.Text != nullptr) box->setText(QString::fromLatin1(row.Text));
+  installKeyFilter(box, row.Filter, row.UpperCase);
+  this->*row.Box = box;
   return box;
 }
 
-QCheckBox* GeneralPage::MakeCheck(const char* name, const QString& caption, const QString& toolTip) {
-  auto* check = new QCheckBox(caption, this);
+QCheckBox* GeneralPage::MakeCheck(const char* name, const QString& caption, const QString& toolTip, QWidget* parent) {
+  auto* check = new QCheckBox(caption, parent);
   check->setObjectName(QString::fromLatin1(name));
   if (!toolTip.isEmpty()) mMainForm_O->toolTipHexa.SetToolTip(check, toolTip);
   return check;
 }
 
-QRadioButton* GeneralPage::MakeRadio(const char* name, const QString& caption, const QString& toolTip) {
-  auto* radio = new QRadioButton(caption, this);
+QRadioButton* GeneralPage::MakeRadio(const char* name, const QString& caption, const QString& toolTip, QWidget* parent) {
+  auto* radio = new QRadioButton(caption, parent);
   radio->setObjectName(QString::fromLatin1(name));
   mMainForm_O->toolTipHexa.SetToolTip(radio, toolTip);
   return radio;
 }
 
-QComboBox* GeneralPage::MakeList(const char* name, const QStringList& items, const QString& toolTip) {
-  auto* list = new QComboBox(this);
+QComboBox* GeneralPage::MakeList(const char* name, const QStringList& items, const QString& toolTip, QWidget* parent) {
+  auto* list = new QComboBox(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->addItems(items);
   list->setEditable(false);
@@ -100,32 +204,23 @@ QWidget* GeneralPage::BuildIdentification() {
   auto* ids = new QGroupBox(QStringLiteral("Vendor && Product ID"), column);
   ids->setObjectName(QStringLiteral("groupBoxVendor"));
   auto* form = MakeForm(ids);
-  textBoxManuID = MakeBox("textBoxManuID", 3, QStringLiteral("Three Letters ISA PNPID"));
-  installKeyFilter(textBoxManuID, KeyFilterKind::Letter, true);
-  textBoxProdID = MakeBox("textBoxProdID", 4, QStringLiteral("Four Hexadecimal Characters ID Product Code"));
-  installKeyFilter(textBoxProdID, KeyFilterKind::Hexa, true);
-  textBoxSerialNumber = MakeBox("textBoxSerialNumber", 10, QStringLiteral("32 Bits Serial Number"));
-  installKeyFilter(textBoxSerialNumber, KeyFilterKind::Digit);
-  textBoxYear = MakeBox("textBoxYear", 4, QStringLiteral("Manufacture or Model Year"));
-  installKeyFilter(textBoxYear, KeyFilterKind::Digit);
-  textBoxWeek = MakeBox("textBoxWeek", 2, QStringLiteral("Manufacture Week"));
-  installKeyFilter(textBoxWeek, KeyFilterKind::Digit);
-  checkBoxModel = MakeCheck("checkBoxModel", QStringLiteral("Model Year"), QStringLiteral("Year is used as Model Year"));
-  form->addRow(QStringLiteral("Manufacturer ID:"), textBoxManuID);
-  form->addRow(QStringLiteral("Product ID:"), textBoxProdID);
-  form->addRow(QStringLiteral("Serial Number:"), textBoxSerialNumber);
-  form->addRow(QStringLiteral("Year:"), textBoxYear);
-  form->addRow(QStringLiteral("Week:"), textBoxWeek);
+  for (const TextBoxRow& row : kTextBoxes) {
+    if (row.Group == Identification) MakeBox(row, this);
+  }
+  checkBoxModel =
+      MakeCheck("checkBoxModel", QStringLiteral("Model Year"), QStringLiteral("Year is used as Model Year"), this);
+  for (const TextBoxRow& row : kTextBoxes) {
+    if (row.Group == Identification) form->addRow(QString::fromLatin1(row.Label), this->*row.Box);
+  }
   form->addRow(QString(), checkBoxModel);
   stack->addWidget(ids);
 
   auto* transfer = new QGroupBox(QStringLiteral("Display Transfer Characteristics"), column);
   transfer->setObjectName(QStringLiteral("groupBoxTransfer"));
   auto* gammaForm = MakeForm(transfer);
-  textBoxGamma = MakeBox("textBoxGamma", 0, QStringLiteral("Display Transfer Characteristics"));
-  textBoxGamma->setText(QStringLiteral("0"));
-  installKeyFilter(textBoxGamma, KeyFilterKind::DigitComa);
-  gammaForm->addRow(QStringLiteral("Gamma:"), textBoxGamma);
+  for (const TextBoxRow& row : kTextBoxes) {
+    if (row.Group == Transfer) gammaForm->addRow(QString::fromLatin1(row.Label), MakeBox(row, this));
+  }
   stack->addWidget(transfer);
   return column;
 }
@@ -135,16 +230,11 @@ QWidget* GeneralPage::BuildVideoInput() {
   group->setObjectName(QStringLiteral("groupBoxVideoInput"));
   auto* layout = new QVBoxLayout(group);
   Compact(layout);
-  radioButtonAnalog = MakeRadio("radioButtonAnalog", QStringLiteral("Analog"), QStringLiteral("Input is an Analog Video Signal Interface"));
-  radioButtonDigital = MakeRadio("radioButtonDigital", QStringLiteral("Digital"), QStringLiteral("Input is a Digital Video Signal Interface"));
-  radioButtonAnalog->setParent(group);
-  radioButtonDigital->setParent(group);
-  radioButtonAnalog->setChecked(true);
-  auto* kinds = new QHBoxLayout;
-  kinds->addWidget(radioButtonAnalog);
-  kinds->addWidget(radioButtonDigital);
-  kinds->addStretch(1);
-  layout->addLayout(kinds);
+  radioButtonAnalog = MakeRadio("radioButtonAnalog", QStringLiteral("Analog"),
+                                QStringLiteral("Input is an Analog Video Signal Interface"), group);
+  radioButtonDigital = MakeRadio("radioButtonDigital", QStringLiteral("Digital"),
+                                 QStringLiteral("Input is a Digital Video Signal Interface"), group);
+  layout->addLayout(MakeChoice(radioButtonAnalog, radioButtonDigital));
 
   panelAnal = new QWidget(group);
   panelAnal->setObjectName(QStringLiteral("panelAnal"));
@@ -154,7 +244,7 @@ QWidget* GeneralPage::BuildVideoInput() {
   comboBoxSignalLevel = MakeList("comboBoxSignalLevel",
                                  {QStringLiteral("0.700 : 0.300 Vpp"), QStringLiteral("0.714 : 0.286 Vpp"),
                                   QStringLiteral("1.000 : 0.400 Vpp"), QStringLiteral("0.700 : 0.000 Vpp")},
-                                 QStringLiteral("Signal Level Standard:  Video : Sync"));
+                                 QStringLiteral("Signal Level Standard:  Video : Sync"), this);
   auto* level = new QGridLayout;
   level->setContentsMargins(0, 0, 0, 0);
   level->setVerticalSpacing(2);
@@ -162,19 +252,9 @@ QWidget* GeneralPage::BuildVideoInput() {
   level->addWidget(comboBoxSignalLevel, 1, 0);
   level->setColumnStretch(1, 1);
   analog->addLayout(level);
-  checkBoxBlankSetup = MakeCheck("checkBoxBlankSetup", QStringLiteral("Blank Setup expected"),
-                                 QStringLiteral("Display Expect a Blank-to-Black Setup or Pedestal"));
-  checkBoxSeparateSync = MakeCheck("checkBoxSeparateSync", QStringLiteral("Separate Sync"),
-                                   QStringLiteral("Display Supports Separate Sync H & V Signals"));
-  checkBoxComposite = MakeCheck("checkBoxComposite", QStringLiteral("Composite Sync"),
-                                QStringLiteral("Display Supports Composite Sync Signal on Horizontal"));
-  checkBoxSyncGreen = MakeCheck("checkBoxSyncGreen", QStringLiteral("Sync on Green"),
-                                QStringLiteral("Display Supports Composite Sync Signal on Green Video"));
-  checkBoxSerration = MakeCheck("checkBoxSerration", QStringLiteral("Serration"),
-                                QStringLiteral("Display Supports Serration on the Vertical Sync"));
-  for (QCheckBox* c : {checkBoxBlankSetup, checkBoxSeparateSync, checkBoxComposite, checkBoxSyncGreen, checkBoxSerration}) {
-    c->setParent(panelAnal);
-    analog->addWidget(c);
+  for (const auto& row : kSyncBits) {
+    this->*row.Box = MakeCheck(row.Name, QString::fromLatin1(row.Caption), QString::fromLatin1(row.ToolTip), panelAnal);
+    analog->addWidget(this->*row.Box);
   }
   layout->addWidget(panelAnal);
 
@@ -191,15 +271,16 @@ QWidget* GeneralPage::BuildVideoInput() {
                               {QStringLiteral("Undefined"), QStringLiteral("6 Bits"), QStringLiteral("8 Bits"),
                                QStringLiteral("10 Bits"), QStringLiteral("12 Bits"), QStringLiteral("14 Bits"),
                                QStringLiteral("16 Bits")},
-                              QStringLiteral("Display Color Bit Depth"));
+                              QStringLiteral("Display Color Bit Depth"), this);
   labelInterface = new QLabel(QStringLiteral("Interface:"), panelDigit);
   labelInterface->setObjectName(QStringLiteral("labelInterface"));
   comboBoxInterface = MakeList("comboBoxInterface",
                                {QStringLiteral("Undefined"), QStringLiteral("DVI"), QStringLiteral("HDMI-a"),
                                 QStringLiteral("HDMI-b"), QStringLiteral("MDDI"), QStringLiteral("DisplayPort")},
-                               QStringLiteral("Digital Video Interface Standard Supported"));
+                               QStringLiteral("Digital Video Interface Standard Supported"), this);
   checkBoxDFP = MakeCheck("checkBoxDFP", QStringLiteral("DFP 1.x compatible"),
-                          QStringLiteral("Interface is Compatible With DFP 1.x Standard"));
+                          QStringLiteral("Interface is Compatible With DFP 1.x Standard"), this);
+  // The labels come first among the panel's children, as they were made first.
   comboBoxbitDepth->setParent(panelDigit);
   comboBoxInterface->setParent(panelDigit);
   checkBoxDFP->setParent(panelDigit);
@@ -219,30 +300,20 @@ QWidget* GeneralPage::BuildScreenSize() {
   group->setObjectName(QStringLiteral("groupBoxScreenSize"));
   auto* layout = new QVBoxLayout(group);
   Compact(layout);
-  radioButtonHVSize = MakeRadio("radioButtonHVSize", QStringLiteral("H.V. Size"), QStringLiteral("Horizontal & Vertical Size"));
-  radioButtonARSize = MakeRadio("radioButtonARSize", QStringLiteral("Aspect Ratio"), QStringLiteral("Aspect Ratio"));
-  radioButtonHVSize->setParent(group);
-  radioButtonARSize->setParent(group);
-  radioButtonHVSize->setChecked(true);
-  auto* modes = new QHBoxLayout;
-  modes->addWidget(radioButtonHVSize);
-  modes->addWidget(radioButtonARSize);
-  modes->addStretch(1);
-  layout->addLayout(modes);
+  radioButtonHVSize =
+      MakeRadio("radioButtonHVSize", QStringLiteral("H.V. Size"), QStringLiteral("Horizontal & Vertical Size"), group);
+  radioButtonARSize = MakeRadio("radioButtonARSize", QStringLiteral("Aspect Ratio"), QStringLiteral("Aspect Ratio"), group);
+  layout->addLayout(MakeChoice(radioButtonHVSize, radioButtonARSize));
 
   groupBoxHVSize = new QGroupBox(QStringLiteral("Horizontal / Vertical Size"), group);
   groupBoxHVSize->setObjectName(QStringLiteral("groupBoxHVSize"));
   auto* sizes = MakeForm(groupBoxHVSize);
-  textBoxHSize = MakeBox("textBoxHSize", 0, QStringLiteral("Horizontal Screen Size in cm"));
-  textBoxVSize = MakeBox("textBoxVSize", 0, QStringLiteral("Vertical Screen Size in cm"));
-  for (QLineEdit* box : {textBoxHSize, textBoxVSize}) {
-    box->setParent(groupBoxHVSize);
-    box->setText(QStringLiteral("0"));
-    box->setFixedWidth(56);
-    installKeyFilter(box, KeyFilterKind::Digit);
+  for (const TextBoxRow& row : kTextBoxes) {
+    if (row.Group == Size) MakeBox(row, groupBoxHVSize);
   }
-  sizes->addRow(QStringLiteral("Horiz. Size (cm):"), textBoxHSize);
-  sizes->addRow(QStringLiteral("Vertic. Size (cm):"), textBoxVSize);
+  for (const TextBoxRow& row : kTextBoxes) {
+    if (row.Group == Size) sizes->addRow(QString::fromLatin1(row.Label), this->*row.Box);
+  }
   layout->addWidget(groupBoxHVSize);
 
   groupBoxAR = new QGroupBox(QStringLiteral("Aspect Ratio"), group);
@@ -250,26 +321,20 @@ QWidget* GeneralPage::BuildScreenSize() {
   groupBoxAR->setEnabled(false);
   auto* ratio = new QVBoxLayout(groupBoxAR);
   Compact(ratio);
-  textBoxAspectRatio = MakeBox("textBoxAspectRatio", 0, QStringLiteral("Aspect Ratio"));
-  textBoxAspectRatio->setParent(groupBoxAR);
-  textBoxAspectRatio->setText(QStringLiteral("1.00"));
-  textBoxAspectRatio->setFixedWidth(56);
-  installKeyFilter(textBoxAspectRatio, KeyFilterKind::DigitComa);
   auto* ratioRow = new QHBoxLayout;
-  ratioRow->addWidget(new QLabel(QStringLiteral("Aspect Ratio:"), groupBoxAR));
-  ratioRow->addWidget(textBoxAspectRatio);
+  for (const TextBoxRow& row : kTextBoxes) {
+    if (row.Group != Ratio) continue;
+    MakeBox(row, groupBoxAR);
+    ratioRow->addWidget(new QLabel(QString::fromLatin1(row.Label), groupBoxAR));
+    ratioRow->addWidget(this->*row.Box);
+  }
   ratioRow->addStretch(1);
   ratio->addLayout(ratioRow);
-  radioButtonLandscape = MakeRadio("radioButtonLandscape", QStringLiteral("Landscape"), QStringLiteral("Landscape Orientation"));
-  radioButtonPortrait = MakeRadio("radioButtonPortrait", QStringLiteral("Portrait"), QStringLiteral("Portrait Orientation"));
-  radioButtonLandscape->setParent(groupBoxAR);
-  radioButtonPortrait->setParent(groupBoxAR);
-  radioButtonLandscape->setChecked(true);
-  auto* orientation = new QHBoxLayout;
-  orientation->addWidget(radioButtonLandscape);
-  orientation->addWidget(radioButtonPortrait);
-  orientation->addStretch(1);
-  ratio->addLayout(orientation);
+  radioButtonLandscape = MakeRadio("radioButtonLandscape", QStringLiteral("Landscape"),
+                                   QStringLiteral("Landscape Orientation"), groupBoxAR);
+  radioButtonPortrait =
+      MakeRadio("radioButtonPortrait", QStringLiteral("Portrait"), QStringLiteral("Portrait Orientation"), groupBoxAR);
+  ratio->addLayout(MakeChoice(radioButtonLandscape, radioButtonPortrait));
   layout->addWidget(groupBoxAR);
   layout->addStretch(1);
   return group;
@@ -286,13 +351,9 @@ QWidget* GeneralPage::BuildFeatures() {
   auto* powerLayout = new QVBoxLayout(power);
   Compact(powerLayout);
   powerLayout->setSpacing(2);
-  checkBoxStandby = MakeCheck("checkBoxStandby", QStringLiteral("Standby Mode"), QStringLiteral("Display Supports Standby Mode"));
-  checkBoxSuspend = MakeCheck("checkBoxSuspend", QStringLiteral("Suspend Mode"), QStringLiteral("Display Supports Suspend Mode"));
-  checkBoxActiveoff = MakeCheck("checkBoxActiveoff", QStringLiteral("Active Off / Very Low Power"),
-                                QStringLiteral("Display Supports Active Off = Very Low Power"));
-  for (QCheckBox* c : {checkBoxStandby, checkBoxSuspend, checkBoxActiveoff}) {
-    c->setParent(power);
-    powerLayout->addWidget(c);
+  for (const auto& row : kPowerBits) {
+    this->*row.Box = MakeCheck(row.Name, QString::fromLatin1(row.Caption), QString::fromLatin1(row.ToolTip), power);
+    powerLayout->addWidget(this->*row.Box);
   }
   layout->addWidget(power);
 
@@ -301,8 +362,7 @@ QWidget* GeneralPage::BuildFeatures() {
   comboBoxColorType = MakeList("comboBoxColorType",
                                {QStringLiteral("Monochrome / Grayscale"), QStringLiteral("RGB color"),
                                 QStringLiteral("Non-RGB color"), QStringLiteral("Undefined")},
-                               QStringLiteral("Display Color Type"));
-  comboBoxColorType->setParent(group);
+                               QStringLiteral("Display Color Type"), group);
   auto* type = new QGridLayout;
   type->setContentsMargins(0, 0, 0, 0);
   type->setVerticalSpacing(2);
@@ -317,27 +377,23 @@ QWidget* GeneralPage::BuildFeatures() {
   auto* encodings = new QHBoxLayout(groupBoxEncFormat);
   Compact(encodings);
   const QString encTip = QStringLiteral("Supported Color Encoding Format/s");
-  checkBoxRGB444 = MakeCheck("checkBoxRGB444", QStringLiteral("RGB 4:4:4"), encTip);
+  checkBoxRGB444 = MakeCheck("checkBoxRGB444", QStringLiteral("RGB 4:4:4"), encTip, groupBoxEncFormat);
   checkBoxRGB444->setChecked(true);
   checkBoxRGB444->setEnabled(false);
-  checkBoxYCRCB444 = MakeCheck("checkBoxYCRCB444", QStringLiteral("YCrCb 4:4:4"), encTip);
-  checkBoxYCRCB422 = MakeCheck("checkBoxYCRCB422", QStringLiteral("YCrCb 4:2:2"), encTip);
+  checkBoxYCRCB444 = MakeCheck("checkBoxYCRCB444", QStringLiteral("YCrCb 4:4:4"), encTip, groupBoxEncFormat);
+  checkBoxYCRCB422 = MakeCheck("checkBoxYCRCB422", QStringLiteral("YCrCb 4:2:2"), encTip, groupBoxEncFormat);
   auto* encGrid = new QGridLayout;
   encGrid->setHorizontalSpacing(8);
   encGrid->setVerticalSpacing(2);
-  for (QCheckBox* c : {checkBoxRGB444, checkBoxYCRCB444, checkBoxYCRCB422}) c->setParent(groupBoxEncFormat);
   encGrid->addWidget(checkBoxRGB444, 0, 0);
   encGrid->addWidget(checkBoxYCRCB444, 0, 1);
   encGrid->addWidget(checkBoxYCRCB422, 1, 1);
   encodings->addLayout(encGrid);
   layout->addWidget(groupBoxEncFormat);
 
-  checkBoxSRGB = MakeCheck("checkBoxSRGB", QStringLiteral("sRGB"), QStringLiteral("Display Uses sRGB Standard Default Color Space"));
-  checkBoxPTM = MakeCheck("checkBoxPTM", QStringLiteral("Preferred Timing Mode"), QString());
-  checkBoxContFreq = MakeCheck("checkBoxContFreq", QStringLiteral("Continuous Frequency"), QString());
-  for (QCheckBox* c : {checkBoxSRGB, checkBoxPTM, checkBoxContFreq}) {
-    c->setParent(group);
-    layout->addWidget(c);
+  for (const auto& row : kFeatureBits) {
+    this->*row.Box = MakeCheck(row.Name, QString::fromLatin1(row.Caption), QString::fromLatin1(row.ToolTip), group);
+    layout->addWidget(this->*row.Box);
   }
   layout->addStretch(1);
   return group;
@@ -345,14 +401,9 @@ QWidget* GeneralPage::BuildFeatures() {
 
 void GeneralPage::ConnectHandlers() {
   InputValidation& v = mMainForm_O->validation();
-  v.attach(textBoxManuID, &GeneralPage::textBoxManuID_Validating, [this] { ManuID_Validated(); });
-  v.attach(textBoxProdID, &GeneralPage::textBoxProdID_Validating, [this] { ProdID_Validated(); });
-  v.attach(textBoxSerialNumber, &GeneralPage::textBoxSerialNumber_Validating, [this] { SerialNumber_Validated(); });
-  v.attach(textBoxYear, &GeneralPage::textBoxYear_Validating, [this] { TimeManufacture_Validated(); });
-  v.attach(textBoxWeek, &GeneralPage::textBoxWeek_Validating, [this] { TimeManufacture_Validated(); });
-  v.attach(textBoxGamma, &GeneralPage::Gamma_Validating, [this] { Gamma_Validated(); });
-  v.attach(textBoxHSize, &GeneralPage::textBoxHSize_Validating, [this] { ScreenSize_Validated(); });
-  v.attach(textBoxVSize, &GeneralPage::textBoxVSize_Validating, [this] { ScreenSize_Validated(); });
+  for (const TextBoxRow& row : kTextBoxes) {
+    if (row.Check != nullptr) v.attach(this->*row.Box, row.Check, [this, commit = row.Commit] { (this->*commit)(); });
+  }
   v.attach(
       textBoxAspectRatio,
       [this](const QString& text) { return textBoxAspectRatio_Validating(text, radioButtonLandscape->isChecked()); },
@@ -370,9 +421,10 @@ void GeneralPage::ConnectHandlers() {
   for (QComboBox* list : {comboBoxSignalLevel, comboBoxbitDepth, comboBoxInterface, comboBoxColorType}) {
     connect(list, &QComboBox::currentIndexChanged, this, commitVideoFeature);
   }
-  for (QCheckBox* check : {checkBoxBlankSetup, checkBoxSeparateSync, checkBoxComposite, checkBoxSyncGreen, checkBoxSerration,
-                           checkBoxDFP, checkBoxStandby, checkBoxSuspend, checkBoxActiveoff, checkBoxYCRCB444,
-                           checkBoxYCRCB422, checkBoxSRGB, checkBoxPTM, checkBoxContFreq}) {
+  for (const auto& row : kSyncBits) connect(this->*row.Box, &QCheckBox::toggled, this, commitVideoFeature);
+  for (const auto& row : kPowerBits) connect(this->*row.Box, &QCheckBox::toggled, this, commitVideoFeature);
+  for (const auto& row : kFeatureBits) connect(this->*row.Box, &QCheckBox::toggled, this, commitVideoFeature);
+  for (QCheckBox* check : {checkBoxDFP, checkBoxYCRCB444, checkBoxYCRCB422}) {
     connect(check, &QCheckBox::toggled, this, commitVideoFeature);
   }
 }
@@ -420,11 +472,7 @@ void GeneralPage::refreshFromImage() {
     radioButtonDigital->setChecked(true);
   } else {
     select(comboBoxSignalLevel, video.SignalLevel);
-    checkBoxBlankSetup->setChecked(video.Setup_B != 0);
-    checkBoxSeparateSync->setChecked(video.SeparateSync_B != 0);
-    checkBoxComposite->setChecked(video.CompositeSyncOnH_B != 0);
-    checkBoxSyncGreen->setChecked(video.SyncOnGreen_B != 0);
-    checkBoxSerration->setChecked(video.Serration_B != 0);
+    for (const auto& row : kSyncBits) (this->*row.Box)->setChecked(video.*row.Field != 0);
     comboBoxbitDepth->setCurrentIndex(0);
     comboBoxInterface->setCurrentIndex(0);
     checkBoxDFP->setChecked(false);
@@ -457,9 +505,7 @@ void GeneralPage::refreshFromImage() {
 
   GetFeatureSupport(image, m->mpFeatureSupport_X);
   const _FEATURESUPPORT& feature = *m->mpFeatureSupport_X;
-  checkBoxStandby->setChecked(feature.Standby_B != 0);
-  checkBoxSuspend->setChecked(feature.Suspend_B != 0);
-  checkBoxActiveoff->setChecked(feature.ActiveOff_B != 0);
+  for (const auto& row : kPowerBits) (this->*row.Box)->setChecked(feature.*row.Field != 0);
   if (video.Digital_B != 0 && Revision() == 4) {
     comboBoxColorType->setCurrentIndex(0);
     checkBoxYCRCB444->setChecked(feature.ColorEncFormat == 1 || feature.ColorEncFormat == 3);
@@ -471,19 +517,13 @@ void GeneralPage::refreshFromImage() {
     checkBoxYCRCB422->setChecked(false);
     select(comboBoxColorType, feature.ColorType);
   }
-  checkBoxSRGB->setChecked(feature.sRGB_B != 0);
-  checkBoxContFreq->setChecked(feature.ContinuousFreq_B != 0);
-  checkBoxPTM->setChecked(feature.PreferredTiming_B != 0);
+  for (const auto& row : kFeatureBits) (this->*row.Box)->setChecked(feature.*row.Field != 0);
 }
 
 void GeneralPage::applyRevisionRules(uint8_t Revision_UB) {
   const bool v13 = Revision_UB != 4;
-  if (v13) {
-    checkBoxModel->setEnabled(false);
-    checkBoxModel->setChecked(false);
-  } else {
-    checkBoxModel->setEnabled(true);
-  }
+  checkBoxModel->setEnabled(!v13);
+  if (v13) checkBoxModel->setChecked(false);
   checkBoxDFP->setVisible(v13);
   for (QWidget* w : std::initializer_list<QWidget*>{labelbitDepth, comboBoxbitDepth, labelInterface, comboBoxInterface}) {
     w->setVisible(!v13);
@@ -491,47 +531,37 @@ void GeneralPage::applyRevisionRules(uint8_t Revision_UB) {
   if (v13) radioButtonHVSize->setChecked(true);
   radioButtonARSize->setVisible(!v13);
   if (v13) {
-    labelColorType->setEnabled(true);
-    comboBoxColorType->setEnabled(true);
-    groupBoxEncFormat->setEnabled(false);
+    UseEncodings(false);
   } else if (radioButtonDigital->isChecked()) {
-    labelColorType->setEnabled(false);
-    comboBoxColorType->setEnabled(false);
-    groupBoxEncFormat->setEnabled(true);
+    UseEncodings(true);
   }
+  const VersionTexts& texts = v13 ? kV13Texts : kV14Texts;
   SharedToolTip& tip = mMainForm_O->toolTipHexa;
-  if (v13) {
-    checkBoxContFreq->setText(QStringLiteral("Default GFT"));
-    tip.SetToolTip(checkBoxContFreq, QStringLiteral("Display Supports GTF Standard"));
-    tip.SetToolTip(checkBoxPTM, QStringLiteral("Preferred Timing Mode Is Indicated In the First Detailed Timing Block "
-                                               "(Required for EDID 1.3 and higher)"));
-  } else {
-    checkBoxContFreq->setText(QStringLiteral("Continuous Frequency"));
-    tip.SetToolTip(checkBoxContFreq, QStringLiteral("Display Supports GTF and CVT Standards"));
-    tip.SetToolTip(checkBoxPTM,
-                   QStringLiteral("Preferred Timing Mode Includes The Native Pixel Format and Preferred Refresh Rate"));
-  }
+  checkBoxContFreq->setText(QString::fromLatin1(texts.ContFreqCaption));
+  tip.SetToolTip(checkBoxContFreq, QString::fromLatin1(texts.ContFreqToolTip));
+  tip.SetToolTip(checkBoxPTM, QString::fromLatin1(texts.PTMToolTip));
+}
+
+// The colour type list and the encoding group stand for the same two bits of byte 24: only
+// one of them is in use at a time.
+void GeneralPage::UseEncodings(bool encodings) {
+  labelColorType->setEnabled(!encodings);
+  comboBoxColorType->setEnabled(!encodings);
+  groupBoxEncFormat->setEnabled(encodings);
 }
 
 // ---------------------------------------------------------------- widget handlers
 
 void GeneralPage::radioButtonAnalog_CheckedChanged() {
-  if (radioButtonAnalog->isChecked()) {
-    panelDigit->setEnabled(false);
-    panelAnal->setEnabled(true);
-    labelColorType->setEnabled(true);
-    comboBoxColorType->setEnabled(true);
-    groupBoxEncFormat->setEnabled(false);
+  const bool analog = radioButtonAnalog->isChecked();
+  panelDigit->setEnabled(!analog);
+  panelAnal->setEnabled(analog);
+  if (analog) {
+    UseEncodings(false);
+  } else if (Revision() == 4) {
+    UseEncodings(true);
   } else {
-    panelDigit->setEnabled(true);
-    panelAnal->setEnabled(false);
-    if (Revision() == 4) {
-      labelColorType->setEnabled(false);
-      comboBoxColorType->setEnabled(false);
-      groupBoxEncFormat->setEnabled(true);
-    } else {
-      groupBoxEncFormat->setEnabled(false);
-    }
+    groupBoxEncFormat->setEnabled(false);
   }
   mMainForm_O->RunCommand([this] { VideoInput_Feature_Validated(); });
 }
@@ -564,6 +594,15 @@ void GeneralPage::radioButtonLandscape_CheckedChanged() {
 
 void GeneralPage::Refreshed() { mMainForm_O->UpdateHexaViewer(mMainForm_O->mTableSize_UL); }
 
+// A Set function's result: 0 refreshes the hex view; a refusal says so and leaves the view alone.
+void GeneralPage::Written(int32_t code, const QString& message) {
+  if (code != 0) {
+    UserDialogs::show(this, QStringLiteral("Error"), message, QMessageBox::Critical);
+    return;
+  }
+  Refreshed();
+}
+
 void GeneralPage::ManuID_Validated() {
   Document* m = mMainForm_O;
   if (Loading() || m->mpTable == nullptr) return;
@@ -571,11 +610,8 @@ void GeneralPage::ManuID_Validated() {
   const QByteArray text = textBoxManuID->text().left(3).toLatin1();
   std::memset(m->mpIdManuName_c, 0, 4);
   std::memcpy(m->mpIdManuName_c, text.constData(), static_cast<size_t>(text.size()));
-  if (SetIdManufacturerName(m->mpTable, m->mpIdManuName_c, m->mTableSize_UL) != 0) {
-    UserDialogs::show(this, QStringLiteral("Error"), QStringLiteral("ID Manufacturer Name error"), QMessageBox::Critical);
-    return;
-  }
-  Refreshed();
+  Written(SetIdManufacturerName(m->mpTable, m->mpIdManuName_c, m->mTableSize_UL),
+          QStringLiteral("ID Manufacturer Name error"));
 }
 
 void GeneralPage::ProdID_Validated() {
@@ -584,11 +620,7 @@ void GeneralPage::ProdID_Validated() {
   const QByteArray text = textBoxProdID->text().left(4).toLatin1();
   std::memset(m->mpIdProductCode_c, 0, 5);
   std::memcpy(m->mpIdProductCode_c, text.constData(), static_cast<size_t>(text.size()));
-  if (SetIdProductCode(m->mpTable, m->mpIdProductCode_c, m->mTableSize_UL) != 0) {
-    UserDialogs::show(this, QStringLiteral("Error"), QStringLiteral("ID Product Code error"), QMessageBox::Critical);
-    return;
-  }
-  Refreshed();
+  Written(SetIdProductCode(m->mpTable, m->mpIdProductCode_c, m->mTableSize_UL), QStringLiteral("ID Product Code error"));
 }
 
 void GeneralPage::SerialNumber_Validated() {
@@ -633,17 +665,15 @@ void GeneralPage::VideoInput_Feature_Validated() {
     video.VideoInterface = checkBoxDFP->isChecked() ? VideoInterfaceDVI : VideoInterfaceUndefined;
   }
   video.Digital_B = radioButtonDigital->isChecked() ? 1 : 0;
-  video.SyncOnGreen_B = checkBoxSyncGreen->isChecked() ? 1 : 0;
-  video.CompositeSyncOnH_B = checkBoxComposite->isChecked() ? 1 : 0;
-  video.Serration_B = checkBoxSerration->isChecked() ? 1 : 0;
+  // The analog bits are written whatever the input kind, as the boxes show them.
+  for (const auto& row : kSyncBits) video.*row.Field = (this->*row.Box)->isChecked() ? 1 : 0;
   if (comboBoxSignalLevel->currentIndex() >= 0) video.SignalLevel = static_cast<_SIGNALLEVEL>(comboBoxSignalLevel->currentIndex());
-  video.SeparateSync_B = checkBoxSeparateSync->isChecked() ? 1 : 0;
-  video.Setup_B = checkBoxBlankSetup->isChecked() ? 1 : 0;
   SetVideoInputDef(m->mpTable, m->mpVideoInput_X, m->mTableSize_UL);
   Refreshed();
 
   _FEATURESUPPORT& feature = *m->mpFeatureSupport_X;
-  feature.ActiveOff_B = checkBoxActiveoff->isChecked() ? 1 : 0;
+  for (const auto& row : kPowerBits) feature.*row.Field = (this->*row.Box)->isChecked() ? 1 : 0;
+  for (const auto& row : kFeatureBits) feature.*row.Field = (this->*row.Box)->isChecked() ? 1 : 0;
   if (groupBoxEncFormat->isEnabled()) {
     const bool y444 = checkBoxYCRCB444->isChecked();
     const bool y422 = checkBoxYCRCB422->isChecked();
@@ -651,11 +681,6 @@ void GeneralPage::VideoInput_Feature_Validated() {
   } else if (comboBoxColorType->currentIndex() >= 0) {
     feature.ColorType = static_cast<_COLORTYPE>(comboBoxColorType->currentIndex());
   }
-  feature.ContinuousFreq_B = checkBoxContFreq->isChecked() ? 1 : 0;
-  feature.PreferredTiming_B = checkBoxPTM->isChecked() ? 1 : 0;
-  feature.sRGB_B = checkBoxSRGB->isChecked() ? 1 : 0;
-  feature.Standby_B = checkBoxStandby->isChecked() ? 1 : 0;
-  feature.Suspend_B = checkBoxSuspend->isChecked() ? 1 : 0;
   SetFeatureSupport(m->mpTable, m->mpFeatureSupport_X, radioButtonDigital->isChecked() ? 1 : 0, m->mTableSize_UL, Revision());
   Refreshed();
 }
@@ -671,11 +696,7 @@ void GeneralPage::Gamma_Validated() {
     if (!gamma) return;
     *m->mpGamma_f = *gamma;
   }
-  if (SetGamma(m->mpTable, m->mpGamma_f, m->mTableSize_UL) != 0) {
-    UserDialogs::show(this, QStringLiteral("Error"), QStringLiteral("Gamma is out of the range"), QMessageBox::Critical);
-    return;
-  }
-  Refreshed();
+  Written(SetGamma(m->mpTable, m->mpGamma_f, m->mTableSize_UL), QStringLiteral("Gamma is out of the range"));
 }
 
 void GeneralPage::ScreenSize_Validated() {
@@ -695,11 +716,7 @@ void GeneralPage::ScreenSize_Validated() {
     size.Ratio = radioButtonLandscape->isChecked() ? RatioLandscape : RatioPortrait;
     size.AspectRatio_f = *ratio;
   }
-  if (SetScreenSize(m->mpTable, m->mpScreenSize_X, m->mTableSize_UL) != 0) {
-    UserDialogs::show(this, QStringLiteral("Error"), QStringLiteral("Ratio is out of the range"), QMessageBox::Critical);
-    return;
-  }
-  Refreshed();
+  Written(SetScreenSize(m->mpTable, m->mpScreenSize_X, m->mTableSize_UL), QStringLiteral("Ratio is out of the range"));
 }
 
 // ---------------------------------------------------------------- input checks

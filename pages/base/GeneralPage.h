@@ -12,6 +12,8 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
+struct _FEATURESUPPORT;
+struct _VIDEOINPUTDEF;
 
 // The first fixed tab, "General / Video Input Definition / Feature": bytes 8 to 24 of the
 // base block (identification, manufacture time, video input, screen size, gamma, features).
@@ -45,19 +47,31 @@ public:
   void ScreenSize_Validated();
 
 private:
+  // One row per text box and per check box that stands for one bit of a work record; the
+  // rows and what reads them are in GeneralPage.cpp.
+  struct TextBoxRow;
+  template <typename Record>
+  struct BitBoxRow;
+  static const TextBoxRow kTextBoxes[9];
+  static const BitBoxRow<_VIDEOINPUTDEF> kSyncBits[5];
+  static const BitBoxRow<_FEATURESUPPORT> kPowerBits[3];
+  static const BitBoxRow<_FEATURESUPPORT> kFeatureBits[3];
+
   void BuildWidgets();
   void ConnectHandlers();
   QWidget* BuildIdentification();
   QWidget* BuildVideoInput();
   QWidget* BuildScreenSize();
   QWidget* BuildFeatures();
-  QLineEdit* MakeBox(const char* name, int maxLength, const QString& toolTip);
-  QCheckBox* MakeCheck(const char* name, const QString& caption, const QString& toolTip);
-  QRadioButton* MakeRadio(const char* name, const QString& caption, const QString& toolTip);
-  QComboBox* MakeList(const char* name, const QStringList& items, const QString& toolTip);
+  QLineEdit* MakeBox(const TextBoxRow& row, QWidget* parent);
+  QCheckBox* MakeCheck(const char* name, const QString& caption, const QString& toolTip, QWidget* parent);
+  QRadioButton* MakeRadio(const char* name, const QString& caption, const QString& toolTip, QWidget* parent);
+  QComboBox* MakeList(const char* name, const QStringList& items, const QString& toolTip, QWidget* parent);
   bool Loading() const;
   uint8_t Revision() const;
   void Refreshed();
+  void Written(int32_t code, const QString& message);
+  void UseEncodings(bool encodings);
 
   void radioButtonAnalog_CheckedChanged();
   void checkBoxModel_CheckedChanged();

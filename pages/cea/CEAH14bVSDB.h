@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -16,10 +17,13 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+enum class H14bPart : uint8_t;
 
 // The field editor of an HDMI 1.4b vendor-specific block (OUI 0x000C03). It holds the block's
 // fields as read; every change edits one field (and the parts that field switches) and writes
-// the fields back, so the bytes of the other fields stay as they were.
+// the fields back, so the bytes of the other fields stay as they were. Its tab pages are built in
+// CEAH14bVSDBPages.cpp; the boxes that edit bits of one byte are the rows of
+// CEAH14bVSDBFieldTable.h.
 class CEAH14bVSDB : public CEABlockEditor {
   Q_OBJECT
 public:
@@ -49,14 +53,21 @@ protected:
 
 private:
   using Edit = std::function<void(H14bVSDBFields&)>;
+  // Builds the tab pages and their widgets, with their tooltips (CEAH14bVSDBPages.cpp).
+  void BuildPages();
+  // The box of row `row` of the flag or value table, built under `parent` and tipped.
+  QCheckBox* FlagBox(QWidget* parent, std::size_t row);
+  QSpinBox* ValueBox(QWidget* parent, std::size_t row);
+  void ConnectFields();
   // Applies `edit` to the fields and writes them; a change that would grow the block past the
   // extension's free space or to 31 bytes is refused with the free-space message.
   void ApplyEdit(const Edit& edit);
   void ShowFields();
+  // The table boxes of `part` show their bits of the fields, or follow `on`.
+  void ShowPart(H14bPart part);
+  void EnablePart(H14bPart part, bool on);
   void UpdateEnabling();
   void ConnectCheck(QCheckBox* box, void (CEAH14bVSDB::*handler)(bool));
-  void ConnectFlag(QCheckBox* box, uint8_t H14bVSDBFields::*byte, uint8_t mask);
-  void ConnectSpin(QSpinBox* box, const std::function<void(H14bVSDBFields&, int)>& set);
 
   H14bVSDBFields mFields_X;  // the widgets' fields: lists and parts switched off included
   int mDataBlockSize_UB = kHDMI14bDefaultLength;
@@ -69,35 +80,30 @@ private:
   QWidget* tabPageMisc = nullptr;
   QWidget* tabPage3D = nullptr;
   QLineEdit* textBoxIEEEId = nullptr;
-  QSpinBox* numericUpDownPhysicalAddress[4] = {};
+  std::vector<QCheckBox*> mFlagBoxes_O;  // one per row of kH14bFlags
+  std::vector<QSpinBox*> mValueBoxes_O;  // one per row of kH14bValues
   QCheckBox* checkBoxMisc1 = nullptr;
   QCheckBox* checkBoxTMDS = nullptr;
   QCheckBox* checkBoxMisc2 = nullptr;
-  std::vector<QCheckBox*> mMisc1Flags_O;
-  QSpinBox* numericUpDownMaxTMDSClk = nullptr;
-  std::vector<QCheckBox*> mContentTypes_O;
   QGroupBox* groupBoxLatency = nullptr;
   QGroupBox* groupBoxInterlacedLatency = nullptr;
   QCheckBox* checkBoxLatency = nullptr;
   QCheckBox* checkBoxInterlacedLatency = nullptr;
-  QSpinBox* numericUpDownVideoLatency = nullptr;
-  QSpinBox* numericUpDownAudioLatency = nullptr;
-  QSpinBox* numericUpDownVideoIntLatency = nullptr;
-  QSpinBox* numericUpDownAudioIntLatency = nullptr;
   QCheckBox* checkBoxHDMIVideo = nullptr;
   QCheckBox* checkBox3DPresent = nullptr;
   QComboBox* comboBoxImageSize = nullptr;
   QComboBox* comboBoxHDMIVIC = nullptr;
   QListWidget* listBoxHDMIVIC = nullptr;
+  QPushButton* buttonAddHDMIVIC = nullptr;
+  QPushButton* buttonRemoveHDMIVIC = nullptr;
   QCheckBox* checkBox3DStructPresent = nullptr;
   QGroupBox* groupBox3DFlags = nullptr;
-  QCheckBox* checkBox3DFramePacking = nullptr;
-  QCheckBox* checkBox3DTopBottom = nullptr;
-  QCheckBox* checkBox3DSBS = nullptr;
   QGroupBox* groupBox3DMask = nullptr;
   QCheckBox* checkBox3DMaskPresent = nullptr;
   QLineEdit* textBox3DMask = nullptr;
   QComboBox* comboBoxVICStruct = nullptr;
   QSpinBox* numericUpDownVICOrder = nullptr;
   QListWidget* listBoxVIC3D = nullptr;
+  QPushButton* buttonADDVIC = nullptr;
+  QPushButton* buttonRemoveVIC3D = nullptr;
 };

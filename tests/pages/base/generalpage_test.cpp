@@ -249,6 +249,39 @@ private slots:
     QCOMPARE(form.mpTable[24] & 0x04, 0x04);
   }
 
+  // Each box that stands for one bit shows that bit alone and writes it alone: a box wired to
+  // a neighbour's field would tick or move the wrong bit.
+  void everyBitBoxOwnsItsBit() {
+    const struct Row {
+      const char* box;
+      int byte;
+      uint8_t mask;
+    } rows[] = {
+        {"checkBoxBlankSetup", 20, 0x10}, {"checkBoxSeparateSync", 20, 0x08}, {"checkBoxComposite", 20, 0x04},
+        {"checkBoxSyncGreen", 20, 0x02},  {"checkBoxSerration", 20, 0x01},    {"checkBoxStandby", 24, 0x80},
+        {"checkBoxSuspend", 24, 0x40},    {"checkBoxActiveoff", 24, 0x20},    {"checkBoxSRGB", 24, 0x04},
+        {"checkBoxPTM", 24, 0x02},        {"checkBoxContFreq", 24, 0x01},
+    };
+    for (const Row& row : rows) {
+      ScriptedDialogs dialogs;
+      MainForm form;
+      // An analog input, every one of these bits clear but this row's.
+      Load(form, dialogs, WithBytes(BaseBlock(4), {{20, 0x00}, {24, 0x00}, {row.byte, row.mask}}));
+      for (const Row& other : rows) {
+        const QString what = QStringLiteral("%1, only the bit of %2 set").arg(QLatin1String(other.box), QLatin1String(row.box));
+        QVERIFY2(Find<QCheckBox>(form, other.box)->isChecked() == (&other == &row), qPrintable(what));
+      }
+      const std::vector<uint8_t> shown = Image(form);
+      std::vector<uint8_t> cleared = shown;
+      cleared[row.byte] = 0x00;
+      SetChecksum(cleared.data(), static_cast<uint32_t>(cleared.size()));
+      Find<QCheckBox>(form, row.box)->setChecked(false);
+      QVERIFY2(Image(form) == cleared, row.box);
+      Find<QCheckBox>(form, row.box)->setChecked(true);
+      QVERIFY2(Image(form) == shown, row.box);
+    }
+  }
+
   void analogInputCommitsOnEveryChange() {
     ScriptedDialogs dialogs;
     MainForm form;

@@ -423,6 +423,18 @@ inline void PasteInto(QLineEdit* box, const QString& text) {
   QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
+// ---- added: bringing a widget forward
+
+// Makes every tab that holds `widget` the current one, innermost first (the data-block tab,
+// then the extension's page), so that a click into a box meets a box that is shown.
+inline void BringForward(QWidget* widget) {
+  for (QWidget* child = widget; child != nullptr; child = child->parentWidget()) {
+    QWidget* stack = child->parentWidget();
+    auto* tabs = qobject_cast<QTabWidget*>(stack != nullptr ? stack->parentWidget() : nullptr);
+    if (tabs != nullptr && tabs->indexOf(child) >= 0) tabs->setCurrentWidget(child);
+  }
+}
+
 }  // namespace CEATest
 
 using CEATest::Hex;

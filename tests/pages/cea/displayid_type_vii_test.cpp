@@ -8,31 +8,21 @@
 #include "CEADisplayIDTypeVII.h"
 
 using namespace CEATest;
-using namespace CEAEditorTest;
-using namespace WindowTest;
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 
 const Bytes kFHD = {0xF6, 0x22, 0x02, 0x13, 0x44, 0x02, 0x04, 0x7F, 0x07, 0x17, 0x01, 0x57,
                     0x80, 0x2B, 0x00, 0x37, 0x04, 0x2C, 0x00, 0x03, 0x80, 0x04, 0x00};
 
-struct Fixture {
-  QTemporaryDir dir;
-  ScriptedDialogs dialogs;
-  MainForm form;
-  CEADisplayIDTypeVII* editor = nullptr;
+CEADisplayIDTypeVII* Editor(const Window& w) { return w.editor<CEADisplayIDTypeVII>("DisplayIDTypeVIIControl0"); }
+QLineEdit* Box(const Window& w, const char* name) { return Find<QLineEdit>(Editor(w), name); }
+QRadioButton* Radio(const Window& w, const char* name) { return Find<QRadioButton>(Editor(w), name); }
 
-  explicit Fixture(const Bytes& blocks) {
-    std::vector<uint8_t> block = CTABlock(3, static_cast<uint8_t>(4 + blocks.size()), 0x00);
-    std::copy(blocks.begin(), blocks.end(), block.begin() + 4);
-    OpenImage(form, dialogs, dir, ImageOf(4, {block}));
-    editor = form.ceaExtensionPage(0)->findChild<CEADisplayIDTypeVII*>(QStringLiteral("DisplayIDTypeVIIControl0"));
-  }
-  QLineEdit* box(const char* name) const { return Find<QLineEdit>(editor, name); }
-  QRadioButton* radio(const char* name) const { return Find<QRadioButton>(editor, name); }
-};
+// The user's typing into a box of the editor: its tab shown, the keys, then Tab.
+void Type(QLineEdit* box, const QString& text) {
+  BringForward(box);
+  TypeAndLeave(box, text);
+}
 
 }  // namespace
 
@@ -40,22 +30,22 @@ class DisplayIDTypeVIITest : public QObject {
   Q_OBJECT
 private slots:
   void loadedBlockShowsItsRawCodes() {
-    Fixture f(kFHD);
-    QVERIFY(f.editor != nullptr);
-    QCOMPARE(f.box("tb_DisplayIDVII_PixelClock")->text(), QStringLiteral("148499"));
-    QCOMPARE(f.box("tb_DisplayIDVII_HActivePixels")->text(), QStringLiteral("1919"));
-    QCOMPARE(f.box("tb_DisplayIDVII_HBlank")->text(), QStringLiteral("279"));
-    QCOMPARE(f.box("tb_DisplayIDVII_HFrontPorch")->text(), QStringLiteral("87"));
-    QCOMPARE(f.box("tb_DisplayIDVII_HSyncWidth")->text(), QStringLiteral("43"));
-    QCOMPARE(f.box("tb_DisplayIDVII_VActiveLines")->text(), QStringLiteral("1079"));
-    QCOMPARE(f.box("tb_DisplayIDVII_VBlank")->text(), QStringLiteral("44"));
-    QCOMPARE(f.box("tb_DisplayIDVII_VFrontPorch")->text(), QStringLiteral("3"));
-    QCOMPARE(f.box("tb_DisplayIDVII_VSyncWidth")->text(), QStringLiteral("4"));
-    QCOMPARE(Find<QComboBox>(f.editor, "cbAspectRatio")->currentText(), QStringLiteral("16:9"));
-    QVERIFY(f.radio("rb_DisplayIDVII_HSyncPositive")->isChecked());
-    QVERIFY(f.radio("rb_DisplayIDVII_VSyncPositive")->isChecked());
-    QVERIFY(f.radio("rb_DisplayIDVII_3DStereoMono")->isChecked());
-    QVERIFY(f.radio("rb_DisplayIDVII_YCbCr420NoSupport")->isChecked());
+    Window f(ImageWith(kFHD));
+    QVERIFY(Editor(f) != nullptr);
+    QCOMPARE(Box(f, "tb_DisplayIDVII_PixelClock")->text(), QStringLiteral("148499"));
+    QCOMPARE(Box(f, "tb_DisplayIDVII_HActivePixels")->text(), QStringLiteral("1919"));
+    QCOMPARE(Box(f, "tb_DisplayIDVII_HBlank")->text(), QStringLiteral("279"));
+    QCOMPARE(Box(f, "tb_DisplayIDVII_HFrontPorch")->text(), QStringLiteral("87"));
+    QCOMPARE(Box(f, "tb_DisplayIDVII_HSyncWidth")->text(), QStringLiteral("43"));
+    QCOMPARE(Box(f, "tb_DisplayIDVII_VActiveLines")->text(), QStringLiteral("1079"));
+    QCOMPARE(Box(f, "tb_DisplayIDVII_VBlank")->text(), QStringLiteral("44"));
+    QCOMPARE(Box(f, "tb_DisplayIDVII_VFrontPorch")->text(), QStringLiteral("3"));
+    QCOMPARE(Box(f, "tb_DisplayIDVII_VSyncWidth")->text(), QStringLiteral("4"));
+    QCOMPARE(Find<QComboBox>(Editor(f), "cbAspectRatio")->currentText(), QStringLiteral("16:9"));
+    QVERIFY(Radio(f, "rb_DisplayIDVII_HSyncPositive")->isChecked());
+    QVERIFY(Radio(f, "rb_DisplayIDVII_VSyncPositive")->isChecked());
+    QVERIFY(Radio(f, "rb_DisplayIDVII_3DStereoMono")->isChecked());
+    QVERIFY(Radio(f, "rb_DisplayIDVII_YCbCr420NoSupport")->isChecked());
     // Filling the editor wrote nothing.
     QVERIFY(f.form.isModified() == false);
     QVERIFY(f.dialogs.shown.isEmpty());
@@ -64,27 +54,27 @@ private slots:
   void typingTheCodesOfA1080pTiming() {
     Bytes fresh = {0xF6, 0x22, 0x02};
     fresh.resize(23, 0x00);
-    Fixture f(fresh);
+    Window f(ImageWith(fresh));
     const std::pair<const char*, const char*> typed[] = {
         {"tb_DisplayIDVII_PixelClock", "148499"}, {"tb_DisplayIDVII_HActivePixels", "1919"},
         {"tb_DisplayIDVII_HBlank", "279"},        {"tb_DisplayIDVII_HFrontPorch", "87"},
         {"tb_DisplayIDVII_HSyncWidth", "43"},     {"tb_DisplayIDVII_VActiveLines", "1079"},
         {"tb_DisplayIDVII_VBlank", "44"},         {"tb_DisplayIDVII_VFrontPorch", "3"},
         {"tb_DisplayIDVII_VSyncWidth", "4"}};
-    for (const auto& [name, text] : typed) Type(f.box(name), QString::fromLatin1(text));
-    Find<QComboBox>(f.editor, "cbAspectRatio")->setCurrentIndex(4);
-    f.radio("rb_DisplayIDVII_HSyncPositive")->click();
-    f.radio("rb_DisplayIDVII_VSyncPositive")->click();
-    QCOMPARE(DataBlocks(f.form), kFHD);
-    QVERIFY(ChecksumsRight(f.form));
+    for (const auto& [name, text] : typed) Type(Box(f, name), QString::fromLatin1(text));
+    Find<QComboBox>(Editor(f), "cbAspectRatio")->setCurrentIndex(4);
+    Radio(f, "rb_DisplayIDVII_HSyncPositive")->click();
+    Radio(f, "rb_DisplayIDVII_VSyncPositive")->click();
+    QCOMPARE(f.dataBlocks(), kFHD);
+    QVERIFY(f.checksumsRight());
     QVERIFY(f.dialogs.shown.isEmpty());
   }
 
   void aShortBlockKeepsItsLength() {
-    Fixture f({0xE6, 0x22, 0x02, 0x01, 0x02, 0x03, 0x04});
-    QVERIFY(f.editor != nullptr);
-    Type(f.box("tb_DisplayIDVII_PixelClock"), QStringLiteral("5"));
-    QCOMPARE(DataBlocks(f.form), (Bytes{0xE6, 0x22, 0x02, 0x05, 0x00, 0x00, 0x04}));
+    Window f(ImageWith({0xE6, 0x22, 0x02, 0x01, 0x02, 0x03, 0x04}));
+    QVERIFY(Editor(f) != nullptr);
+    Type(Box(f, "tb_DisplayIDVII_PixelClock"), QStringLiteral("5"));
+    QCOMPARE(f.dataBlocks(), (Bytes{0xE6, 0x22, 0x02, 0x05, 0x00, 0x00, 0x04}));
     QVERIFY(f.dialogs.shown.isEmpty());
   }
 
@@ -114,8 +104,8 @@ private slots:
     Bytes start = {0xF6, 0x22, 0x02};
     start.resize(23, 0x00);
     start[11] = 0x05;  // an H front porch the V rows must not borrow from
-    Fixture f(start);
-    QWidget* w = f.editor->findChild<QWidget*>(widget);
+    Window f(ImageWith(start));
+    QWidget* w = Editor(f)->findChild<QWidget*>(widget);
     QVERIFY(w != nullptr);
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
       Type(box, text);
@@ -124,7 +114,7 @@ private slots:
     } else {
       static_cast<QAbstractButton*>(w)->click();
     }
-    const Bytes blocks = DataBlocks(f.form);
+    const Bytes blocks = f.dataBlocks();
     QCOMPARE(blocks.size(), std::size_t{23});
     QCOMPARE(int(blocks[static_cast<std::size_t>(offset)]), value);
     // Nothing else moved: header, revision byte and the other fields stay.
@@ -151,8 +141,8 @@ private slots:
     QFETCH(QString, text);
     QFETCH(int, offset);
     QFETCH(int, size);
-    Fixture f(kFHD);
-    auto* box = f.editor->findChild<QLineEdit*>(name);
+    Window f(ImageWith(kFHD));
+    auto* box = Editor(f)->findChild<QLineEdit*>(name);
     QVERIFY(box != nullptr);
     Type(box, text);
     QCOMPARE(box->text(), QStringLiteral("0"));
@@ -163,41 +153,37 @@ private slots:
     // The field's bytes become 0; a front porch keeps its polarity bit.
     Bytes expected = kFHD;
     for (int b = offset; b < offset + size; ++b) expected[static_cast<std::size_t>(b)] &= (b == 12 || b == 20) ? 0x80 : 0x00;
-    QCOMPARE(DataBlocks(f.form), expected);
+    QCOMPARE(f.dataBlocks(), expected);
   }
 
   void codesNoWidgetNamesSurviveAnEdit() {
     // Aspect code 11 and 3D code 3 have no entry: an edit of the clock keeps both.
     Bytes odd = kFHD;
     odd[6] = 0x6B;
-    Fixture f(odd);
-    QCOMPARE(Find<QComboBox>(f.editor, "cbAspectRatio")->currentText(), QStringLiteral("Reserved (11)"));
-    QVERIFY(f.radio("rb_DisplayIDVII_3DStereoReserved")->isChecked());
-    QCOMPARE(f.editor->Check3DStereoSelection(), uint8_t{0});
-    Type(f.box("tb_DisplayIDVII_PixelClock"), QStringLiteral("148500"));
+    Window f(ImageWith(odd));
+    QCOMPARE(Find<QComboBox>(Editor(f), "cbAspectRatio")->currentText(), QStringLiteral("Reserved (11)"));
+    QVERIFY(Radio(f, "rb_DisplayIDVII_3DStereoReserved")->isChecked());
+    QCOMPARE(Editor(f)->Check3DStereoSelection(), uint8_t{0});
+    Type(Box(f, "tb_DisplayIDVII_PixelClock"), QStringLiteral("148500"));
     Bytes expected = odd;
     expected[3] = 0x14;
-    QCOMPARE(DataBlocks(f.form), expected);
+    QCOMPARE(f.dataBlocks(), expected);
   }
 
   void aNewBlockShowsItsBytes() {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    MainForm form;
-    OpenImage(form, dialogs, dir, ImageOf(4, {CTABlock(3, 4, 0x00)}));
-    CEAExtension* page = form.ceaExtensionPage(0);
-    page->AddDataBlock(21);
+    Window h(ImageWith(Bytes{}));
+    h.page()->AddDataBlock(21);
     Bytes fresh = {0xF6, 0x22, 0x02};
     fresh.resize(23, 0x00);
-    QCOMPARE(DataBlocks(form), fresh);
-    auto* editor = form.findChild<CEADisplayIDTypeVII*>(QStringLiteral("DisplayIDTypeVIIControl0"));
+    QCOMPARE(h.dataBlocks(), fresh);
+    auto* editor = Editor(h);
     QVERIFY(editor != nullptr);
     // Both polarities are negative in the bytes, and the first change keeps them so.
-    QVERIFY(Find<QRadioButton>(editor, "rb_DisplayIDVII_HSyncNegative")->isChecked());
-    QVERIFY(Find<QRadioButton>(editor, "rb_DisplayIDVII_VSyncNegative")->isChecked());
-    Type(Find<QLineEdit>(editor, "tb_DisplayIDVII_VSyncWidth"), QStringLiteral("4"));
+    QVERIFY(Radio(h, "rb_DisplayIDVII_HSyncNegative")->isChecked());
+    QVERIFY(Radio(h, "rb_DisplayIDVII_VSyncNegative")->isChecked());
+    Type(Box(h, "tb_DisplayIDVII_VSyncWidth"), QStringLiteral("4"));
     fresh[21] = 0x04;
-    QCOMPARE(DataBlocks(form), fresh);
+    QCOMPARE(h.dataBlocks(), fresh);
   }
 };
 

@@ -6,43 +6,45 @@
 #include "CEATestSupport.h"
 
 using namespace CEATest;
-using namespace EditorTest;
 
 namespace {
 
-struct Fixture {
-  QTemporaryDir dir;
-  ScriptedDialogs dialogs;
-  MainForm form;
-  CEAInfoFrame* editor = nullptr;
+CEAInfoFrame* Editor(const Window& w) { return w.editor<CEAInfoFrame>("InfoFrameControl0"); }
+template <typename T>
+T* Get(const Window& w, const char* name) {
+  return Find<T>(Editor(w), name);
+}
 
-  explicit Fixture(const std::vector<uint8_t>& data) {
-    OpenImage(form, dialogs, dir, ImageWithData(data));
-    editor = EditorOf<CEAInfoFrame>(form, "InfoFrameControl0");
+// The texts of the descriptor list.
+QStringList Entries(const Window& w) {
+  QStringList out;
+  auto* list = Get<QListWidget>(w, "listBoxShortInfoFrameDesc");
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
+}
+
+// Chooses type row `typeRow`, types `oui` into the OUI box when one is given, and clicks Add.
+void Add(const Window& w, int typeRow, const QString& oui = QString()) {
+  Get<QListWidget>(w, "listBoxInfoFrameTypes")->setCurrentRow(typeRow);
+  if (!oui.isNull()) {
+    auto* box = Get<QLineEdit>(w, "textBoxCEAIEE");
+    BringForward(box);
+    TypeAndLeave(box, oui);
   }
-  template <typename T>
-  T* w(const char* name) const { return Child<T>(editor, name); }
-  QStringList entries() const {
-    QStringList out;
-    auto* list = w<QListWidget>("listBoxShortInfoFrameDesc");
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-  }
-  void add(int typeRow, const QString& oui = QString()) {
-    w<QListWidget>("listBoxInfoFrameTypes")->setCurrentRow(typeRow);
-    if (!oui.isNull()) w<QLineEdit>("textBoxCEAIEE")->setText(oui);
-    w<QPushButton>("buttonAdd")->click();
-  }
-  void select(int row) { w<QListWidget>("listBoxShortInfoFrameDesc")->setCurrentRow(row); }
-  QString bytes() const {
-    const auto block = Block(form, 1);
-    const std::size_t n = 1 + (block.at(4) & 0x1F);
-    return Hex(DataBytes(form, n));
-  }
-};
+  Get<QPushButton>(w, "buttonAdd")->click();
+}
+
+void Select(const Window& w, int row) { Get<QListWidget>(w, "listBoxShortInfoFrameDesc")->setCurrentRow(row); }
+
+// The InfoFrame block as written, to the length its header gives.
+QString Written(const Window& w) {
+  const Bytes block = w.block();
+  const std::size_t n = 1 + (block.at(4) & 0x1F);
+  return Hex(w.bytes(4, n));
+}
 
 // Processing descriptor with a 2-byte payload; Audio with a 2-byte payload; types 7 and 9.
-const std::vector<uint8_t> kLoaded = {0xEA, 0x20, 0x40, 0x00, 0xAA, 0xBB, 0x44, 0x11, 0x22, 0x07, 0x09};
+const Bytes kLoaded = {0xEA, 0x20, 0x40, 0x00, 0xAA, 0xBB, 0x44, 0x11, 0x22, 0x07, 0x09};
 
 }  // namespace
 
@@ -50,83 +52,82 @@ class InfoFrameEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void aNewBlockAndTheDescriptorsAddedToIt() {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    MainForm form;
-    OpenImage(form, dialogs, dir, EditorTest::EmptyImage());
-    auto* editor = AddThroughPage<CEAInfoFrame>(form, 16, "InfoFrameControl0");
+    Window h(ImageWith(Bytes{}, 3));
+    h.page()->AddDataBlock(16);
+    auto* editor = Editor(h);
     QVERIFY(editor != nullptr);
-    QCOMPARE(Hex(DataBytes(form, 4)), QStringLiteral("E3 20 00 00"));
+    QCOMPARE(Hex(h.bytes(4, 4)), QStringLiteral("E3 20 00 00"));
     for (const char* b : {"buttonUp", "buttonDown", "buttonRemove", "buttonAdd"}) {
-      QVERIFY2(!Child<QPushButton>(editor, b)->isEnabled(), b);
+      QVERIFY2(!Find<QPushButton>(editor, b)->isEnabled(), b);
     }
-    QVERIFY(!Child<QWidget>(editor, "groupBoxIEEE")->isEnabled());
-    auto* types = Child<QListWidget>(editor, "listBoxInfoFrameTypes");
+    QVERIFY(!Find<QWidget>(editor, "groupBoxIEEE")->isEnabled());
+    auto* types = Find<QListWidget>(editor, "listBoxInfoFrameTypes");
     types->setCurrentRow(0);
-    QVERIFY(Child<QWidget>(editor, "groupBoxIEEE")->isEnabled());
+    QVERIFY(Find<QWidget>(editor, "groupBoxIEEE")->isEnabled());
     types->setCurrentRow(3);
-    QVERIFY(!Child<QWidget>(editor, "groupBoxIEEE")->isEnabled());
-    QVERIFY(Child<QPushButton>(editor, "buttonAdd")->isEnabled());
+    QVERIFY(!Find<QWidget>(editor, "groupBoxIEEE")->isEnabled());
+    QVERIFY(Find<QPushButton>(editor, "buttonAdd")->isEnabled());
   }
 
   void editsGiveTheirBytes() {
-    Fixture f({0xE3, 0x20, 0x00, 0x00});
-    QVERIFY(f.editor != nullptr);
-    f.add(0, QStringLiteral("000C03"));
-    QCOMPARE(f.bytes(), QStringLiteral("E7 20 00 00 01 03 0C 00"));
-    QCOMPARE(f.entries(), QStringList{QStringLiteral("Vendor-Specific 0x000C03")});
-    f.add(3);
-    QCOMPARE(f.bytes(), QStringLiteral("E8 20 00 00 01 03 0C 00 04"));
-    f.select(1);
-    f.w<QPushButton>("buttonUp")->click();
-    QCOMPARE(f.bytes(), QStringLiteral("E8 20 00 00 04 01 03 0C 00"));
-    QCOMPARE(f.w<QListWidget>("listBoxShortInfoFrameDesc")->currentRow(), 0);
-    f.w<QPushButton>("buttonUp")->click();  // the first entry: nothing
-    QCOMPARE(f.bytes(), QStringLiteral("E8 20 00 00 04 01 03 0C 00"));
-    f.w<QSpinBox>("numericUpDownAddVSIF")->setValue(2);
-    QCOMPARE(f.bytes(), QStringLiteral("E8 20 00 02 04 01 03 0C 00"));
-    f.w<QPushButton>("buttonRemove")->click();
-    QCOMPARE(f.bytes(), QStringLiteral("E7 20 00 02 01 03 0C 00"));
-    // An emptied OUI box reads zeros again.
-    f.w<QLineEdit>("textBoxCEAIEE")->setText(QString());
-    QCOMPARE(f.w<QLineEdit>("textBoxCEAIEE")->text(), QStringLiteral("000000"));
+    Window f(ImageWith({0xE3, 0x20, 0x00, 0x00}, 3));
+    QVERIFY(Editor(f) != nullptr);
+    Add(f, 0, QStringLiteral("000C03"));
+    QCOMPARE(Written(f), QStringLiteral("E7 20 00 00 01 03 0C 00"));
+    QCOMPARE(Entries(f), QStringList{QStringLiteral("Vendor-Specific 0x000C03")});
+    Add(f, 3);
+    QCOMPARE(Written(f), QStringLiteral("E8 20 00 00 01 03 0C 00 04"));
+    Select(f, 1);
+    Get<QPushButton>(f, "buttonUp")->click();
+    QCOMPARE(Written(f), QStringLiteral("E8 20 00 00 04 01 03 0C 00"));
+    QCOMPARE(Get<QListWidget>(f, "listBoxShortInfoFrameDesc")->currentRow(), 0);
+    Get<QPushButton>(f, "buttonUp")->click();  // the first entry: nothing
+    QCOMPARE(Written(f), QStringLiteral("E8 20 00 00 04 01 03 0C 00"));
+    Get<QSpinBox>(f, "numericUpDownAddVSIF")->setValue(2);
+    QCOMPARE(Written(f), QStringLiteral("E8 20 00 02 04 01 03 0C 00"));
+    Get<QPushButton>(f, "buttonRemove")->click();
+    QCOMPARE(Written(f), QStringLiteral("E7 20 00 02 01 03 0C 00"));
+    // An emptied OUI box reads zeros again (set, not typed: with no vendor-specific type chosen
+    // the box is disabled, and the rule is the box's own whatever empties it).
+    Get<QLineEdit>(f, "textBoxCEAIEE")->setText(QString());
+    QCOMPARE(Get<QLineEdit>(f, "textBoxCEAIEE")->text(), QStringLiteral("000000"));
     QVERIFY(f.dialogs.shown.isEmpty());
     // After a reload the OUI reads in lower case without its leading zeros.
-    f.editor->RefreshControlsValues();
-    QCOMPARE(f.entries(), QStringList{QStringLiteral("Vendor-Specific 0xc03")});
-    QVERIFY(ChecksumsRight(f.form));
+    Editor(f)->RefreshControlsValues();
+    QCOMPARE(Entries(f), QStringList{QStringLiteral("Vendor-Specific 0xc03")});
+    QVERIFY(f.checksumsRight());
   }
 
   void loadedPayloadsTravelWithTheirDescriptors() {
-    Fixture f(kLoaded);
-    QCOMPARE(f.entries(), (QStringList{QStringLiteral("Audio"), QStringLiteral("Dynamic Range and Mastering"),
+    Window f(ImageWith(kLoaded, 3));
+    QCOMPARE(Entries(f), (QStringList{QStringLiteral("Audio"), QStringLiteral("Dynamic Range and Mastering"),
                                        QStringLiteral("9")}));
     QVERIFY(WindowTest::RedBytes(f.form).empty());
-    f.select(0);
-    f.w<QPushButton>("buttonDown")->click();
-    QCOMPARE(f.bytes(), QStringLiteral("EA 20 40 00 AA BB 07 44 11 22 09"));
-    f.w<QSpinBox>("numericUpDownAddVSIF")->setValue(7);
-    QCOMPARE(f.bytes(), QStringLiteral("EA 20 40 07 AA BB 07 44 11 22 09"));
-    f.select(0);
-    f.w<QPushButton>("buttonRemove")->click();
-    QCOMPARE(f.bytes(), QStringLiteral("E9 20 40 07 AA BB 44 11 22 09"));
+    Select(f, 0);
+    Get<QPushButton>(f, "buttonDown")->click();
+    QCOMPARE(Written(f), QStringLiteral("EA 20 40 00 AA BB 07 44 11 22 09"));
+    Get<QSpinBox>(f, "numericUpDownAddVSIF")->setValue(7);
+    QCOMPARE(Written(f), QStringLiteral("EA 20 40 07 AA BB 07 44 11 22 09"));
+    Select(f, 0);
+    Get<QPushButton>(f, "buttonRemove")->click();
+    QCOMPARE(Written(f), QStringLiteral("E9 20 40 07 AA BB 44 11 22 09"));
   }
 
   void theTwentyNinthDescriptorAndTheLengthLimit() {
-    std::vector<uint8_t> full = {0xFF, 0x20, 0x00, 0x00};
+    Bytes full = {0xFF, 0x20, 0x00, 0x00};
     full.insert(full.end(), 28, 0x04);
-    Fixture f(full);
-    const auto before = Block(f.form, 1);
-    f.add(3);
-    QCOMPARE(Block(f.form, 1), before);
+    Window f(ImageWith(full, 3));
+    const auto before = f.block();
+    Add(f, 3);
+    QCOMPARE(f.block(), before);
     // 26 one-byte descriptors leave room for one more byte only: no Vendor-Specific.
-    std::vector<uint8_t> nearly = {0xFD, 0x20, 0x00, 0x00};
+    Bytes nearly = {0xFD, 0x20, 0x00, 0x00};
     nearly.insert(nearly.end(), 26, 0x04);
-    Fixture g(nearly);
-    g.add(0, QStringLiteral("ABCDEF"));
-    QCOMPARE(g.entries().size(), 26);
-    g.add(1);
-    QCOMPARE(g.bytes().left(2), QStringLiteral("FE"));
+    Window g(ImageWith(nearly, 3));
+    Add(g, 0, QStringLiteral("ABCDEF"));
+    QCOMPARE(Entries(g).size(), 26);
+    Add(g, 1);
+    QCOMPARE(Written(g).left(2), QStringLiteral("FE"));
     QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("No enough empty space in this CEA extension to proceed.\n"
                                                            "You have to add a new CEA extension.")});
     QCOMPARE(g.dialogs.shown.size(), 1);
