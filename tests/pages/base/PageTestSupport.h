@@ -47,7 +47,8 @@ inline std::vector<uint8_t> WithBytes(std::vector<uint8_t> image, std::initializ
 }
 
 // A main window holding one image, for the tests of the timing and descriptor pages. The
-// message boxes go to `dialogs`; a box is "left" by running its check and commit directly.
+// message boxes go to `dialogs`; a box is "left" by running its check and commit directly
+// (enter), or typed into with real keys and tabbed out of (type).
 struct PageWindow {
   ScriptedDialogs dialogs;
   MainForm form;
