@@ -94,6 +94,13 @@ inline std::string Revision3(const std::string& Body, const std::string& Flags =
   return "02 03 " + std::string(d) + " " + Flags + " " + Body;
 }
 
+// The CTA extensions of Image, as the walk counts them.
+inline uint8_t ExtensionCount(const std::vector<uint8_t>& Image) {
+  uint8_t Count = 0;
+  GetCEAExtensionNb(Image.data(), static_cast<uint32_t>(Image.size()), &Count);
+  return Count;
+}
+
 inline _CEAEXTENSION Decoded(const std::vector<uint8_t>& Image, uint8_t Index = 0) {
   _CEAEXTENSION Record;
   GetCEAExtension(Image.data(), static_cast<uint32_t>(Image.size()), Index, &Record);
