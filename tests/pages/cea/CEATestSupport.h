@@ -386,6 +386,16 @@ private:
 
 // ---- Keys and paste ----------------------------------------------------------------------
 
+// Makes every tab that holds `widget` the current one, innermost first (the data-block tab,
+// then the extension's page), so that a click into a box meets a box that is shown.
+inline void BringForward(QWidget* widget) {
+  for (QWidget* child = widget; child != nullptr; child = child->parentWidget()) {
+    QWidget* stack = child->parentWidget();
+    auto* tabs = qobject_cast<QTabWidget*>(stack != nullptr ? stack->parentWidget() : nullptr);
+    if (tabs != nullptr && tabs->indexOf(child) >= 0) tabs->setCurrentWidget(child);
+  }
+}
+
 // Gives `box` the focus as a click does, showing and activating its window first when needed.
 inline void ClickInto(QWidget* box) {
   QWidget* window = box->window();
@@ -415,24 +425,48 @@ inline void TypeAndLeave(QLineEdit* box, const QString& text) {
   QTest::keyClick(box, Qt::Key_Tab);
 }
 
-// Clicks into `box`, selects what it shows and pastes `text` from the clipboard with Ctrl+V.
+// Brings `box` forward, clicks into its text, selects what it shows, types `text` key by key
+// and commits it with Enter, as a user does in a box that takes its value only then.
+inline void TypeAndEnter(QAbstractSpinBox* box, const QString& text) {
+  BringForward(box);
+  auto* edit = box->findChild<QLineEdit*>();
+  ClickInto(edit != nullptr ? static_cast<QWidget*>(edit) : box);
+  box->selectAll();
+  QTest::keyClicks(box, text);
+  QTest::keyClick(box, Qt::Key_Return);
+}
+inline void TypeAndEnter(QAbstractSpinBox* box, int value) { TypeAndEnter(box, QString::number(value)); }
+
+// Brings `box` forward, clicks into it, selects what it shows and pastes `text` from the
+// clipboard with Ctrl+V. The key carries the control character a keyboard sends (0x16), so
+// the key filters treat it as the paste it is.
 inline void PasteInto(QLineEdit* box, const QString& text) {
+  BringForward(box);
   ClickInto(box);
   box->selectAll();
   QApplication::clipboard()->setText(text);
-  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  QTest::sendKeyEvent(QTest::Click, box, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
 }
 
-// ---- added: bringing a widget forward
+// ---- added: typing into a number box
 
-// Makes every tab that holds `widget` the current one, innermost first (the data-block tab,
-// then the extension's page), so that a click into a box meets a box that is shown.
-inline void BringForward(QWidget* widget) {
-  for (QWidget* child = widget; child != nullptr; child = child->parentWidget()) {
-    QWidget* stack = child->parentWidget();
-    auto* tabs = qobject_cast<QTabWidget*>(stack != nullptr ? stack->parentWidget() : nullptr);
-    if (tabs != nullptr && tabs->indexOf(child) >= 0) tabs->setCurrentWidget(child);
+// Clicks into the text of number box `box` (showing and activating its window first when
+// needed), selects what it shows and types `text` key by key, left uncommitted until the box
+// is left; false, with nothing typed, when the click gave the box no focus.
+inline bool TypeNumber(QAbstractSpinBox* box, const QString& text) {
+  QWidget* window = box->window();
+  if (!window->isVisible()) {
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) qWarning("the window did not become active");
   }
+  auto* edit = box->findChild<QLineEdit*>();
+  if (edit == nullptr) return false;
+  QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(4, edit->height() / 2));
+  if (!box->hasFocus()) return false;
+  box->selectAll();
+  QTest::keyClicks(box, text);
+  return true;
 }
 
 }  // namespace CEATest

@@ -81,19 +81,11 @@ inline void Walk(MainForm& form, const Visit& visit) {
   }
 }
 
-// A shown window holding a 1.4 image with one empty version 3 CTA block and one descriptor.
-struct Window {
-  QTemporaryDir dir;
-  ScriptedDialogs dialogs;
-  MainForm form;
-
-  Window() {
-    std::vector<uint8_t> block = CEATest::CTABlock(3, 4, 0, {0x01, 0x1D, 0x00, 0x72, 0x51, 0xD0, 0x1E, 0x20, 0x6E,
-                                                             0x28, 0x55, 0x00, 0xC4, 0x8E, 0x21, 0x00, 0x00, 0x1E});
-    CEATest::OpenImage(form, dialogs, dir, CEATest::ImageOf(4, {block}));
-    form.show();
-    form.activateWindow();
-  }
-};
+// What the walk is made for: a 1.4 image with one empty version 3 CTA block and one
+// detailed timing descriptor, to be shown in a CEATest::Window.
+inline CEATest::Bytes Image() {
+  const CEATest::Bytes descriptor = CEATest::HexBytes("01 1D 00 72 51 D0 1E 20 6E 28 55 00 C4 8E 21 00 00 1E");
+  return CEATest::ImageWith(CEATest::Extension{{}, descriptor});
+}
 
 }  // namespace WindowWalk

@@ -62,8 +62,8 @@ CEAEditorArgs Args(MainForm& form, int k, int i) {
 }
 
 // Two extensions, each with a video block of two SVDs (VIC 16 native, VIC 4) and an audio block.
-std::vector<uint8_t> TwoExtensions() {
-  const auto block = CTABlock(3, 11, 0x00, {0x42, 0x90, 0x04, 0x23, 0x09, 0x07, 0x07});
+Bytes TwoExtensions() {
+  const Bytes block = BlockOf(Extension{{0x42, 0x90, 0x04, 0x23, 0x09, 0x07, 0x07}});
   return ImageOf(4, {block, block});
 }
 
@@ -73,117 +73,97 @@ class EditorFrameTest : public QObject {
   Q_OBJECT
 private slots:
   void fillingNeverWritesAndEditsReachTheirOwnBlock() {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    MainForm form;
-    OpenImage(form, dialogs, dir, TwoExtensions());
-    SVDEditor editor(Args(form, 1, 0));
+    Window w(TwoExtensions());
+    SVDEditor editor(Args(w.form, 1, 0));
     editor.RefreshControlsValues();
     QCOMPARE(editor.fills, 1);
     QVERIFY(editor.native->isChecked());
     QCOMPARE(editor.code->text(), QStringLiteral("10"));
     QVERIFY(!editor.eventsDisabled());
-    QVERIFY(!form.isModified());
+    QVERIFY(!w.form.isModified());
 
     editor.native->setChecked(false);
-    QCOMPARE(form.mpTable[256 + 5], uint8_t{0x10});
-    QCOMPARE(form.mpTable[128 + 5], uint8_t{0x90});
-    QVERIFY(ChecksumsRight(form));
-    QVERIFY(form.isModified());
+    QCOMPARE(w.form.mpTable[256 + 5], uint8_t{0x10});
+    QCOMPARE(w.form.mpTable[128 + 5], uint8_t{0x90});
+    QVERIFY(w.checksumsRight());
+    QVERIFY(w.form.isModified());
   }
 
   void theElementIsFoundAfreshAfterTheRecordsMove() {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    MainForm form;
-    OpenImage(form, dialogs, dir, TwoExtensions());
-    SVDEditor editor(Args(form, 1, 0));
+    Window w(TwoExtensions());
+    SVDEditor editor(Args(w.form, 1, 0));
     editor.RefreshControlsValues();
-    const _CEAEXTENSION* before = form.mpCEAExtensionTable_X.data();
+    const _CEAEXTENSION* before = w.form.mpCEAExtensionTable_X.data();
     // Adding extensions reallocates the record array.
-    for (int i = 0; i < 8; ++i) Action(form, "toolStripButtonCEA")->trigger();
-    QVERIFY(form.mpCEAExtensionTable_X.data() != before);
+    for (int i = 0; i < 8; ++i) Action(w.form, "toolStripButtonCEA")->trigger();
+    QVERIFY(w.form.mpCEAExtensionTable_X.data() != before);
     editor.code->setText(QStringLiteral("1F"));
-    QCOMPARE(form.mpTable[256 + 5], uint8_t{0x9F});
-    QCOMPARE(form.mpTable[128 + 5], uint8_t{0x90});
+    QCOMPARE(w.form.mpTable[256 + 5], uint8_t{0x9F});
+    QCOMPARE(w.form.mpTable[128 + 5], uint8_t{0x90});
 
     // Once its extension is gone, the editor writes nothing and shows nothing.
-    form.RemoveCEAExtension(1);
-    form.RemoveCEAExtension(1);
-    while (form.mpCEAExtensionTable_X.size() > 1) form.RemoveCEAExtension(1);
-    const auto image = Image(form);
-    dialogs.shown.clear();
+    w.form.RemoveCEAExtension(1);
+    w.form.RemoveCEAExtension(1);
+    while (w.form.mpCEAExtensionTable_X.size() > 1) w.form.RemoveCEAExtension(1);
+    const auto image = w.image();
+    w.dialogs.shown.clear();
     editor.native->setChecked(!editor.native->isChecked());
     QCOMPARE(editor.Commit(), CEABlockEditor::kNoRecord);
-    QVERIFY(Image(form) == image);
-    QVERIFY(dialogs.shown.isEmpty());
+    QVERIFY(w.image() == image);
+    QVERIFY(w.dialogs.shown.isEmpty());
   }
 
   void aRefusedCommitShowsTheCodeAndKeepsTheValue() {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    MainForm form;
-    OpenImage(form, dialogs, dir, TwoExtensions());
-    SVDEditor editor(Args(form, 0, 0));
+    Window w(TwoExtensions());
+    SVDEditor editor(Args(w.form, 0, 0));
     editor.RefreshControlsValues();
-    form.mpCEAExtensionTable_X[0].Revision_UB = 9;
-    const auto image = Image(form);
+    w.form.mpCEAExtensionTable_X[0].Revision_UB = 9;
+    const auto image = w.image();
     editor.code->setText(QStringLiteral("01"));
-    QCOMPARE(dialogs.shown.size(), 1);
-    QCOMPARE(dialogs.shown[0].caption, QStringLiteral("Error"));
-    QCOMPARE(dialogs.shown[0].text, QStringLiteral("CEA Extension error: 1"));
-    QCOMPARE(dialogs.shown[0].icon, QMessageBox::Critical);
-    QVERIFY(Image(form) == image);
-    QCOMPARE(form.mpCEAExtensionTable_X[0].pVideoBlock_X[0].SVD_X[0].VIC_UB, uint8_t{1});
+    QCOMPARE(w.dialogs.shown.size(), 1);
+    QCOMPARE(w.dialogs.shown[0].caption, QStringLiteral("Error"));
+    QCOMPARE(w.dialogs.shown[0].text, QStringLiteral("CEA Extension error: 1"));
+    QCOMPARE(w.dialogs.shown[0].icon, QMessageBox::Critical);
+    QVERIFY(w.image() == image);
+    QCOMPARE(w.form.mpCEAExtensionTable_X[0].pVideoBlock_X[0].SVD_X[0].VIC_UB, uint8_t{1});
     // The next good commit writes it.
-    form.mpCEAExtensionTable_X[0].Revision_UB = 3;
+    w.form.mpCEAExtensionTable_X[0].Revision_UB = 3;
     editor.native->setChecked(false);
-    QCOMPARE(form.mpTable[128 + 5], uint8_t{0x01});
+    QCOMPARE(w.form.mpTable[128 + 5], uint8_t{0x01});
   }
 
   void twoEditorsOfOneExtensionBothStand() {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    MainForm form;
-    OpenImage(form, dialogs, dir, ImageOf(4, {CTABlock(3, 8, 0, {0x41, 0x10, 0x41, 0x04})}));
-    SVDEditor first(Args(form, 0, 0));
-    SVDEditor second(Args(form, 0, 1));
+    Window w(ImageWith({0x41, 0x10, 0x41, 0x04}));
+    SVDEditor first(Args(w.form, 0, 0));
+    SVDEditor second(Args(w.form, 0, 1));
     first.RefreshControlsValues();
     second.RefreshControlsValues();
     first.code->setText(QStringLiteral("61"));
     second.code->setText(QStringLiteral("62"));
-    QCOMPARE(Block(form, 1)[5], uint8_t{0x61});
-    QCOMPARE(Block(form, 1)[7], uint8_t{0x62});
+    QCOMPARE(w.block(1)[5], uint8_t{0x61});
+    QCOMPARE(w.block(1)[7], uint8_t{0x62});
   }
 
   void silentWhileDisabledAndAnEmptiedByteBoxReadsZero() {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    MainForm form;
-    OpenImage(form, dialogs, dir, TwoExtensions());
-    SVDEditor editor(Args(form, 0, 0));
+    Window w(TwoExtensions());
+    SVDEditor editor(Args(w.form, 0, 0));
     editor.RefreshControlsValues();
     editor.DisableEvent();
     editor.native->setChecked(false);
-    QVERIFY(!form.isModified());
+    QVERIFY(!w.form.isModified());
     editor.EnableEvent();
 
     editor.code->clear();
     QCOMPARE(editor.code->text(), QStringLiteral("00"));
-    QCOMPARE(form.mpTable[128 + 5], uint8_t{0x00});  // native cleared and code 0 written together
+    QCOMPARE(w.form.mpTable[128 + 5], uint8_t{0x00});  // native cleared and code 0 written together
     // Only hexadecimal digits get in, shown in capitals.
-    editor.code->setFocus();
-    editor.code->selectAll();
-    QTest::keyClicks(editor.code, QStringLiteral("zgab"));
+    TypeInto(editor.code, QStringLiteral("zgab"));
     QCOMPARE(editor.code->text(), QStringLiteral("AB"));
   }
 
   void theSelectorKeepsItsPlaceWithinTheCount() {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    MainForm form;
-    OpenImage(form, dialogs, dir, TwoExtensions());
-    SVDEditor editor(Args(form, 0, 0));
+    Window w(TwoExtensions());
+    SVDEditor editor(Args(w.form, 0, 0));
     editor.RebuildSelector(editor.selector, 3);
     QCOMPARE(editor.selector->currentIndex(), 0);
     editor.selector->setCurrentIndex(2);
@@ -199,18 +179,15 @@ private slots:
   }
 
   void nothingThrownLeavesTheHandler() {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    MainForm form;
-    OpenImage(form, dialogs, dir, TwoExtensions());
-    SVDEditor editor(Args(form, 0, 0));
+    Window w(TwoExtensions());
+    SVDEditor editor(Args(w.form, 0, 0));
     editor.RefreshControlsValues();
     editor.throwOnWrite = true;
-    const auto image = Image(form);
+    const auto image = w.image();
     editor.native->setChecked(false);
-    QCOMPARE(dialogs.shown.size(), 1);
-    QCOMPARE(dialogs.shown[0].caption, QStringLiteral("Exception"));
-    QVERIFY(Image(form) == image);
+    QCOMPARE(w.dialogs.shown.size(), 1);
+    QCOMPARE(w.dialogs.shown[0].caption, QStringLiteral("Exception"));
+    QVERIFY(w.image() == image);
     QVERIFY(!editor.eventsDisabled());
   }
 };

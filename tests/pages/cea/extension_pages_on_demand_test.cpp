@@ -13,7 +13,6 @@ using namespace WindowTest;
 namespace {
 
 constexpr int kFixed = 4;
-using Bytes = std::vector<uint8_t>;
 
 // The TV's block holds no detailed timing descriptor; its data blocks' tabs, in write order.
 const QStringList kTVTabs = {"VideoDataTabPage0",        "AudioTabPage0",           "SpeakerAllocTabPage0",
@@ -36,18 +35,13 @@ int BuiltEditors(const CEAExtension* page) {
 int TabOf(const CEAExtension* page, const QString& name) { return TabNames(page->tabControlCEA()).indexOf(name); }
 
 // The speaker allocation block's "FC" box of page k (its editor built if need be).
-QCheckBox* FrontCentre(const MainForm& form, int k) {
-  CEAExtension* page = form.ceaExtensionPage(k);
-  return page != nullptr ? page->findChild<QCheckBox*>(QStringLiteral("checkBoxCEA_SPKALLOC_FC")) : nullptr;
-}
+QCheckBox* FrontCentre(const Window& w, int k) { return w.find<QCheckBox>("checkBoxCEA_SPKALLOC_FC", k); }
 
 // `image` with extension k's speaker allocation "FC" flipped, as the codec writes it.
 Bytes WithFrontCentreFlipped(Bytes image, uint8_t k) {
-  const auto size = static_cast<uint32_t>(image.size());
-  _CEAEXTENSION record;
-  GetCEAExtension(image.data(), size, k, &record);
+  _CEAEXTENSION record = RecordOf(image, k);
   record.pSpeakerAllocBlock_X.at(0).FC_B ^= 1;
-  SetCEAExtension(image.data(), &record, size);
+  SetCEAExtension(image.data(), &record, static_cast<uint32_t>(image.size()));
   return image;
 }
 
@@ -59,15 +53,14 @@ private slots:
   void onlyWhatIsShownIsBuiltAndAnEditThereIsSaved() {
     const Bytes image = kestrune::test::RepeatedCTAImage(64);
     if (image.empty()) QSKIP("no corpus");
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    MainForm form;
+    Window w;
+    MainForm& form = w.form;
     form.show();
     form.HexaViewer_CheckedChanged(true);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    OpenImage(form, dialogs, dir, image);
+    w.open(image);
     QApplication::processEvents();
-    const Bytes loaded = Image(form);
+    const Bytes loaded = w.image();
 
     // Every tab and caption is there; no page is.
     QTabWidget* tabs = form.tabControlGen();
@@ -97,10 +90,9 @@ private slots:
     auto* fc = page->builtEditorAt(speakers)->findChild<QCheckBox*>(QStringLiteral("checkBoxCEA_SPKALLOC_FC"));
     QVERIFY(fc != nullptr && fc->isVisible());
     QTest::mouseClick(fc, Qt::LeftButton, {}, QPoint(fc->height() / 2, fc->height() / 2));
-    QCOMPARE(form.SaveEDID(false), MainForm::SaveOutcome::Written);
-    QCOMPARE(ReadFile(form.fileName()), WithFrontCentreFlipped(loaded, 5));
+    QCOMPARE(w.save(), WithFrontCentreFlipped(loaded, 5));
     QCOMPARE(BuiltPages(form), 2);
-    QVERIFY(dialogs.shown.isEmpty());
+    QVERIFY(w.dialogs.shown.isEmpty());
   }
 
   void theRoadsGiveTheSameImageWithPagesBuiltOrNot_data() {
@@ -113,42 +105,40 @@ private slots:
     QFETCH(bool, versionSwitch);
     const Bytes image = kestrune::test::RepeatedCTAImage(16);
     if (image.empty()) QSKIP("no corpus");
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    MainForm unbuilt;
-    MainForm built;
-    OpenImage(unbuilt, dialogs, dir, image, QStringLiteral("unbuilt.bin"));
-    OpenImage(built, dialogs, dir, image, QStringLiteral("built.bin"));
-    for (int k = 0; k < 15; ++k) QVERIFY(built.ceaExtensionPage(k) != nullptr);
-    QCOMPARE(BuiltPages(unbuilt), 0);
+    Window unbuilt(image, QStringLiteral("unbuilt.bin"));
+    Window built(image, QStringLiteral("built.bin"));
+    // The window made last holds the dialogs seam: its dialogs answer both windows.
+    ScriptedDialogs& dialogs = built.dialogs;
+    for (int k = 0; k < 15; ++k) QVERIFY(built.page(k) != nullptr);
+    QCOMPARE(BuiltPages(unbuilt.form), 0);
 
-    for (MainForm* form : {&unbuilt, &built}) {
+    for (Window* w : {&unbuilt, &built}) {
       if (versionSwitch) {
         dialogs.answers.push_back(QMessageBox::Yes);
-        Action(*form, "toolStripMenuItem13")->trigger();
+        Action(w->form, "toolStripMenuItem13")->trigger();
       } else {
-        form->RemoveCEAExtension(3);
+        w->form.RemoveCEAExtension(3);
       }
     }
     QVERIFY(dialogs.shown.size() == (versionSwitch ? 2 : 0));
-    QCOMPARE(BuiltPages(unbuilt), 0);
-    QCOMPARE(Image(unbuilt), Image(built));
-    QCOMPARE(TabTexts(unbuilt.tabControlGen()), TabTexts(built.tabControlGen()));
-    QCOMPARE(TabNames(unbuilt.tabControlGen()), TabNames(built.tabControlGen()));
+    QCOMPARE(BuiltPages(unbuilt.form), 0);
+    QCOMPARE(unbuilt.image(), built.image());
+    QCOMPARE(TabTexts(unbuilt.form.tabControlGen()), TabTexts(built.form.tabControlGen()));
+    QCOMPARE(TabNames(unbuilt.form.tabControlGen()), TabNames(built.form.tabControlGen()));
 
     // The pages around and behind the removed one edit their own blocks, whether they were
     // built before the road or only now.
-    Bytes expected = Image(built);
+    Bytes expected = built.image();
     for (int k : {2, 3, 13}) expected = WithFrontCentreFlipped(expected, static_cast<uint8_t>(k));
-    for (MainForm* form : {&unbuilt, &built}) {
+    for (const Window* w : {&unbuilt, &built}) {
       for (int k : {2, 3, 13}) {
-        QCheckBox* fc = FrontCentre(*form, k);
+        QCheckBox* fc = FrontCentre(*w, k);
         QVERIFY(fc != nullptr);
         fc->click();
       }
-      QCOMPARE(Image(*form), expected);
+      QCOMPARE(w->image(), expected);
     }
-    QVERIFY(ChecksumsRight(built));
+    QVERIFY(built.checksumsRight());
   }
 };
 

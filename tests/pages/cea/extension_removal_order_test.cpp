@@ -8,21 +8,10 @@
 #include "CEAPageKind.h"
 
 using namespace CEATest;
-using namespace WindowTest;
 
 namespace {
 
 constexpr int kFixed = 4;
-
-// Clicks into a spin box and types `text` over its value, leaving it uncommitted.
-void TypeInto(QSpinBox* box, const QString& text) {
-  QVERIFY(box != nullptr && box->isVisible());
-  auto* edit = box->findChild<QLineEdit*>();
-  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
-  QVERIFY(box->hasFocus());
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(box, text);
-}
 
 }  // namespace
 
@@ -30,53 +19,47 @@ class ExtensionRemovalOrderTest : public QObject {
   Q_OBJECT
 private slots:
   void removingAnExtensionDropsItsTypedNativeCount() {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    MainForm form;
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Window w;
+    QVERIFY(w.show());
     // Two revision 2 extensions told apart by their flags and native counts.
-    OpenImage(form, dialogs, dir, ImageOf(4, {CTABlock(2, 0, 0x81), CTABlock(2, 0, 0x43)}));
-    const std::vector<uint8_t> survivor = Block(form, 2);
-    QTabWidget* tabs = form.tabControlGen();
+    w.open(ImageOf(4, {CTABlock(2, 0, 0x81), CTABlock(2, 0, 0x43)}));
+    const Bytes survivor = w.block(2);
+    QTabWidget* tabs = w.form.tabControlGen();
     tabs->setCurrentIndex(kFixed);
     QApplication::processEvents();
-    TypeInto(form.builtCEAExtensionPage(0)->findChild<QSpinBox*>(QStringLiteral("numericUpDownNumberNative")),
-             QStringLiteral("9"));
+    auto* native = w.form.builtCEAExtensionPage(0)->findChild<QSpinBox*>(QStringLiteral("numericUpDownNumberNative"));
+    QVERIFY(native != nullptr && native->isVisible());
+    QVERIFY(TypeNumber(native, QStringLiteral("9")));
 
     // The removal goes straight to the record, as the close mark's Yes does.
-    form.RemoveCEAExtension(0);
+    w.form.RemoveCEAExtension(0);
     QApplication::processEvents();
-    QCOMPARE(form.mpCEAExtensionTable_X.size(), std::size_t{1});
-    QCOMPARE(Block(form, 1), survivor);
-    QCOMPARE(form.mpCEAExtensionTable_X[0].NativeDTDNb_UB, uint8_t{3});
-    QVERIFY(dialogs.shown.isEmpty());
+    QCOMPARE(w.form.mpCEAExtensionTable_X.size(), std::size_t{1});
+    QCOMPARE(w.block(1), survivor);
+    QCOMPARE(w.record().NativeDTDNb_UB, uint8_t{3});
+    QVERIFY(w.dialogs.shown.isEmpty());
   }
 
   void removingADataBlockDropsItsTypedValue() {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    MainForm form;
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Window w;
+    QVERIFY(w.show());
     // Two audio blocks: L-PCM with 2 channels, then L-PCM with 6 channels.
-    std::vector<uint8_t> block = CTABlock(3, 12, 0x00, {0x23, 0x09, 0x07, 0x07, 0x23, 0x0D, 0x07, 0x07});
-    OpenImage(form, dialogs, dir, ImageOf(4, {block}));
-    form.tabControlGen()->setCurrentIndex(kFixed);
+    w.open(ImageWith({0x23, 0x09, 0x07, 0x07, 0x23, 0x0D, 0x07, 0x07}));
+    w.form.tabControlGen()->setCurrentIndex(kFixed);
     QApplication::processEvents();
-    CEAExtension* page = form.builtCEAExtensionPage(0);
+    CEAExtension* page = w.form.builtCEAExtensionPage(0);
     QVERIFY(page != nullptr);
     page->tabControlCEA()->setCurrentIndex(0);
     QApplication::processEvents();
-    TypeInto(page->editorAt(0)->findChild<QSpinBox*>(QStringLiteral("numericUpDownChannelNb")), QStringLiteral("8"));
+    auto* channels = page->editorAt(0)->findChild<QSpinBox*>(QStringLiteral("numericUpDownChannelNb"));
+    QVERIFY(channels != nullptr && channels->isVisible());
+    QVERIFY(TypeNumber(channels, QStringLiteral("8")));
 
     page->RemoveDataBlock(CEAPageKinds()[1], 0);
     QApplication::processEvents();
     // The second block, now the only one, keeps its 6 channels.
-    QCOMPARE(CEAEditorTest::DataBlocks(form), (std::vector<uint8_t>{0x23, 0x0D, 0x07, 0x07}));
-    QVERIFY(dialogs.shown.isEmpty());
+    QCOMPARE(w.dataBlocks(), (Bytes{0x23, 0x0D, 0x07, 0x07}));
+    QVERIFY(w.dialogs.shown.isEmpty());
   }
 };
 

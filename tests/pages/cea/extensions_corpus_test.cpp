@@ -12,11 +12,8 @@
 #include "common/corpus.h"
 
 using namespace CEATest;
-using namespace WindowTest;
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 
 struct Content {
   std::map<Bytes, int> dataBlocks;  // each data block's bytes, header first, and how often
@@ -31,13 +28,11 @@ Content ContentOf(const Bytes& image) {
   for (std::size_t b = 1; b < blocks; ++b) {
     const uint8_t* block = image.data() + 128 * b;
     if (block[0] != 0x02 || block[1] != 3) continue;
+    // The block alone behind a blank base block, for the harness's walk of a first extension.
+    Bytes alone(128, 0);
+    alone.insert(alone.end(), block, block + 128);
+    for (const Bytes& dataBlock : DataBlocksOf(alone)) ++c.dataBlocks[dataBlock];
     const std::size_t d = block[2];
-    std::size_t p = 4;
-    while (p < d && p < 127) {
-      const std::size_t end = std::min<std::size_t>(p + 1 + (block[p] & 0x1F), 127);
-      ++c.dataBlocks[Bytes(block + p, block + end)];
-      p = p + 1 + (block[p] & 0x1F);
-    }
     Bytes dtds;
     for (std::size_t s = d; d >= 4 && s + 18 <= 127 && (block[s] | block[s + 1]) != 0; s += 18) {
       Bytes dtd(block + s, block + s + 18);
@@ -53,23 +48,20 @@ Content ContentOf(const Bytes& image) {
 
 QString Hex(const std::vector<Bytes>& lists) {
   QStringList out;
-  for (const auto& l : lists) out << QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(l.data()), static_cast<qsizetype>(l.size())).toHex(' '));
+  for (const auto& l : lists) out << CEATest::Hex(l);
   return out.join(QStringLiteral(" | "));
 }
 
 // The data blocks that one side holds more often than the other.
 QString Diff(const std::map<Bytes, int>& saved, const std::map<Bytes, int>& expected) {
   QStringList out;
-  const auto hex = [](const Bytes& b) {
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size())).toHex(' '));
-  };
   for (const auto& [bytes, n] : expected) {
     const auto it = saved.find(bytes);
-    if (it == saved.end() || it->second != n) out << QStringLiteral("lost ") + hex(bytes);
+    if (it == saved.end() || it->second != n) out << QStringLiteral("lost ") + CEATest::Hex(bytes);
   }
   for (const auto& [bytes, n] : saved) {
     const auto it = expected.find(bytes);
-    if (it == expected.end() || it->second != n) out << QStringLiteral("written ") + hex(bytes);
+    if (it == expected.end() || it->second != n) out << QStringLiteral("written ") + CEATest::Hex(bytes);
   }
   return QStringLiteral(": ") + out.join(QStringLiteral("; "));
 }
@@ -77,12 +69,10 @@ QString Diff(const std::map<Bytes, int>& saved, const std::map<Bytes, int>& expe
 // The image with every CTA block decoded and written again by the codec: what the window can
 // keep at best, since a rewrite writes each element as its kind's codec holds it.
 Bytes RewrittenByCodec(Bytes image) {
-  const auto size = static_cast<uint32_t>(image.size());
   uint8_t count = 0;
-  GetCEAExtensionNb(image.data(), size, &count);
+  GetCEAExtensionNb(image.data(), static_cast<uint32_t>(image.size()), &count);
   for (uint8_t i = 0; i < count; ++i) {
-    _CEAEXTENSION record;
-    if (GetCEAExtension(image.data(), size, i, &record) == 1) SetCEAExtension(image.data(), &record, size);
+    if (Bytes rewritten = Rewritten(image, i); !rewritten.empty()) image = std::move(rewritten);
   }
   return image;
 }
@@ -101,16 +91,16 @@ private slots:
   void everyImageKeepsItsDataBlocksThroughAnEditAndASave() {
     const auto files = kestrune::test::CorpusFiles();
     if (files.empty()) QSKIP("no corpus folder");
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
     int pages = 0;
     QStringList normalised;
     int edited = 0;
     for (const auto& file : files) {
-      const Bytes input = kestrune::test::ReadFileBytes(file);
       const QString name = QString::fromStdString(file.filename().string());
-      MainForm form;
-      OpenImage(form, dialogs, dir, input, name);
+      const Bytes input = CorpusImage(name);
+      QVERIFY2(!input.empty(), qPrintable(name));
+      Window w(input, name);
+      MainForm& form = w.form;
+      ScriptedDialogs& dialogs = w.dialogs;
       QVERIFY2(form.mpTable != nullptr, qPrintable(name));
       // A capture that read the EEPROM twice opens without the repeat.
       const int count = CTABlocks(Bytes(input.begin(), input.begin() + SizeWithoutRepeatedBlocks(
@@ -124,7 +114,7 @@ private slots:
       pages += count;
 
       // The loaded image (after the road's repairs and any inserted map) is the baseline.
-      const Bytes loaded = Image(form);
+      const Bytes loaded = w.image();
       Content expected = ContentOf(RewrittenByCodec(loaded));
       if (ContentOf(loaded).dataBlocks != expected.dataBlocks) normalised << name + Diff(expected.dataBlocks, ContentOf(loaded).dataBlocks);
       dialogs.shown.clear();
@@ -138,8 +128,7 @@ private slots:
         const _CEAEXTENSION& record = form.mpCEAExtensionTable_X[static_cast<std::size_t>(k)];
         if (!added && record.Revision_UB == 3 && GetCEAEmptySpace(&record) >= 3) {
           const auto shownBefore = dialogs.shown.size();
-          page->findChild<QListWidget*>(QStringLiteral("listBoxDataBlock"))->setCurrentRow(7);  // "Video Capability"
-          page->findChild<QPushButton*>(QStringLiteral("buttonAddDataBlock"))->click();
+          w.add(QStringLiteral("Video Capability"), k);
           // Added only when the block took it (a block already over the writer's limit refuses).
           if (dialogs.shown.size() == shownBefore) {
             ++expected.dataBlocks[Bytes{0xE2, 0x00, 0x00}];
@@ -149,8 +138,8 @@ private slots:
       }
       // Only commit codes may be shown (a loaded block beyond the writer's limit answers 14).
       for (const auto& s : dialogs.shown) QVERIFY2(s.text.startsWith(QStringLiteral("CEA Extension error: ")), qPrintable(name + s.text));
-      QCOMPARE(form.SaveEDID(false), MainForm::SaveOutcome::Written);
-      const Bytes saved = ReadFile(form.fileName());
+      const Bytes saved = w.save();
+      QVERIFY2(!saved.empty(), qPrintable(name));
       QVERIFY2(VerifyChecksum(saved.data(), static_cast<uint32_t>(saved.size())) == 0, qPrintable(name));
       QCOMPARE(saved.size(), loaded.size());
       const Content after = ContentOf(saved);

@@ -13,11 +13,8 @@
 #include "CEAPageKind.h"
 
 using namespace CEATest;
-using namespace WindowTest;
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 
 const QString kNoSpace = QStringLiteral("No enough empty space in this CEA extension to proceed.\n"
                                         "You have to add a new CEA extension.");
@@ -25,25 +22,12 @@ const QString kNoSpaceCTA = QStringLiteral("No enough empty space in this CTA ex
                                            "You have to add a new CTA extension.");
 const QString kNoSpeakerSpace = QStringLiteral("Not enough space in block.\nYou have to add a new Speaker Data Block.");
 
-struct LocalWindow {
-  QTemporaryDir dir;
-  ScriptedDialogs dialogs;
-  MainForm form;
-  CEAExtension* page = nullptr;
-
-  explicit LocalWindow(const std::vector<uint8_t>& image) {
-    OpenImage(form, dialogs, dir, image);
-    page = form.ceaExtensionPage(0);
-  }
-  _CEAEXTENSION& record() { return form.mpCEAExtensionTable_X[0]; }
-  uint8_t dataEnd() const { return Block(form, 1).at(2); }
-  // An edit of a header flag rewrites the whole block: it must still go through.
-  bool nextEditSucceeds() {
-    const qsizetype shown = dialogs.shown.size();
-    page->findChild<QCheckBox*>(QStringLiteral("checkBoxCEAUnderscan"))->click();
-    return dialogs.shown.size() == shown && (Block(form, 1).at(3) & 0x80) != 0 && ChecksumsRight(form);
-  }
-};
+// An edit of a header flag rewrites the whole block: it must still go through.
+bool NextEditSucceeds(Window& w) {
+  const qsizetype shown = w.dialogs.shown.size();
+  w.find<QCheckBox>("checkBoxCEAUnderscan")->click();
+  return w.dialogs.shown.size() == shown && (w.block().at(3) & 0x80) != 0 && w.checksumsRight();
+}
 
 int RowOf(const char* listText) {
   const auto kinds = CEAPageKinds();
@@ -51,11 +35,6 @@ int RowOf(const char* listText) {
     if (QLatin1String(kinds[i].ListText) == QLatin1String(listText)) return static_cast<int>(i);
   }
   return -1;
-}
-
-template <typename W>
-W* Find(QWidget* parent, const char* name) {
-  return parent->findChild<W*>(QLatin1String(name));
 }
 
 }  // namespace
@@ -102,16 +81,15 @@ private slots:
                                                       : nullptr;
       for (const int free : {c.written, c.written - 1}) {
         const QByteArray row = name + " with " + QByteArray::number(free) + " free";
-        LocalWindow w(ImageLeaving({}, free));
+        Window w(ImageLeaving({}, free));
         QVERIFY2(GetCEAEmptySpace(&w.record()) == free, row);
         const uint8_t end = w.dataEnd();
-        const auto before = Image(w.form);
+        const auto before = w.image();
         const _CEAEXTENSION recordBefore = w.record();
         if (kind != nullptr) {
-          Find<QListWidget>(w.page, "listBoxDataBlock")->setCurrentRow(RowOf(c.listText));
-          Find<QPushButton>(w.page, "buttonAddDataBlock")->click();
+          w.add(QLatin1String(c.listText));
         } else {
-          Find<QPushButton>(w.page, "buttonAddDtDesc")->click();
+          w.find<QPushButton>("buttonAddDtDesc")->click();
         }
         if (free == c.written) {
           QVERIFY2(w.dialogs.shown.isEmpty(), row);
@@ -121,13 +99,13 @@ private slots:
           } else {
             QVERIFY2(w.record().DTDNb_UB == 1 && w.dataEnd() == end, row);
           }
-          QVERIFY2(w.nextEditSucceeds(), row);
+          QVERIFY2(NextEditSucceeds(w), row);
         } else {
           const QString& message = kind != nullptr && kind->CTAWording_b ? kNoSpaceCTA : kNoSpace;
           QVERIFY2(w.dialogs.texts() == QStringList{message}, row);
-          QVERIFY2(Image(w.form) == before, row);
+          QVERIFY2(w.image() == before, row);
           QVERIFY2(w.record() == recordBefore, row);
-          QVERIFY2(w.page->tabControlCEA()->count() == 0, row);
+          QVERIFY2(w.tabs()->count() == 0, row);
         }
       }
     }
@@ -208,24 +186,24 @@ private slots:
       for (const int free : {c.growth, c.growth - 1}) {
         if (free < 0) continue;
         const QByteArray row = QByteArray(c.name) + " with " + QByteArray::number(free) + " free";
-        LocalWindow w(ImageLeaving(c.block, free));
+        Window w(ImageLeaving(c.block, free));
         QVERIFY2(GetCEAEmptySpace(&w.record()) == free, row);
-        QWidget* editor = w.page->findChild<QWidget*>(QLatin1String(c.control));
+        QWidget* editor = w.editor(c.control);
         QVERIFY2(editor != nullptr, row);
         const uint8_t end = w.dataEnd();
-        const auto before = Image(w.form);
+        const auto before = w.image();
         const _CEAEXTENSION recordBefore = w.record();
         c.edit(editor);
         if (free == c.growth) {
           QVERIFY2(w.dialogs.shown.isEmpty(), row);
           QVERIFY2(w.dataEnd() == end + c.growth, row);
-          QVERIFY2(w.nextEditSucceeds(), row);
+          QVERIFY2(NextEditSucceeds(w), row);
         } else {
           QVERIFY2(w.dialogs.texts() == (c.refusal.isEmpty() ? QStringList{} : QStringList{c.refusal}), row);
-          QVERIFY2(Image(w.form) == before, row);
+          QVERIFY2(w.image() == before, row);
           QVERIFY2(w.record() == recordBefore, row);
           QVERIFY2(c.refusedShows(editor), row);
-          QVERIFY2(w.nextEditSucceeds(), row);
+          QVERIFY2(NextEditSucceeds(w), row);
         }
       }
     }

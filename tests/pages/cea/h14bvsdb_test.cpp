@@ -11,8 +11,6 @@
 #include "CEAH14bVSDB.h"
 
 using namespace CEATest;
-using namespace VendorSpecTest;
-using namespace WindowTest;
 
 namespace {
 
@@ -22,26 +20,13 @@ const char* const kNoSpace =
 // four HDMI VICs.
 const char* const kReal = "6E 03 0C 00 20 00 F8 3C 21 84 80 01 02 03 04";
 
-struct LocalWindow {
-  ScriptedDialogs dialogs;
-  MainForm form;
-  QTemporaryDir dir;
-  CEAH14bVSDB* editor = nullptr;
-
-  explicit LocalWindow(const std::string& blocks) {
-    OpenImage(form, dialogs, dir, ImageWithBlocks(blocks));
-    if (CEAExtension* page = form.ceaExtensionPage(0)) editor = Find<CEAH14bVSDB>(page, "H14bVSDBControl0");
-  }
-  template <typename T>
-  T* w(const char* name) const {
-    return Find<T>(editor, name);
-  }
-  QCheckBox* check(const char* name) const { return w<QCheckBox>(name); }
-  QSpinBox* spin(const char* name) const { return w<QSpinBox>(name); }
-};
-
-// The spin box takes a typed value as a user's Enter would commit it.
-void SetSpin(QSpinBox* box, int value) { box->setValue(value); }
+CEAH14bVSDB* Editor(const Window& win) { return win.editor<CEAH14bVSDB>("H14bVSDBControl0"); }
+template <typename T>
+T* W(const Window& win, const char* name) {
+  return Find<T>(Editor(win), name);
+}
+QCheckBox* Check(const Window& win, const char* name) { return W<QCheckBox>(win, name); }
+QSpinBox* Spin(const Window& win, const char* name) { return W<QSpinBox>(win, name); }
 
 }  // namespace
 
@@ -49,28 +34,28 @@ class H14bVSDBTest : public QObject {
   Q_OBJECT
 private slots:
   void showsALoadedBlock() {
-    LocalWindow win(kReal);
-    QVERIFY(win.editor != nullptr);
-    QCOMPARE(win.w<QLineEdit>("textBoxIEEEId")->text(), QStringLiteral("0x000C03"));
-    QCOMPARE(win.spin("numericUpDownPhysicalAddressA")->value(), 2);
-    QCOMPARE(win.spin("numericUpDownPhysicalAddressB")->value(), 0);
-    QVERIFY(win.check("checkBoxMisc1")->isChecked() && win.check("checkBoxTMDS")->isChecked() &&
-            win.check("checkBoxMisc2")->isChecked());
-    QVERIFY(win.check("checkBoxSupportsAI")->isChecked());
-    QVERIFY(win.check("checkBox48Bits")->isChecked());
-    QVERIFY(!win.check("checkBoxDVIDual")->isChecked());
-    QCOMPARE(win.spin("numericUpDownMaxTMDSClk")->value(), 60);
-    QVERIFY(win.check("checkBoxGraphics")->isChecked());
-    QVERIFY(!win.check("checkBoxLatency")->isChecked());
-    QVERIFY(!win.spin("numericUpDownVideoLatency")->isEnabled());
-    QVERIFY(win.check("checkBoxHDMIVideo")->isChecked());
-    QVERIFY(win.check("checkBox3DPresent")->isChecked());
-    auto* vics = win.w<QListWidget>("listBoxHDMIVIC");
+    Window win(ImageWith(HexBytes(kReal)));
+    QVERIFY(Editor(win) != nullptr);
+    QCOMPARE(W<QLineEdit>(win, "textBoxIEEEId")->text(), QStringLiteral("0x000C03"));
+    QCOMPARE(Spin(win, "numericUpDownPhysicalAddressA")->value(), 2);
+    QCOMPARE(Spin(win, "numericUpDownPhysicalAddressB")->value(), 0);
+    QVERIFY(Check(win, "checkBoxMisc1")->isChecked() && Check(win, "checkBoxTMDS")->isChecked() &&
+            Check(win, "checkBoxMisc2")->isChecked());
+    QVERIFY(Check(win, "checkBoxSupportsAI")->isChecked());
+    QVERIFY(Check(win, "checkBox48Bits")->isChecked());
+    QVERIFY(!Check(win, "checkBoxDVIDual")->isChecked());
+    QCOMPARE(Spin(win, "numericUpDownMaxTMDSClk")->value(), 60);
+    QVERIFY(Check(win, "checkBoxGraphics")->isChecked());
+    QVERIFY(!Check(win, "checkBoxLatency")->isChecked());
+    QVERIFY(!Spin(win, "numericUpDownVideoLatency")->isEnabled());
+    QVERIFY(Check(win, "checkBoxHDMIVideo")->isChecked());
+    QVERIFY(Check(win, "checkBox3DPresent")->isChecked());
+    auto* vics = W<QListWidget>(win, "listBoxHDMIVIC");
     QCOMPARE(vics->count(), 4);
     QCOMPARE(vics->item(3)->text(), QStringLiteral("4K x 2K 24Hz"));
-    auto* outer = win.w<QTabWidget>("tabControlH14b");
+    auto* outer = W<QTabWidget>(win, "tabControlH14b");
     QVERIFY(outer->isTabVisible(1));
-    QVERIFY(win.w<QTabWidget>("tabControlHDMIVideo")->isTabVisible(1));
+    QVERIFY(W<QTabWidget>(win, "tabControlHDMIVideo")->isTabVisible(1));
   }
 
   void editsWriteTheirFieldOnly_data() {
@@ -96,132 +81,171 @@ private slots:
     QFETCH(QString, blocks);
     QFETCH(QString, what);
     QFETCH(QString, expected);
-    LocalWindow win(blocks.toStdString());
-    QVERIFY(win.editor != nullptr);
-    if (what == "tmds") SetSpin(win.spin("numericUpDownMaxTMDSClk"), 68);
-    if (what == "addressD") SetSpin(win.spin("numericUpDownPhysicalAddressD"), 7);
-    if (what == "addressA") SetSpin(win.spin("numericUpDownPhysicalAddressA"), 7);
-    if (what == "dvi") win.check("checkBoxDVIDual")->click();
-    if (what == "imagesize") win.w<QComboBox>("comboBoxImageSize")->setCurrentIndex(3);
-    if (what.startsWith("videooff")) win.check("checkBoxHDMIVideo")->click();
+    Window win(ImageWith(HexBytes(blocks.toStdString())));
+    QVERIFY(Editor(win) != nullptr);
+    if (what == "tmds") TypeAndEnter(Spin(win, "numericUpDownMaxTMDSClk"), 68);
+    if (what == "addressD") TypeAndEnter(Spin(win, "numericUpDownPhysicalAddressD"), 7);
+    if (what == "addressA") TypeAndEnter(Spin(win, "numericUpDownPhysicalAddressA"), 7);
+    if (what == "dvi") Check(win, "checkBoxDVIDual")->click();
+    if (what == "imagesize") W<QComboBox>(win, "comboBoxImageSize")->setCurrentIndex(3);
+    if (what.startsWith("videooff")) Check(win, "checkBoxHDMIVideo")->click();
     if (what == "videooffon") {
-      QCOMPARE(win.w<QListWidget>("listBoxHDMIVIC")->count(), 4);  // the list stays while the part is off
-      win.check("checkBoxHDMIVideo")->click();
+      QCOMPARE(W<QListWidget>(win, "listBoxHDMIVIC")->count(), 4);  // the list stays while the part is off
+      Check(win, "checkBoxHDMIVideo")->click();
     }
     if (what == "removevic") {
-      win.w<QListWidget>("listBoxHDMIVIC")->setCurrentRow(0);
-      win.w<QPushButton>("buttonRemoveHDMIVIC")->click();
+      W<QListWidget>(win, "listBoxHDMIVIC")->setCurrentRow(0);
+      W<QPushButton>(win, "buttonRemoveHDMIVIC")->click();
     }
-    QCOMPARE(DataBlocks(win.form), expected);
-    QVERIFY(ChecksumsRight(win.form));
+    QCOMPARE(Hex(win.dataBlocks()), expected);
+    QVERIFY(win.checksumsRight());
     QCOMPARE(win.dialogs.shown.size(), 0);
   }
 
+  void aRealBlockKeepsEveryOtherBitThroughAnEdit_data() {
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("value");  // typed, or ignored for a click
+    QTest::addColumn<int>("byte");   // in the block, from its header
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("mask");
+    // An address-only block, and one with deep colour, HDMI video and two VICs.
+    QTest::newRow("address D typed") << "ACI22FD-E83B7B810874" << "numericUpDownPhysicalAddressD" << 7 << 5 << 0x07 << 0x0F;
+    QTest::newRow("address B typed") << "BNQ8025-26E0429D8CBC" << "numericUpDownPhysicalAddressB" << 5 << 4 << 0x05 << 0x0F;
+    QTest::newRow("max TMDS typed") << "BNQ8025-26E0429D8CBC" << "numericUpDownMaxTMDSClk" << 68 << 7 << 0x44 << 0xFF;
+    QTest::newRow("DVI dual clicked") << "BNQ8025-26E0429D8CBC" << "checkBoxDVIDual" << 0 << 6 << 0x01 << 0x01;
+  }
+  void aRealBlockKeepsEveryOtherBitThroughAnEdit() {
+    QFETCH(QString, image);
+    QFETCH(QString, edit);
+    QFETCH(int, value);
+    QFETCH(int, byte);
+    QFETCH(int, bits);
+    QFETCH(int, mask);
+    const Bytes loaded = CorpusImage(image);
+    if (loaded.empty()) QSKIP("no corpus");
+    Window win(loaded);
+    QVERIFY(Editor(win) != nullptr);
+    QVERIFY(!win.form.isModified());
+    const QByteArray name = edit.toLatin1();
+    if (QSpinBox* box = Spin(win, name.constData())) {
+      TypeAndEnter(box, value);
+    } else {
+      Check(win, name.constData())->click();
+    }
+    // The codec writes the blocks in its own order: the block is found where it writes it.
+    const Bytes rewritten = Rewritten(loaded);
+    const std::ptrdiff_t at = OffsetOf(rewritten, CorpusDataBlock(image, 3), 128);
+    QVERIFY(at > 0);
+    const Bytes expected = WithByte(rewritten, static_cast<std::size_t>(at + byte), static_cast<uint8_t>(bits),
+                                    static_cast<uint8_t>(mask));
+    QCOMPARE(Hex(win.image()), Hex(expected));
+  }
+
   void unknownCodesKeepTheListsInStep() {
-    LocalWindow win("71 03 0C 00 10 00 00 3C 20 80 45 09 01 00 4F 30 38 20");
-    auto* vics = win.w<QListWidget>("listBoxHDMIVIC");
+    Window win(ImageWith(HexBytes("71 03 0C 00 10 00 00 3C 20 80 45 09 01 00 4F 30 38 20")));
+    auto* vics = W<QListWidget>(win, "listBoxHDMIVIC");
     QCOMPARE(vics->count(), 2);
     QCOMPARE(vics->item(0)->text(), QStringLiteral("HDMI VIC 9"));
-    auto* entries = win.w<QListWidget>("listBoxVIC3D");
+    auto* entries = W<QListWidget>(win, "listBoxVIC3D");
     QCOMPARE(entries->count(), 3);
     QCOMPARE(entries->item(1)->text(), QStringLiteral("VIC 4 Structure 15"));
     QCOMPARE(entries->item(2)->text(), QStringLiteral("VIC 3 Side-by-Side (Half)"));
     entries->setCurrentRow(1);
-    win.w<QPushButton>("buttonRemoveVIC3D")->click();
-    QCOMPARE(DataBlocks(win.form), QStringLiteral("6F 03 0C 00 10 00 00 3C 20 80 43 09 01 00 38 20"));
+    W<QPushButton>(win, "buttonRemoveVIC3D")->click();
+    QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("6F 03 0C 00 10 00 00 3C 20 80 43 09 01 00 38 20"));
   }
 
   void addedBlockAndItsParts() {
-    LocalWindow win("");
-    CEAExtension* page = win.form.ceaExtensionPage(0);
-    page->AddDataBlock(4);
-    QCOMPARE(DataBlocks(win.form), QStringLiteral("65 03 0C 00 00 00"));
-    win.editor = Find<CEAH14bVSDB>(page, "H14bVSDBControl0");
-    QVERIFY(win.editor != nullptr);
-    QVERIFY(!win.check("checkBoxTMDS")->isEnabled());
-    QVERIFY(!win.w<QTabWidget>("tabControlH14b")->isTabVisible(1));
-    win.check("checkBoxMisc1")->click();
-    win.check("checkBoxTMDS")->click();
-    SetSpin(win.spin("numericUpDownMaxTMDSClk"), 68);
-    win.check("checkBoxMisc2")->click();
-    QCOMPARE(DataBlocks(win.form), QStringLiteral("68 03 0C 00 00 00 00 44 00"));
-    QVERIFY(win.w<QTabWidget>("tabControlH14b")->isTabVisible(1));
-    win.check("checkBoxLatency")->click();
-    SetSpin(win.spin("numericUpDownVideoLatency"), 21);
-    SetSpin(win.spin("numericUpDownAudioLatency"), 11);
-    QCOMPARE(DataBlocks(win.form), QStringLiteral("6A 03 0C 00 00 00 00 44 80 15 0B"));
-    win.check("checkBoxInterlacedLatency")->click();
-    QCOMPARE(DataBlocks(win.form), QStringLiteral("6C 03 0C 00 00 00 00 44 C0 15 0B 00 00"));
-    win.check("checkBoxInterlacedLatency")->click();
-    win.check("checkBoxLatency")->click();
+    Window win(ImageWith(Bytes{}));
+    win.page()->AddDataBlock(4);
+    QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("65 03 0C 00 00 00"));
+    QVERIFY(Editor(win) != nullptr);
+    QVERIFY(!Check(win, "checkBoxTMDS")->isEnabled());
+    QVERIFY(!W<QTabWidget>(win, "tabControlH14b")->isTabVisible(1));
+    Check(win, "checkBoxMisc1")->click();
+    Check(win, "checkBoxTMDS")->click();
+    TypeAndEnter(Spin(win, "numericUpDownMaxTMDSClk"), 68);
+    Check(win, "checkBoxMisc2")->click();
+    QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("68 03 0C 00 00 00 00 44 00"));
+    QVERIFY(W<QTabWidget>(win, "tabControlH14b")->isTabVisible(1));
+    Check(win, "checkBoxLatency")->click();
+    TypeAndEnter(Spin(win, "numericUpDownVideoLatency"), 21);
+    TypeAndEnter(Spin(win, "numericUpDownAudioLatency"), 11);
+    QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("6A 03 0C 00 00 00 00 44 80 15 0B"));
+    Check(win, "checkBoxInterlacedLatency")->click();
+    QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("6C 03 0C 00 00 00 00 44 C0 15 0B 00 00"));
+    Check(win, "checkBoxInterlacedLatency")->click();
+    Check(win, "checkBoxLatency")->click();
     // HDMI video with the VIC "4K x 2K 24Hz".
-    win.check("checkBoxHDMIVideo")->click();
-    win.w<QComboBox>("comboBoxHDMIVIC")->setCurrentIndex(3);
-    win.w<QPushButton>("buttonAddHDMIVIC")->click();
-    QCOMPARE(DataBlocks(win.form), QStringLiteral("6B 03 0C 00 00 00 00 44 20 00 20 04"));
+    Check(win, "checkBoxHDMIVideo")->click();
+    W<QComboBox>(win, "comboBoxHDMIVIC")->setCurrentIndex(3);
+    W<QPushButton>(win, "buttonAddHDMIVIC")->click();
+    QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("6B 03 0C 00 00 00 00 44 20 00 20 04"));
     // A Side-by-Side entry with 3D Structure All and the mask.
-    win.check("checkBox3DPresent")->click();
-    win.check("checkBox3DStructPresent")->click();
-    win.check("checkBox3DMaskPresent")->click();
-    win.w<QComboBox>("comboBoxVICStruct")->setCurrentIndex(2);
-    win.w<QPushButton>("buttonADDVIC")->click();
-    QCOMPARE(DataBlocks(win.form), QStringLiteral("71 03 0C 00 00 00 00 44 20 C0 26 04 00 00 00 00 08 10"));
-    TypeInto(win.w<QLineEdit>("textBox3DMask"), QStringLiteral("00ff"));
-    win.check("checkBox3DSBS")->click();
-    QCOMPARE(DataBlocks(win.form), QStringLiteral("71 03 0C 00 00 00 00 44 20 C0 26 04 01 00 00 FF 08 10"));
+    Check(win, "checkBox3DPresent")->click();
+    Check(win, "checkBox3DStructPresent")->click();
+    Check(win, "checkBox3DMaskPresent")->click();
+    W<QComboBox>(win, "comboBoxVICStruct")->setCurrentIndex(2);
+    W<QPushButton>(win, "buttonADDVIC")->click();
+    QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("71 03 0C 00 00 00 00 44 20 C0 26 04 00 00 00 00 08 10"));
+    BringForward(W<QLineEdit>(win, "textBox3DMask"));
+    TypeInto(W<QLineEdit>(win, "textBox3DMask"), QStringLiteral("00ff"));
+    Check(win, "checkBox3DSBS")->click();
+    QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("71 03 0C 00 00 00 00 44 20 C0 26 04 01 00 00 FF 08 10"));
     // Misc. 1 off takes the rest with it; the HDMI video part comes back with Misc. 2.
-    win.check("checkBoxMisc1")->click();
-    QCOMPARE(DataBlocks(win.form), QStringLiteral("65 03 0C 00 00 00"));
-    QVERIFY(!win.check("checkBoxTMDS")->isChecked());
-    win.check("checkBoxMisc1")->click();
-    win.check("checkBoxTMDS")->click();
-    win.check("checkBoxMisc2")->click();
-    QCOMPARE(DataBlocks(win.form), QStringLiteral("71 03 0C 00 00 00 00 44 20 C0 26 04 01 00 00 FF 08 10"));
+    Check(win, "checkBoxMisc1")->click();
+    QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("65 03 0C 00 00 00"));
+    QVERIFY(!Check(win, "checkBoxTMDS")->isChecked());
+    Check(win, "checkBoxMisc1")->click();
+    Check(win, "checkBoxTMDS")->click();
+    Check(win, "checkBoxMisc2")->click();
+    QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("71 03 0C 00 00 00 00 44 20 C0 26 04 01 00 00 FF 08 10"));
     QCOMPARE(win.dialogs.shown.size(), 0);
   }
 
   void growthIsRefusedAt31() {
     // L = 29: address, bytes 6 to 8 with HDMI video, no VIC, and 19 bytes after the fields.
-    std::string blocks = "7D 03 0C 00 10 00 00 3C 20 00 00";
-    for (int i = 0; i < 19; ++i) blocks += " EE";
-    LocalWindow win(blocks);
-    QVERIFY(win.editor != nullptr);
-    const QString before = DataBlocks(win.form);
-    win.check("checkBoxLatency")->click();
-    QVERIFY(!win.check("checkBoxLatency")->isChecked());
-    QCOMPARE(DataBlocks(win.form), before);
+    Bytes blocks = HexBytes("7D 03 0C 00 10 00 00 3C 20 00 00");
+    blocks.insert(blocks.end(), 19, 0xEE);
+    Window win(ImageWith(blocks));
+    QVERIFY(Editor(win) != nullptr);
+    const QString before = Hex(win.dataBlocks());
+    Check(win, "checkBoxLatency")->click();
+    QVERIFY(!Check(win, "checkBoxLatency")->isChecked());
+    QCOMPARE(Hex(win.dataBlocks()), before);
     QCOMPARE(win.dialogs.shown.size(), 1);
     QCOMPARE(win.dialogs.shown[0].text, QLatin1String(kNoSpace));
     QCOMPARE(win.dialogs.shown[0].caption, QStringLiteral("Information"));
-    win.w<QPushButton>("buttonAddHDMIVIC")->click();
-    QCOMPARE(win.editor->runningLength(), 30);
-    QVERIFY(DataBlocks(win.form).startsWith(QStringLiteral("7E 03 0C 00 10 00 00 3C 20 00 20 01 EE")));
-    win.w<QPushButton>("buttonAddHDMIVIC")->click();
-    QCOMPARE(win.editor->runningLength(), 30);
+    W<QPushButton>(win, "buttonAddHDMIVIC")->click();
+    QCOMPARE(Editor(win)->runningLength(), 30);
+    QVERIFY(Hex(win.dataBlocks()).startsWith(QStringLiteral("7E 03 0C 00 10 00 00 3C 20 00 20 01 EE")));
+    W<QPushButton>(win, "buttonAddHDMIVIC")->click();
+    QCOMPARE(Editor(win)->runningLength(), 30);
     QCOMPARE(win.dialogs.shown.size(), 2);
   }
 
   void theEighthVICIsRefused() {
-    LocalWindow win("6A 03 0C 00 10 00 00 3C 20 00 00");
-    for (int i = 0; i < 7; ++i) win.w<QPushButton>("buttonAddHDMIVIC")->click();
-    QCOMPARE(DataBlocks(win.form), QStringLiteral("71 03 0C 00 10 00 00 3C 20 00 E0 01 01 01 01 01 01 01"));
+    Window win(ImageWith(HexBytes("6A 03 0C 00 10 00 00 3C 20 00 00")));
+    for (int i = 0; i < 7; ++i) W<QPushButton>(win, "buttonAddHDMIVIC")->click();
+    QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("71 03 0C 00 10 00 00 3C 20 00 E0 01 01 01 01 01 01 01"));
     QCOMPARE(win.dialogs.shown.size(), 0);
-    win.w<QPushButton>("buttonAddHDMIVIC")->click();
+    W<QPushButton>(win, "buttonAddHDMIVIC")->click();
     QCOMPARE(win.dialogs.shown.size(), 1);
-    QCOMPARE(win.w<QListWidget>("listBoxHDMIVIC")->count(), 7);
+    QCOMPARE(W<QListWidget>(win, "listBoxHDMIVIC")->count(), 7);
   }
 
   void malformedBlocksStayBounded() {
     // L = 31, with HDMI_VIC_LEN 7 and HDMI_3D_LEN 31 claiming more than the block holds.
-    std::string blocks = "7F 03 0C 00 10 00 FF 3C FF 01 02 03 04 E0 FF";
-    for (int i = 0; i < 17; ++i) blocks += " 08";
-    LocalWindow win(blocks);
-    QVERIFY(win.editor != nullptr);
-    SetSpin(win.spin("numericUpDownPhysicalAddressA"), 3);
-    const QString after = DataBlocks(win.form);
+    Bytes blocks = HexBytes("7F 03 0C 00 10 00 FF 3C FF 01 02 03 04 E0 FF");
+    blocks.insert(blocks.end(), 17, 0x08);
+    Window win(ImageWith(blocks));
+    QVERIFY(Editor(win) != nullptr);
+    TypeAndEnter(Spin(win, "numericUpDownPhysicalAddressA"), 3);
+    const QString after = Hex(win.dataBlocks());
     QVERIFY(after.startsWith(QStringLiteral("7F 03 0C 00 30 00 FF 3C FF 01 02 03 04 E0")));
     QCOMPARE(after.size(), 32 * 3 - 1);
-    QVERIFY(ChecksumsRight(win.form));
+    QVERIFY(win.checksumsRight());
   }
 };
 

@@ -7,22 +7,17 @@
 #include "CEATestSupport.h"
 #include "CEAHDRStaticMetadata.h"
 
+using namespace CEATest;
+
 namespace {
 
 template <typename T = QCheckBox>
-T* W(const BlockEditorHarness& h, const char* name) {
-  auto* editor = h.find<CEAHDRStaticMetadata>(QStringLiteral("HDRStaticMetadataControl0"));
-  return editor != nullptr ? editor->findChild<T*>(QLatin1String(name)) : nullptr;
+T* W(const Window& h, const QString& name) {
+  return Find<T>(h.editor<CEAHDRStaticMetadata>("HDRStaticMetadataControl0"), name);
 }
 
-QSpinBox* Byte(const BlockEditorHarness& h, int n) {
-  return W<QSpinBox>(h, QStringLiteral("numericUpDownByte%1").arg(n).toLatin1().constData());
-}
-QCheckBox* Enable(const BlockEditorHarness& h, int n) {
-  return W(h, QStringLiteral("checkBoxByte%1").arg(n).toLatin1().constData());
-}
-
-void Type(QSpinBox* box, int value) { box->setValue(value); }
+QSpinBox* Byte(const Window& h, int n) { return W<QSpinBox>(h, QStringLiteral("numericUpDownByte%1").arg(n)); }
+QCheckBox* Enable(const Window& h, int n) { return W(h, QStringLiteral("checkBoxByte%1").arg(n)); }
 
 }  // namespace
 
@@ -30,7 +25,7 @@ class HDRStaticTest : public QObject {
   Q_OBJECT
 private slots:
   void aFullBlockIsShownAndWrittenBackUnchanged() {
-    BlockEditorHarness h({0xE6, 0x06, 0x05, 0x01, 0x5A, 0x3C, 0x10});
+    Window h(ImageWith({0xE6, 0x06, 0x05, 0x01, 0x5A, 0x3C, 0x10}));
     QVERIFY(W(h, "checkBoxSDR")->isChecked());
     QVERIFY(!W(h, "checkBoxHDR")->isChecked());
     QVERIFY(W(h, "checkBoxPQ")->isChecked());
@@ -60,9 +55,7 @@ private slots:
   void shortBlocksShowTheLuminanceBytesTheyHold() {
     QFETCH(QString, blocks);
     QFETCH(int, held);
-    std::vector<uint8_t> bytes;
-    for (const QString& cell : blocks.split(QLatin1Char(' '))) bytes.push_back(static_cast<uint8_t>(cell.toUInt(nullptr, 16)));
-    BlockEditorHarness h(bytes);
+    Window h(ImageWith(HexBytes(blocks.toStdString())));
     const int values[3] = {0x5A, 0x3C, 0x10};
     for (int n = 5; n <= 7; ++n) {
       const bool present = n - 5 < held;
@@ -78,7 +71,7 @@ private slots:
   }
 
   void theLuminanceBytesCountOnlyInAnUnbrokenRun() {
-    BlockEditorHarness h({0x41, 0x10, 0xE3, 0x06, 0x0F, 0x00});
+    Window h(ImageWith({0x41, 0x10, 0xE3, 0x06, 0x0F, 0x00}));
     for (const char* name : {"checkBoxSDR", "checkBoxHDR", "checkBoxPQ", "checkBoxHLG"}) QVERIFY(W(h, name)->isChecked());
     QVERIFY(!W<QGroupBox>(h, "groupBoxByte6")->isEnabled());
     QVERIFY(!W<QGroupBox>(h, "groupBoxByte7")->isEnabled());
@@ -88,12 +81,12 @@ private slots:
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("41 10 E4 06 0F 00 00"));
     QVERIFY(Byte(h, 5)->isEnabled());
     QVERIFY(W<QGroupBox>(h, "groupBoxByte6")->isEnabled());
-    Type(Byte(h, 5), 96);
+    TypeAndEnter(Byte(h, 5), 96);
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("41 10 E4 06 0F 00 60"));
     Enable(h, 6)->click();
     Enable(h, 7)->click();
-    Type(Byte(h, 6), 7);
-    Type(Byte(h, 7), 9);
+    TypeAndEnter(Byte(h, 6), 7);
+    TypeAndEnter(Byte(h, 7), 9);
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("41 10 E6 06 0F 00 60 07 09"));
 
     // Clearing byte 5 stops 6 and 7 counting though their boxes stay set.
@@ -112,8 +105,8 @@ private slots:
 
   void anEnableBoxIsRefusedWithoutRoomForWhatItAdds() {
     // Unrecognised blocks fill the extension to the last free byte beside the HDR block.
-    BlockEditorHarness h(Filled(23, {0xE3, 0x06, 0x01, 0x00}));
-    QCOMPARE(GetCEAEmptySpace(&h.form.mpCEAExtensionTable_X[0]), uint8_t{0});
+    Window h(ImageLeaving({0xE3, 0x06, 0x01, 0x00}, 0));
+    QCOMPARE(GetCEAEmptySpace(&h.record()), uint8_t{0});
     Enable(h, 5)->click();
     QVERIFY(!Enable(h, 5)->isChecked());
     QVERIFY(!Byte(h, 5)->isEnabled());
@@ -126,11 +119,11 @@ private slots:
 
   void reEnablingByteFiveAsksForTheBytesItBringsBack() {
     // Two bytes free with all three luminance bytes present.
-    BlockEditorHarness h(Filled(18, {0xE6, 0x06, 0x01, 0x00, 0x11, 0x22, 0x33}));
-    QCOMPARE(GetCEAEmptySpace(&h.form.mpCEAExtensionTable_X[0]), uint8_t{2});
+    Window h(ImageLeaving({0xE6, 0x06, 0x01, 0x00, 0x11, 0x22, 0x33}, 2));
+    QCOMPARE(GetCEAEmptySpace(&h.record()), uint8_t{2});
     Enable(h, 5)->click();  // five free now
     h.page()->AddDataBlock(2);  // a speaker allocation block takes four of them
-    QCOMPARE(GetCEAEmptySpace(&h.form.mpCEAExtensionTable_X[0]), uint8_t{1});
+    QCOMPARE(GetCEAEmptySpace(&h.record()), uint8_t{1});
     h.dialogs.shown.clear();
     Enable(h, 5)->click();  // would bring back three bytes
     QVERIFY(!Enable(h, 5)->isChecked());
@@ -147,7 +140,7 @@ private slots:
   }
 
   void aShortBlockKeepsItsLengthUntilABoxNeedsMore() {
-    BlockEditorHarness h({0xE2, 0x06, 0x05});
+    Window h(ImageWith({0xE2, 0x06, 0x05}));
     W(h, "checkBoxHLG")->click();
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E2 06 0D"));
     W(h, "checkBoxSMType1")->click();
@@ -155,8 +148,44 @@ private slots:
     QVERIFY(h.dialogs.shown.isEmpty());
   }
 
+  void aRealBlockKeepsEveryOtherBitThroughAnEdit_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("byte");  // in the block, from its header
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("HLG") << "checkBoxHLG" << 2 << 0x08 << 0x08;
+    QTest::newRow("SM type 1 off") << "checkBoxSMType1" << 3 << 0x00 << 0x01;
+    QTest::newRow("max frame-average typed") << "numericUpDownByte6" << 5 << 80 << 0xFF;
+  }
+  void aRealBlockKeepsEveryOtherBitThroughAnEdit() {
+    // A monitor's block of SDR, HDR and PQ with its three luminance bytes: one edit changes its
+    // field and nothing else the codec would write.
+    QFETCH(QString, edit);
+    QFETCH(int, byte);
+    QFETCH(int, value);
+    QFETCH(int, mask);
+    const Bytes image = CorpusImage("ACR0739-658956F71D7D");
+    if (image.empty()) QSKIP("no corpus");
+    Window h(image);
+    QVERIFY(W(h, "checkBoxPQ")->isChecked());
+    QCOMPARE(Byte(h, 6)->value(), 0x62);
+    QVERIFY(!h.form.isModified());
+    if (auto* box = W<QSpinBox>(h, edit)) {
+      TypeAndEnter(box, value);
+    } else {
+      W(h, edit)->click();
+    }
+    // The codec writes the blocks in its own order: the block is found where it writes it.
+    const Bytes rewritten = Rewritten(image);
+    const std::ptrdiff_t at = OffsetOf(rewritten, CorpusDataBlock("ACR0739-658956F71D7D", 7, 0x06), 128);
+    QVERIFY(at > 0);
+    const Bytes expected = WithByte(rewritten, static_cast<std::size_t>(at + byte), static_cast<uint8_t>(value),
+                                    static_cast<uint8_t>(mask));
+    QCOMPARE(Hex(h.image()), Hex(expected));
+  }
+
   void aBlockAddedOnThePageStartsWithNoLuminanceByte() {
-    BlockEditorHarness h({});
+    Window h(ImageWith(Bytes{}));
     h.page()->AddDataBlock(17);
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E3 06 00 00"));
     QVERIFY(!Enable(h, 5)->isChecked());
@@ -164,20 +193,6 @@ private slots:
     QVERIFY(!Byte(h, 5)->isEnabled());
     W(h, "checkBoxHLG")->click();
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E3 06 08 00"));
-  }
-
-private:
-  // Three 32-byte unrecognised blocks, one more of `last` bytes, then `block`.
-  static std::vector<uint8_t> Filled(int last, std::initializer_list<uint8_t> block) {
-    std::vector<uint8_t> bytes;
-    for (int i = 0; i < 3; ++i) {
-      bytes.push_back(0x1F);
-      for (int j = 0; j < 31; ++j) bytes.push_back(static_cast<uint8_t>(i * 31 + j));
-    }
-    bytes.push_back(static_cast<uint8_t>(last - 1));
-    for (int j = 1; j < last; ++j) bytes.push_back(0xA0);
-    bytes.insert(bytes.end(), block.begin(), block.end());
-    return bytes;
   }
 };
 

@@ -8,8 +8,6 @@
 #include "CEAHFVSDB.h"
 
 using namespace CEATest;
-using namespace VendorSpecTest;
-using namespace WindowTest;
 
 namespace {
 
@@ -20,20 +18,10 @@ const char* const kReal = "6D D8 5D C4 01 78 88 33 02 30 90 C3 35 0C";
 // Version 2, reserved bits, DSC_16bpc and three bytes after byte 13.
 const char* const kLater = "70 D8 5D C4 02 78 B8 3F C2 30 90 F7 35 CC 11 22 33";
 
-struct LocalWindow {
-  ScriptedDialogs dialogs;
-  MainForm form;
-  QTemporaryDir dir;
-  CEAHFVSDB* editor = nullptr;
-
-  explicit LocalWindow(const std::string& blocks) {
-    OpenImage(form, dialogs, dir, ImageWithBlocks(blocks));
-    if (CEAExtension* page = form.ceaExtensionPage(0)) editor = Find<CEAHFVSDB>(page, "HFVSDBControl0");
-  }
-  QCheckBox* check(const char* name) const { return Find<QCheckBox>(editor, name); }
-  QSpinBox* spin(const char* name) const { return Find<QSpinBox>(editor, name); }
-  QComboBox* combo(const char* name) const { return Find<QComboBox>(editor, name); }
-};
+CEAHFVSDB* Editor(const Window& win) { return win.editor<CEAHFVSDB>("HFVSDBControl0"); }
+QCheckBox* Check(const Window& win, const char* name) { return Find<QCheckBox>(Editor(win), name); }
+QSpinBox* Spin(const Window& win, const char* name) { return Find<QSpinBox>(Editor(win), name); }
+QComboBox* Combo(const Window& win, const char* name) { return Find<QComboBox>(Editor(win), name); }
 
 }  // namespace
 
@@ -41,28 +29,28 @@ class HFVSDBTest : public QObject {
   Q_OBJECT
 private slots:
   void showsALoadedBlock() {
-    LocalWindow win(kReal);
-    QVERIFY(win.editor != nullptr);
-    QCOMPARE(Find<QLineEdit>(win.editor, "textBoxIEEEId")->text(), QStringLiteral("0xC45DD8"));
-    QCOMPARE(win.spin("numericUpDownMaxTMDS")->value(), 120);
-    QVERIFY(win.check("checkBoxSCDCPresent")->isChecked());
-    QVERIFY(win.check("checkBoxLTE340McscScramble")->isChecked());
-    QVERIFY(!win.check("checkBoxRRCapable")->isChecked());
-    QCOMPARE(win.combo("comboBoxMaxFRLRate")->currentIndex(), 3);
-    QVERIFY(win.check("checkBoxDC36bits420")->isChecked() && win.check("checkBoxDC30bits420")->isChecked());
-    QVERIFY(win.check("checkBoxEnableAdditionalFields")->isChecked());
-    QVERIFY(win.check("checkBoxALLM")->isChecked());
-    QVERIFY(!win.check("checkBoxCNMVRR")->isEnabled());
-    QVERIFY(win.check("checkBoxEnableVRRMinMaxFields")->isChecked());
-    QCOMPARE(win.spin("numericUpDownVRRMin")->value(), 48);
-    QCOMPARE(win.spin("numericUpDownVRRMax")->value(), 144);
-    QVERIFY(win.check("checkBoxEnableDSCFields")->isChecked());
-    QVERIFY(win.check("checkBoxDSC1p2")->isChecked());
-    QVERIFY(win.check("checkBoxDSCNative420")->isChecked());
-    QCOMPARE(win.combo("comboBoxDSCMaxFRLRate")->currentIndex(), 3);
-    QCOMPARE(win.combo("comboBoxDSCMaxSlices")->currentIndex(), 5);
-    QCOMPARE(win.spin("numericUpDownDSCTotalChunkKByte")->value(), 12);
-    QVERIFY(!win.check("checkBoxDSC16Bpc")->isEnabled());
+    Window win(ImageWith(HexBytes(kReal)));
+    QVERIFY(Editor(win) != nullptr);
+    QCOMPARE(Find<QLineEdit>(Editor(win), "textBoxIEEEId")->text(), QStringLiteral("0xC45DD8"));
+    QCOMPARE(Spin(win, "numericUpDownMaxTMDS")->value(), 120);
+    QVERIFY(Check(win, "checkBoxSCDCPresent")->isChecked());
+    QVERIFY(Check(win, "checkBoxLTE340McscScramble")->isChecked());
+    QVERIFY(!Check(win, "checkBoxRRCapable")->isChecked());
+    QCOMPARE(Combo(win, "comboBoxMaxFRLRate")->currentIndex(), 3);
+    QVERIFY(Check(win, "checkBoxDC36bits420")->isChecked() && Check(win, "checkBoxDC30bits420")->isChecked());
+    QVERIFY(Check(win, "checkBoxEnableAdditionalFields")->isChecked());
+    QVERIFY(Check(win, "checkBoxALLM")->isChecked());
+    QVERIFY(!Check(win, "checkBoxCNMVRR")->isEnabled());
+    QVERIFY(Check(win, "checkBoxEnableVRRMinMaxFields")->isChecked());
+    QCOMPARE(Spin(win, "numericUpDownVRRMin")->value(), 48);
+    QCOMPARE(Spin(win, "numericUpDownVRRMax")->value(), 144);
+    QVERIFY(Check(win, "checkBoxEnableDSCFields")->isChecked());
+    QVERIFY(Check(win, "checkBoxDSC1p2")->isChecked());
+    QVERIFY(Check(win, "checkBoxDSCNative420")->isChecked());
+    QCOMPARE(Combo(win, "comboBoxDSCMaxFRLRate")->currentIndex(), 3);
+    QCOMPARE(Combo(win, "comboBoxDSCMaxSlices")->currentIndex(), 5);
+    QCOMPARE(Spin(win, "numericUpDownDSCTotalChunkKByte")->value(), 12);
+    QVERIFY(!Check(win, "checkBoxDSC16Bpc")->isEnabled());
   }
 
   void editsWriteTheirFieldOnly_data() {
@@ -85,39 +73,83 @@ private slots:
     QFETCH(QString, blocks);
     QFETCH(QString, what);
     QFETCH(QString, expected);
-    LocalWindow win(blocks.toStdString());
-    QVERIFY(win.editor != nullptr);
-    if (what == "tmds") win.spin("numericUpDownMaxTMDS")->setValue(60);
-    if (what == "rr") win.check("checkBoxRRCapable")->click();
-    if (what == "frl") win.combo("comboBoxMaxFRLRate")->setCurrentIndex(1);
-    if (what == "chunk") win.spin("numericUpDownDSCTotalChunkKByte")->setValue(1);
+    Window win(ImageWith(HexBytes(blocks.toStdString())));
+    QVERIFY(Editor(win) != nullptr);
+    if (what == "tmds") TypeAndEnter(Spin(win, "numericUpDownMaxTMDS"), 60);
+    if (what == "rr") Check(win, "checkBoxRRCapable")->click();
+    if (what == "frl") Combo(win, "comboBoxMaxFRLRate")->setCurrentIndex(1);
+    if (what == "chunk") TypeAndEnter(Spin(win, "numericUpDownDSCTotalChunkKByte"), 1);
     if (what == "vrr") {
-      win.spin("numericUpDownVRRMin")->setValue(40);
-      win.spin("numericUpDownVRRMax")->setValue(1023);
+      TypeAndEnter(Spin(win, "numericUpDownVRRMin"), 40);
+      TypeAndEnter(Spin(win, "numericUpDownVRRMax"), 1023);
     }
     if (what == "vrr0") {
-      win.spin("numericUpDownVRRMin")->setValue(0);
-      QCOMPARE(win.spin("numericUpDownVRRMax")->value(), 0);
-      QVERIFY(!win.spin("numericUpDownVRRMax")->isEnabled());
+      TypeAndEnter(Spin(win, "numericUpDownVRRMin"), 0);
+      QCOMPARE(Spin(win, "numericUpDownVRRMax")->value(), 0);
+      QVERIFY(!Spin(win, "numericUpDownVRRMax")->isEnabled());
     }
     if (what == "1p2off") {
-      win.check("checkBoxDSC1p2")->click();
-      QCOMPARE(win.combo("comboBoxDSCMaxSlices")->currentIndex(), 0);
-      QVERIFY(!win.combo("comboBoxDSCMaxSlices")->isEnabled());
+      Check(win, "checkBoxDSC1p2")->click();
+      QCOMPARE(Combo(win, "comboBoxDSCMaxSlices")->currentIndex(), 0);
+      QVERIFY(!Combo(win, "comboBoxDSCMaxSlices")->isEnabled());
     }
-    if (what == "dscoff") win.check("checkBoxEnableDSCFields")->click();
+    if (what == "dscoff") Check(win, "checkBoxEnableDSCFields")->click();
     if (what == "fvaoff") {
-      QVERIFY(win.check("checkBoxCNMVRR")->isEnabled());
-      win.check("checkBoxFVA")->click();
-      QVERIFY(!win.check("checkBoxCNMVRR")->isEnabled());
+      QVERIFY(Check(win, "checkBoxCNMVRR")->isEnabled());
+      Check(win, "checkBoxFVA")->click();
+      QVERIFY(!Check(win, "checkBoxCNMVRR")->isEnabled());
     }
     if (what == "scdc") {
-      QCOMPARE(win.combo("comboBoxMaxFRLRate")->currentIndex(), -1);
-      win.check("checkBoxSCDCPresent")->click();
+      QCOMPARE(Combo(win, "comboBoxMaxFRLRate")->currentIndex(), -1);
+      Check(win, "checkBoxSCDCPresent")->click();
     }
-    QCOMPARE(DataBlocks(win.form), expected);
-    QVERIFY(ChecksumsRight(win.form));
+    QCOMPARE(Hex(win.dataBlocks()), expected);
+    QVERIFY(win.checksumsRight());
     QCOMPARE(win.dialogs.shown.size(), 0);
+  }
+
+  void aRealBlockKeepsEveryOtherBitThroughAnEdit_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("value");  // typed, or ignored for a click
+    QTest::addColumn<int>("byte");   // in the block, from its header
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("max TMDS typed") << "numericUpDownMaxTMDS" << 60 << 5 << 0x3C << 0xFF;
+    QTest::newRow("RR capable clicked") << "checkBoxRRCapable" << 0 << 6 << 0x40 << 0x40;
+    QTest::newRow("SCDC present cleared") << "checkBoxSCDCPresent" << 0 << 6 << 0x00 << 0x80;
+  }
+  void aRealBlockKeepsEveryOtherBitThroughAnEdit() {
+    // A monitor's block of version 1 up to byte 7 (SCDC, 600 MHz, two deep colour 4:2:0 bits):
+    // one edit changes its field and nothing else the codec would write.
+    QFETCH(QString, edit);
+    QFETCH(int, value);
+    QFETCH(int, byte);
+    QFETCH(int, bits);
+    QFETCH(int, mask);
+    const Bytes image = CorpusImage("BNQ8025-26E0429D8CBC");
+    if (image.empty()) QSKIP("no corpus");
+    Bytes block;
+    for (const Bytes& b : DataBlocksOf(image)) {
+      if ((b[0] >> 5) == 3 && b.size() >= 4 && b[1] == 0xD8 && b[2] == 0x5D && b[3] == 0xC4) block = b;
+    }
+    QVERIFY(!block.empty());
+    Window win(image);
+    // The second vendor-specific block of the image, after the HDMI 1.4b one.
+    auto* editor = win.editor<CEAHFVSDB>("HFVSDBControl1");
+    QVERIFY(editor != nullptr);
+    QVERIFY(!win.form.isModified());
+    if (auto* box = Find<QSpinBox>(editor, edit)) {
+      TypeAndEnter(box, value);
+    } else {
+      Find<QCheckBox>(editor, edit)->click();
+    }
+    // The codec writes the blocks in its own order: the block is found where it writes it.
+    const Bytes rewritten = Rewritten(image);
+    const std::ptrdiff_t at = OffsetOf(rewritten, block, 128);
+    QVERIFY(at > 0);
+    const Bytes expected = WithByte(rewritten, static_cast<std::size_t>(at + byte), static_cast<uint8_t>(bits),
+                                    static_cast<uint8_t>(mask));
+    QCOMPARE(Hex(win.image()), Hex(expected));
   }
 
   void vrrBoxesShowWhatIsStored_data() {
@@ -132,77 +164,67 @@ private slots:
     QFETCH(QString, blocks);
     QFETCH(int, min);
     QFETCH(int, max);
-    LocalWindow win(blocks.toStdString());
-    QVERIFY(win.editor != nullptr);
-    QCOMPARE(win.spin("numericUpDownVRRMin")->value(), min);
-    QCOMPARE(win.spin("numericUpDownVRRMax")->value(), max);
+    Window win(ImageWith(HexBytes(blocks.toStdString())));
+    QVERIFY(Editor(win) != nullptr);
+    QCOMPARE(Spin(win, "numericUpDownVRRMin")->value(), min);
+    QCOMPARE(Spin(win, "numericUpDownVRRMax")->value(), max);
     // Another edit writes the VRR bytes back as stored, and the boxes still show them.
-    win.spin("numericUpDownMaxTMDS")->setValue(60);
+    TypeAndEnter(Spin(win, "numericUpDownMaxTMDS"), 60);
     QString expected = blocks;
     expected.replace(QStringLiteral(" 78 88 "), QStringLiteral(" 3C 88 "));
-    QCOMPARE(DataBlocks(win.form), expected);
-    QCOMPARE(win.spin("numericUpDownVRRMin")->value(), min);
-    QCOMPARE(win.spin("numericUpDownVRRMax")->value(), max);
+    QCOMPARE(Hex(win.dataBlocks()), expected);
+    QCOMPARE(Spin(win, "numericUpDownVRRMin")->value(), min);
+    QCOMPARE(Spin(win, "numericUpDownVRRMax")->value(), max);
   }
 
   void dscPartComesBackWithItsLaterBytes() {
-    LocalWindow win(kLater);
-    win.check("checkBoxEnableDSCFields")->click();
-    win.check("checkBoxEnableDSCFields")->click();
+    Window win(ImageWith(HexBytes(kLater)));
+    Check(win, "checkBoxEnableDSCFields")->click();
+    Check(win, "checkBoxEnableDSCFields")->click();
     // The DSC capabilities went with DSC 1p2; the bytes of later versions are back.
-    QCOMPARE(DataBlocks(win.form), QStringLiteral("70 D8 5D C4 02 78 B8 3F C2 30 90 34 00 C0 11 22 33"));
+    QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("70 D8 5D C4 02 78 B8 3F C2 30 90 34 00 C0 11 22 33"));
   }
 
   void addedBlock() {
-    LocalWindow win("");
-    CEAExtension* page = win.form.ceaExtensionPage(0);
-    page->AddDataBlock(5);
-    QCOMPARE(DataBlocks(win.form), QStringLiteral("6D D8 5D C4 01 00 00 00 00 00 00 00 00 00"));
-    win.editor = Find<CEAHFVSDB>(page, "HFVSDBControl0");
-    QVERIFY(win.editor != nullptr);
+    Window win(ImageWith(Bytes{}));
+    win.page()->AddDataBlock(5);
+    QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("6D D8 5D C4 01 00 00 00 00 00 00 00 00 00"));
+    QVERIFY(Editor(win) != nullptr);
     // The new editor shows the block just added: every part present.
-    QVERIFY(win.check("checkBoxEnableDSCFields")->isChecked());
-    win.spin("numericUpDownMaxTMDS")->setValue(120);
-    win.check("checkBoxSCDCPresent")->click();
-    win.combo("comboBoxMaxFRLRate")->setCurrentIndex(3);
+    QVERIFY(Check(win, "checkBoxEnableDSCFields")->isChecked());
+    TypeAndEnter(Spin(win, "numericUpDownMaxTMDS"), 120);
+    Check(win, "checkBoxSCDCPresent")->click();
+    Combo(win, "comboBoxMaxFRLRate")->setCurrentIndex(3);
     for (const char* part : {"checkBoxEnableDSCFields", "checkBoxEnableVRRMinMaxFields", "checkBoxEnableAdditionalFields"}) {
-      win.check(part)->click();
+      Check(win, part)->click();
     }
-    QCOMPARE(DataBlocks(win.form), QStringLiteral("67 D8 5D C4 01 78 80 30"));
+    QCOMPARE(Hex(win.dataBlocks()), QStringLiteral("67 D8 5D C4 01 78 80 30"));
     QCOMPARE(win.dialogs.shown.size(), 0);
   }
 
   void addAndGrowthNeedTheRoom() {
-    // 108 bytes of other blocks leave 13 bytes: one short of the new block.
-    std::string blocks;
-    for (int b = 0; b < 4; ++b) {
-      blocks += (b ? " " : "") + std::string("7A 11 22 33");
-      for (int i = 0; i < 23; ++i) blocks += " 00";
-    }
-    blocks += " 6B 11 22 33 00 00 00 00 00 00 00 00";
-    LocalWindow win(blocks);
+    // Five other vendors' blocks and filler leave 13 bytes: one short of the new block.
+    const Bytes others = HexBytes("63 11 22 33 63 11 22 33 63 11 22 33 63 11 22 33 63 11 22 33");
+    Window win(ImageLeaving(others, 13));
+    QCOMPARE(FreeSpace(win.image()), 13);
     CEAExtension* page = win.form.ceaExtensionPage(0);
-    const QString before = DataBlocks(win.form);
+    const QString before = Hex(win.dataBlocks());
     page->AddDataBlock(5);
-    QCOMPARE(DataBlocks(win.form), before);
+    QCOMPARE(Hex(win.dataBlocks()), before);
     QCOMPARE(win.dialogs.shown.size(), 1);
     QCOMPARE(win.dialogs.shown[0].text, QLatin1String(kNoSpace));
     QCOMPARE(win.form.mpCEAExtensionTable_X[0].pVendorSpecBlock_X.size(), std::size_t{5});
 
-    // An HDMI Forum block of 8 in a block with 2 bytes free: the VRR part (2 bytes) fits, DSC does not.
-    std::string tight = "68 D8 5D C4 01 78 80 30 00";
-    for (int b = 0; b < 4; ++b) {
-      tight += " 7A 11 22 33";
-      for (int i = 0; i < 23; ++i) tight += " 00";
-    }
-    tight += " 60 60";
-    LocalWindow full(tight);
-    QVERIFY(full.editor != nullptr);
-    full.check("checkBoxEnableDSCFields")->click();
-    QVERIFY(!full.check("checkBoxEnableDSCFields")->isChecked());
+    // An HDMI Forum block of 8 in a block with 4 bytes free: the VRR part (2 bytes) fits, DSC
+    // (5 bytes with the VRR bytes before it) does not.
+    Window full(ImageLeaving(HexBytes("68 D8 5D C4 01 78 80 30 00"), 4));
+    QCOMPARE(FreeSpace(full.image()), 4);
+    QVERIFY(Editor(full) != nullptr);
+    Check(full, "checkBoxEnableDSCFields")->click();
+    QVERIFY(!Check(full, "checkBoxEnableDSCFields")->isChecked());
     QCOMPARE(full.dialogs.shown.size(), 1);
-    full.check("checkBoxEnableVRRMinMaxFields")->click();
-    QVERIFY(DataBlocks(full.form).startsWith(QStringLiteral("6A D8 5D C4 01 78 80 30 00 00 00")));
+    Check(full, "checkBoxEnableVRRMinMaxFields")->click();
+    QVERIFY(Hex(full.dataBlocks()).startsWith(QStringLiteral("6A D8 5D C4 01 78 80 30 00 00 00")));
     QCOMPARE(full.dialogs.shown.size(), 1);
   }
 };

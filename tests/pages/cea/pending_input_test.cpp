@@ -170,17 +170,12 @@ QList<QWidget*> BoxesIn(QWidget* root) {
   return boxes;
 }
 
-QString Text(const QWidget* box) {
-  if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(box)) return spin->text();
-  return qobject_cast<const QLineEdit*>(box)->text();
-}
-
 // An image with every kind of data block, each CTA extension with a detailed timing, built
 // through the extension page's own add operations.
 Bytes BuildRichImage() {
-  ScriptedDialogs dialogs;
-  MainForm form;
-  New(form, dialogs, false);
+  Window w;
+  MainForm& form = w.form;
+  New(form, w.dialogs, false);
   int k = -1;
   CEAExtension* page = nullptr;
   const auto newExtension = [&] {
@@ -199,7 +194,7 @@ Bytes BuildRichImage() {
       page->AddDataBlock(row);
     }
   }
-  return Image(form);
+  return w.image();
 }
 
 // Where a group of boxes lives: a fixed page, or an extension page's header or inner tab.
@@ -279,29 +274,20 @@ QSet<QString> sTyped;
 class PendingInputTest : public QObject {
   Q_OBJECT
 
-  QTemporaryDir mDir;
-  QString mRich;
+  Bytes mRich;
   QList<Place> mPlaces;
 
-  // A window on a fresh copy of the rich image, shown and active.
-  std::unique_ptr<MainForm> OpenWindow(ScriptedDialogs& dialogs, const QString& name) {
-    auto form = std::make_unique<MainForm>();
-    const QString path = mDir.filePath(name);
-    QFile::remove(path);
-    QFile::copy(mRich, path);
-    dialogs.answers.assign(8, QMessageBox::Yes);
-    Open(*form, dialogs, path);
-    dialogs.answers.clear();
-    Activate(*form);
-    return form;
+  // A window on a file `name` of the rich image, shown and active.
+  std::unique_ptr<Window> OpenWindow(const QString& name) {
+    auto w = std::make_unique<Window>(mRich, name);
+    Activate(w->form);
+    return w;
   }
 
   void BuildPlaces() {
-    const Bytes image = BuildRichImage();
-    mRich = WriteFile(mDir, QStringLiteral("rich.bin"), image);
-    ScriptedDialogs dialogs;
-    MainForm form;
-    Open(form, dialogs, mRich, {QMessageBox::Yes});
+    mRich = BuildRichImage();
+    Window w(mRich, QStringLiteral("rich.bin"));
+    MainForm& form = w.form;
     // Every kind has its tab somewhere.
     QSet<QString> prefixes;
     for (int k = 0; k < form.mCEAExtentionsNb_UB(); ++k) {
@@ -317,10 +303,12 @@ class PendingInputTest : public QObject {
     for (int top = 3; top >= 0; --top) mPlaces.prepend(Place{top, -1, false, QStringLiteral("page %1").arg(top)});
   }
 
-  // Every box of one place, typed in turn in the window `form` on the file `path`.
-  void CheckPlace(const std::unique_ptr<MainForm>& form, ScriptedDialogs& dialogs, const QString& path,
-                  const Place& where) {
-    QWidget* root = Show(*form, where);
+  // Every box of one place, typed in turn in the window `w`, saved to the file it opened.
+  void CheckPlace(Window& w, const Place& where) {
+    MainForm& form = w.form;
+    ScriptedDialogs& dialogs = w.dialogs;
+    const QString& path = w.path();
+    QWidget* root = Show(form, where);
     QVERIFY(root != nullptr);
     // The boxes by name: a descriptor kind or a commit can rebuild the widgets.
     QStringList names;
@@ -334,7 +322,7 @@ class PendingInputTest : public QObject {
     QStringList closed;
     for (const QString& boxName : names) {
       const QString what = where.name + " / " + boxName;
-      root = Show(*form, where);
+      root = Show(form, where);
       QWidget* box = root->findChild<QWidget*>(boxName);
       QVERIFY2(box != nullptr, qPrintable(what));
       const Row& row = *RowOf(box);
@@ -358,26 +346,26 @@ class PendingInputTest : public QObject {
       ++typed;
 
       // (a) Leaving the box with Tab commits it into the record and the image.
-      const Bytes before = Image(*form);
+      const Bytes before = Image(form);
       TypeInto(box, values[0]);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      const Bytes afterLeave = Image(*form);
+      const Bytes afterLeave = Image(form);
       QVERIFY2(afterLeave != before, qPrintable(what + ": Tab wrote nothing; " + dialogs.texts().join(" | ")));
-      QVERIFY2(form->isModified(), qPrintable(what));
-      QVERIFY(ChecksumsRight(*form));
+      QVERIFY2(form.isModified(), qPrintable(what));
+      QVERIFY(ChecksumsRight(form));
 
       // (b) Save with the typed text still in the box writes it.
-      box = Show(*form, where)->findChild<QWidget*>(boxName);
+      box = Show(form, where)->findChild<QWidget*>(boxName);
       ShowTabsOf(box);
       TypeInto(box, values[1]);
-      Action(*form, "toolStripButtonSave")->trigger();
+      Action(form, "toolStripButtonSave")->trigger();
       const Bytes saved = ReadFile(path);
       QVERIFY2(saved != afterLeave, qPrintable(what + ": Save wrote the old value"));
-      QVERIFY2(saved == Image(*form), qPrintable(what));
-      QVERIFY2(!form->isModified(), qPrintable(what));
+      QVERIFY2(saved == Image(form), qPrintable(what));
+      QVERIFY2(!form.isModified(), qPrintable(what));
 
       // (c) Closing with the typed text still in the box asks, and Yes writes it.
-      box = Show(*form, where)->findChild<QWidget*>(boxName);
+      box = Show(form, where)->findChild<QWidget*>(boxName);
       ShowTabsOf(box);
       TypeInto(box, values[2]);
       dialogs.shown.clear();
@@ -387,17 +375,17 @@ class PendingInputTest : public QObject {
       const bool reallyClose = typed == 1;
       QCloseEvent closing;
       if (reallyClose) {
-        form->close();
+        form.close();
       } else {
-        QCoreApplication::sendEvent(form.get(), &closing);
+        QCoreApplication::sendEvent(&form, &closing);
       }
-      QVERIFY2(reallyClose ? !form->isVisible() : closing.isAccepted(), qPrintable(what + ": the window stayed open"));
+      QVERIFY2(reallyClose ? !form.isVisible() : closing.isAccepted(), qPrintable(what + ": the window stayed open"));
       QVERIFY2(dialogs.texts() == QStringList{QStringLiteral("Would you like to save changes?")}, qPrintable(what + ": " + dialogs.texts().join(" | ")));
       const Bytes closed = ReadFile(path);
       QVERIFY2(closed != saved, qPrintable(what + ": closing lost the typed value"));
-      QVERIFY2(closed == Image(*form), qPrintable(what));
+      QVERIFY2(closed == Image(form), qPrintable(what));
       QCOMPARE(dialogs.unexpected, 0);
-      if (reallyClose) Activate(*form);
+      if (reallyClose) Activate(form);
     }
     if (!closed.isEmpty()) qInfo().noquote() << where.name << "closed by a setting:" << closed.join(' ');
     for (const QString& boxName : names) {
@@ -418,12 +406,10 @@ private slots:
 
   void everyBoxCommitsOnLeaveSaveAndClose() {
     QFETCH(int, top);
-    ScriptedDialogs dialogs;
-    const QString name = QStringLiteral("page%1.bin").arg(top);
-    auto form = OpenWindow(dialogs, name);
+    auto w = OpenWindow(QStringLiteral("page%1.bin").arg(top));
     for (const Place& place : mPlaces) {
       if (place.top != top) continue;
-      CheckPlace(form, dialogs, mDir.filePath(name), place);
+      CheckPlace(*w, place);
       if (QTest::currentTestFailed()) return;
     }
   }
@@ -455,22 +441,23 @@ private slots:
     QFETCH(QString, boxName);
     QFETCH(QString, refused);
     QFETCH(QString, caption);
-    ScriptedDialogs dialogs;
-    auto form = OpenWindow(dialogs, QStringLiteral("refused.bin"));
-    const QString path = mDir.filePath(QStringLiteral("refused.bin"));
+    auto w = OpenWindow(QStringLiteral("refused.bin"));
+    MainForm& form = w->form;
+    ScriptedDialogs& dialogs = w->dialogs;
+    const QString path = w->path();
     // A change first, so that closing would ask and Save is enabled.
     Place where{top, top >= 4 ? 0 : -1, false, QString()};
-    QWidget* root = Show(*form, where);
-    form->mpTable[16] = static_cast<uint8_t>(form->mpTable[16] + 1);
-    form->UpdateHexaViewer(form->mTableSize_UL);
-    QVERIFY(form->isModified());
+    QWidget* root = Show(form, where);
+    form.mpTable[16] = static_cast<uint8_t>(form.mpTable[16] + 1);
+    form.UpdateHexaViewer(form.mTableSize_UL);
+    QVERIFY(form.isModified());
     const Bytes file = ReadFile(path);
     auto* box = root->findChild<QLineEdit*>(boxName);
     QVERIFY(box != nullptr);
     TypeInto(box, refused);
 
     dialogs.shown.clear();
-    Action(*form, "toolStripButtonSave")->trigger();
+    Action(form, "toolStripButtonSave")->trigger();
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown.first().caption, caption);
     QCOMPARE(ReadFile(path), file);
@@ -478,8 +465,8 @@ private slots:
 
     TypeInto(box, refused);
     dialogs.shown.clear();
-    form->close();
-    QVERIFY(form->isVisible());
+    form.close();
+    QVERIFY(form.isVisible());
     QCOMPARE(dialogs.shown.size(), 1);  // the refusal, and no save question
     QCOMPARE(dialogs.shown.first().caption, caption);
     QCOMPARE(ReadFile(path), file);
@@ -489,10 +476,9 @@ private slots:
 
   // A window, page or editor going away with a typed number still in a box commits nothing.
   void teardownDropsThePendingInput() {
-    ScriptedDialogs dialogs;
-    auto form = OpenWindow(dialogs, QStringLiteral("teardown.bin"));
-    CEAExtension* page = form->ceaExtensionPage(0);
-    form->tabControlGen()->setCurrentIndex(4);
+    auto w = OpenWindow(QStringLiteral("teardown.bin"));
+    CEAExtension* page = w->page(0);
+    w->form.tabControlGen()->setCurrentIndex(4);
     QSpinBox* box = nullptr;
     for (int t = 0; t < page->tabControlCEA()->count() && box == nullptr; ++t) {
       if (page->tabControlCEA()->widget(t)->objectName() != QStringLiteral("AudioTabPage0")) continue;
@@ -508,16 +494,16 @@ private slots:
     });
     TypeInto(box, ValuesFor(kRows[std::size(kRows) - 1], box).first());
     tornDown = true;
-    form.reset();
+    w.reset();
     QCOMPARE(lateCommits, 0);
   }
 
   // The hex editor keeps its dialog and its text when the road refuses the text.
   void theHexEditorStaysOpenOnARefusedText() {
-    ScriptedDialogs dialogs;
-    MainForm form;
-    Open(form, dialogs, mRich, {QMessageBox::Yes});
-    const Bytes image = Image(form);
+    Window w(mRich);
+    MainForm& form = w.form;
+    ScriptedDialogs& dialogs = w.dialogs;
+    const Bytes image = w.image();
     const QString tooBig(257 * 256, QLatin1Char('0'));
     int result = -1;
     QString left;

@@ -11,8 +11,6 @@
 #include "CEAVendorBlockVideo.h"
 
 using namespace CEATest;
-using namespace VendorSpecTest;
-using namespace WindowTest;
 
 namespace {
 
@@ -26,21 +24,30 @@ QGroupBox* ByteGroup(QWidget* editor, int n) {
   return editor->findChild<QGroupBox*>(QStringLiteral("groupBoxCEAVendor%1").arg(n));
 }
 
+// The first data block of `image`'s first CTA extension with tag `tag` (and `extendedTag`) whose
+// OUI, as the editor shows it ("00001A"), is `oui`; empty when there is none.
+Bytes VendorBlock(const Bytes& image, uint8_t tag, int extendedTag, const QString& oui) {
+  const std::size_t at = tag == 7 ? 2 : 1;
+  for (const Bytes& block : DataBlocksOf(image)) {
+    if ((block[0] >> 5) != tag || block.size() < at + 3) continue;
+    if (tag == 7 && block[1] != extendedTag) continue;
+    const uint32_t value = block[at] | (block[at + 1] << 8) | (block[at + 2] << 16);
+    if (QStringLiteral("%1").arg(value, 6, 16, QLatin1Char('0')).toUpper() == oui) return block;
+  }
+  return {};
+}
+
 }  // namespace
 
 class VendorSpecRawTest : public QObject {
   Q_OBJECT
 private slots:
   void showsTheLoadedBlocks() {
-    ScriptedDialogs dialogs;
-    MainForm form;
-    QTemporaryDir dir;
-    OpenImage(form, dialogs, dir, ImageWithBlocks("67 12 34 56 AA BB CC DD E6 01 46 D0 00 11 22 E5 11 8B 84 90 7E"));
-    CEAExtension* page = form.ceaExtensionPage(0);
-    QVERIFY(page != nullptr);
-    auto* tag3 = Find<CEAVendorSpec>(page, "VendorSpecControl0");
-    auto* video = Find<CEAVendorSpecVideo>(page, "VendorSpecVideoControl0");
-    auto* audio = Find<CEAVendorSpecAudio>(page, "VendorAudioSpecControl0");
+    Window w(ImageWith(HexBytes("67 12 34 56 AA BB CC DD E6 01 46 D0 00 11 22 E5 11 8B 84 90 7E")));
+    QVERIFY(w.page() != nullptr);
+    auto* tag3 = w.editor<CEAVendorSpec>("VendorSpecControl0");
+    auto* video = w.editor<CEAVendorSpecVideo>("VendorSpecVideoControl0");
+    auto* audio = w.editor<CEAVendorSpecAudio>("VendorAudioSpecControl0");
     QVERIFY(tag3 && video && audio);
     QCOMPARE(Find<QLineEdit>(tag3, "textBoxCEAIEE")->text(), QStringLiteral("563412"));
     const QStringList shown = {QStringLiteral("AA"), QStringLiteral("BB"), QStringLiteral("CC"), QStringLiteral("DD")};
@@ -77,18 +84,16 @@ private slots:
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QString, blocks);
-    ScriptedDialogs dialogs;
-    MainForm form;
-    QTemporaryDir dir;
-    OpenImage(form, dialogs, dir, ImageWithBlocks("66 12 34 56 AA BB CC E6 01 46 D0 00 11 22"));
-    auto* tag3 = Find<CEAVendorSpec>(form.ceaExtensionPage(0), "VendorSpecControl0");
+    Window w(ImageWith(HexBytes("66 12 34 56 AA BB CC E6 01 46 D0 00 11 22")));
+    auto* tag3 = w.editor<CEAVendorSpec>("VendorSpecControl0");
     QVERIFY(tag3 != nullptr);
     auto* edit = tag3->findChild<QLineEdit*>(box);
+    BringForward(edit);
     TypeInto(edit, typed);
     if (!shown.isEmpty()) QCOMPARE(edit->text(), shown);
-    QCOMPARE(DataBlocks(form), blocks);
-    QVERIFY(ChecksumsRight(form));
-    QCOMPARE(dialogs.shown.size(), 0);
+    QCOMPARE(Hex(w.dataBlocks()), blocks);
+    QVERIFY(w.checksumsRight());
+    QCOMPARE(w.dialogs.shown.size(), 0);
   }
 
   void pastedTextIsHexadecimalOnly_data() {
@@ -108,21 +113,35 @@ private slots:
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
     QFETCH(QString, blocks);
-    ScriptedDialogs dialogs;
-    MainForm form;
-    QTemporaryDir dir;
-    OpenImage(form, dialogs, dir, ImageWithBlocks("66 12 34 56 AA BB CC E6 01 46 D0 00 11 22"));
-    auto* tag3 = Find<CEAVendorSpec>(form.ceaExtensionPage(0), "VendorSpecControl0");
+    Window w(ImageWith(HexBytes("66 12 34 56 AA BB CC E6 01 46 D0 00 11 22")));
+    auto* tag3 = w.editor<CEAVendorSpec>("VendorSpecControl0");
     QVERIFY(tag3 != nullptr);
     auto* edit = tag3->findChild<QLineEdit*>(box);
     QVERIFY(edit != nullptr);
-    edit->setFocus();
+    BringForward(edit);
+    ClickInto(edit);
     edit->selectAll();
     QApplication::clipboard()->setText(pasted);
     edit->paste();
     QCOMPARE(edit->text(), shown);
-    QCOMPARE(DataBlocks(form), blocks);
-    QCOMPARE(dialogs.shown.size(), 0);
+    QCOMPARE(Hex(w.dataBlocks()), blocks);
+    QCOMPARE(w.dialogs.shown.size(), 0);
+  }
+
+  void pastedWithCtrlVIsHexadecimalOnly_data() { pastedTextIsHexadecimalOnly_data(); }
+  void pastedWithCtrlVIsHexadecimalOnly() {
+    // Ctrl+V passes the key filter as a shortcut; what it inserts meets the same checks.
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QString, blocks);
+    Window w(ImageWith(HexBytes("66 12 34 56 AA BB CC E6 01 46 D0 00 11 22")));
+    auto* edit = Find<QLineEdit>(w.editor<CEAVendorSpec>("VendorSpecControl0"), box);
+    QVERIFY(edit != nullptr);
+    PasteInto(edit, pasted);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(Hex(w.dataBlocks()), blocks);
+    QCOMPARE(w.dialogs.shown.size(), 0);
   }
 
   void anOUITypedIntoAShortBlockIsWrittenWhole_data() {
@@ -137,38 +156,30 @@ private slots:
     QFETCH(QString, blocks);
     QFETCH(QString, typed);
     QFETCH(QString, expected);
-    ScriptedDialogs dialogs;
-    MainForm form;
-    QTemporaryDir dir;
-    OpenImage(form, dialogs, dir, ImageWithBlocks(blocks.toStdString()));
-    auto* tag3 = Find<CEAVendorSpec>(form.ceaExtensionPage(0), "VendorSpecControl0");
+    Window w(ImageWith(HexBytes(blocks.toStdString())));
+    auto* tag3 = w.editor<CEAVendorSpec>("VendorSpecControl0");
     QVERIFY(tag3 != nullptr);
-    TypeInto(Find<QLineEdit>(tag3, "textBoxCEAIEE"), typed);
-    QCOMPARE(DataBlocks(form), expected);
-    QVERIFY(ChecksumsRight(form));
-    QCOMPARE(dialogs.shown.size(), 0);
+    auto* oui = Find<QLineEdit>(tag3, "textBoxCEAIEE");
+    BringForward(oui);
+    TypeInto(oui, typed);
+    QCOMPARE(Hex(w.dataBlocks()), expected);
+    QVERIFY(w.checksumsRight());
+    QCOMPARE(w.dialogs.shown.size(), 0);
   }
 
   void anOUIWithoutRoomIsRefusedNotCut() {
-    ScriptedDialogs dialogs;
-    MainForm form;
-    QTemporaryDir dir;
-    // Six 20-byte tag-3 blocks and a bare header fill the area: no byte is free.
-    std::string blocks;
-    for (int b = 0; b < 6; ++b) {
-      blocks += (b ? " " : "") + std::string("73 11 22 33");
-      for (int i = 0; i < 16; ++i) blocks += " 00";
-    }
-    blocks += " 60";
-    OpenImage(form, dialogs, dir, ImageWithBlocks(blocks));
-    auto* bare = Find<CEAVendorSpec>(form.ceaExtensionPage(0), "VendorSpecControl6");
+    // Filler leaves two bytes beside a bare header: one short of its three OUI bytes.
+    Window w(ImageLeaving({0x60}, 2));
+    QCOMPARE(FreeSpace(w.image()), 2);
+    auto* bare = w.editor<CEAVendorSpec>("VendorSpecControl0");
     QVERIFY(bare != nullptr);
-    const QString before = DataBlocks(form);
+    const QString before = Hex(w.dataBlocks());
+    // Pasted, the whole OUI comes as one change.
     auto* oui = Find<QLineEdit>(bare, "textBoxCEAIEE");
-    oui->setText(QStringLiteral("C45DD8"));
-    QCOMPARE(DataBlocks(form), before);
+    PasteInto(oui, QStringLiteral("C45DD8"));
+    QCOMPARE(Hex(w.dataBlocks()), before);
     QCOMPARE(oui->text(), QStringLiteral("000000"));
-    QCOMPARE(dialogs.texts(), QStringList{QLatin1String(kNoSpace)});
+    QCOMPARE(w.dialogs.texts(), QStringList{QLatin1String(kNoSpace)});
   }
 
   void minusNeverCutsIntoTheOUI_data() {
@@ -180,95 +191,125 @@ private slots:
   void minusNeverCutsIntoTheOUI() {
     // The button is disabled here; the handler itself must refuse as well.
     QFETCH(QString, blocks);
-    ScriptedDialogs dialogs;
-    MainForm form;
-    QTemporaryDir dir;
-    OpenImage(form, dialogs, dir, ImageWithBlocks(blocks.toStdString()));
-    auto* tag3 = Find<CEAVendorSpec>(form.ceaExtensionPage(0), "VendorSpecControl0");
+    Window w(ImageWith(HexBytes(blocks.toStdString())));
+    auto* tag3 = w.editor<CEAVendorSpec>("VendorSpecControl0");
     QVERIFY(tag3 != nullptr);
     QVERIFY(!Find<QPushButton>(tag3, "buttonremoveDesc")->isEnabled());
     tag3->buttonremoveDesc_Click();
-    QCOMPARE(DataBlocks(form), blocks);
-    QVERIFY(!form.isModified());
+    QCOMPARE(Hex(w.dataBlocks()), blocks);
+    QVERIFY(!w.form.isModified());
   }
 
   void videoByte4IsTheSixthByte() {
-    ScriptedDialogs dialogs;
-    MainForm form;
-    QTemporaryDir dir;
-    OpenImage(form, dialogs, dir, ImageWithBlocks("E6 01 46 D0 00 11 22"));
-    auto* video = Find<CEAVendorSpecVideo>(form.ceaExtensionPage(0), "VendorSpecVideoControl0");
+    Window w(ImageWith(HexBytes("E6 01 46 D0 00 11 22")));
+    auto* video = w.editor<CEAVendorSpecVideo>("VendorSpecVideoControl0");
+    BringForward(ByteBox(video, 4));
     TypeInto(ByteBox(video, 4), QStringLiteral("9A"));
-    QCOMPARE(CEATest::Block(form, 1)[4 + 5], uint8_t{0x9A});
-    QCOMPARE(DataBlocks(form), QStringLiteral("E6 01 46 D0 00 9A 22"));
+    QCOMPARE(w.block()[4 + 5], uint8_t{0x9A});
+    QCOMPARE(Hex(w.dataBlocks()), QStringLiteral("E6 01 46 D0 00 9A 22"));
   }
 
   void plusAndMinus() {
-    ScriptedDialogs dialogs;
-    MainForm form;
-    QTemporaryDir dir;
-    OpenImage(form, dialogs, dir, ImageWithBlocks("64 12 34 56 AA"));
-    auto* tag3 = Find<CEAVendorSpec>(form.ceaExtensionPage(0), "VendorSpecControl0");
+    Window w(ImageWith(HexBytes("64 12 34 56 AA")));
+    auto* tag3 = w.editor<CEAVendorSpec>("VendorSpecControl0");
     auto* plus = Find<QPushButton>(tag3, "buttonAddDesc");
     auto* minus = Find<QPushButton>(tag3, "buttonremoveDesc");
     minus->click();
-    QCOMPARE(DataBlocks(form), QStringLiteral("63 12 34 56"));
+    QCOMPARE(Hex(w.dataBlocks()), QStringLiteral("63 12 34 56"));
     QVERIFY(!minus->isEnabled());
     QVERIFY(!ByteGroup(tag3, 4)->isEnabled());
     // The dropped byte comes back as 00, not as its old value.
     for (int i = 0; i < 3; ++i) plus->click();
-    QCOMPARE(DataBlocks(form), QStringLiteral("66 12 34 56 00 00 00"));
+    QCOMPARE(Hex(w.dataBlocks()), QStringLiteral("66 12 34 56 00 00 00"));
     QVERIFY(ByteGroup(tag3, 6)->isEnabled());
     QVERIFY(!ByteGroup(tag3, 7)->isEnabled());
     QCOMPARE(ByteBox(tag3, 4)->text(), QStringLiteral("00"));
-    QCOMPARE(dialogs.shown.size(), 0);
+    QCOMPARE(w.dialogs.shown.size(), 0);
   }
 
   void growthStopsAtTheLargestLength() {
-    ScriptedDialogs dialogs;
-    MainForm form;
-    QTemporaryDir dir;
-    std::string full = "7F 56 34 12";
-    for (int i = 0; i < 28; ++i) full += " A5";
-    std::string video = "FF 01 46 D0 00";
-    for (int i = 0; i < 27; ++i) video += " 11";
-    OpenImage(form, dialogs, dir, ImageWithBlocks(full + " " + video));
-    CEAExtension* page = form.ceaExtensionPage(0);
-    auto* tag3 = Find<CEAVendorSpec>(page, "VendorSpecControl0");
+    Bytes blocks = HexBytes("7F 56 34 12");
+    blocks.insert(blocks.end(), 28, 0xA5);
+    const Bytes video = HexBytes("FF 01 46 D0 00");
+    blocks.insert(blocks.end(), video.begin(), video.end());
+    blocks.insert(blocks.end(), 27, 0x11);
+    Window w(ImageWith(blocks));
+    auto* tag3 = w.editor<CEAVendorSpec>("VendorSpecControl0");
     for (int n = 4; n <= 31; ++n) QVERIFY(ByteGroup(tag3, n)->isEnabled());
     QVERIFY(!Find<QPushButton>(tag3, "buttonAddDesc")->isEnabled());
     // A video block read with header length 31 has L = 30: boxes 4 to 30.
-    auto* raw = Find<CEAVendorSpecVideo>(page, "VendorSpecVideoControl0");
+    auto* raw = w.editor<CEAVendorSpecVideo>("VendorSpecVideoControl0");
     QVERIFY(raw != nullptr);
     for (int n = 4; n <= 30; ++n) QVERIFY(ByteGroup(raw, n)->isEnabled());
     QVERIFY(!Find<QPushButton>(raw, "buttonAddDesc")->isEnabled());
-    const QString before = DataBlocks(form);
+    const QString before = Hex(w.dataBlocks());
     raw->buttonAddDesc_Click();
-    QCOMPARE(DataBlocks(form), before);
-    QCOMPARE(dialogs.shown.size(), 1);
-    QCOMPARE(dialogs.shown[0].caption, QStringLiteral("Information"));
-    QCOMPARE(dialogs.shown[0].text, QLatin1String(kNoSpace));
+    QCOMPARE(Hex(w.dataBlocks()), before);
+    QCOMPARE(w.dialogs.shown.size(), 1);
+    QCOMPARE(w.dialogs.shown[0].caption, QStringLiteral("Information"));
+    QCOMPARE(w.dialogs.shown[0].text, QLatin1String(kNoSpace));
   }
 
   void plusNeedsFreeSpace() {
-    ScriptedDialogs dialogs;
-    MainForm form;
-    QTemporaryDir dir;
-    // Six 20-byte tag-3 blocks and one of 3 bytes fill the area's 123 bytes.
-    std::string blocks;
-    for (int b = 0; b < 6; ++b) {
-      blocks += (b ? " " : "") + std::string("73 11 22 33");
-      for (int i = 0; i < 16; ++i) blocks += " 00";
-    }
-    blocks += " 62 00 00";  // 123 bytes in all
-    OpenImage(form, dialogs, dir, ImageWithBlocks(blocks));
-    auto* raw = Find<CEAVendorSpec>(form.ceaExtensionPage(0), "VendorSpecControl0");
+    // A 20-byte tag-3 block and filler take the area's 123 bytes.
+    Bytes blocks = HexBytes("73 11 22 33");
+    blocks.insert(blocks.end(), 16, 0x00);
+    Window w(ImageLeaving(blocks, 0));
+    QCOMPARE(FreeSpace(w.image()), 0);
+    auto* raw = w.editor<CEAVendorSpec>("VendorSpecControl0");
     QVERIFY(raw != nullptr);
-    const QString before = DataBlocks(form);
+    const QString before = Hex(w.dataBlocks());
     Find<QPushButton>(raw, "buttonAddDesc")->click();
-    QCOMPARE(DataBlocks(form), before);
-    QCOMPARE(dialogs.shown.size(), 1);
-    QCOMPARE(dialogs.shown[0].text, QLatin1String(kNoSpace));
+    QCOMPARE(Hex(w.dataBlocks()), before);
+    QCOMPARE(w.dialogs.shown.size(), 1);
+    QCOMPARE(w.dialogs.shown[0].text, QLatin1String(kNoSpace));
+  }
+
+  void aRealBlockKeepsEveryOtherByteThroughATypedByte_data() {
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<int>("extendedTag");
+    QTest::addColumn<QString>("oui");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("byte");  // in the block, from its header
+    QTest::addColumn<int>("value");
+    // A monitor's other vendor's block beside its HDMI one, and a set-top's vendor video and audio blocks.
+    QTest::newRow("vendor specific") << "ACR0674-357D5A458020" << "VendorSpecControl1" << 3 << -1 << "00001A" << 6 << "7f" << 6 << 0x7F;
+    QTest::newRow("vendor specific video") << "HEC0030-EB2CD50F545F" << "VendorSpecVideoControl0" << 7 << 0x01 << "00D046" << 4 << "9a" << 5 << 0x9A;
+    QTest::newRow("vendor specific audio") << "HEC0030-EB2CD50F545F" << "VendorAudioSpecControl0" << 7 << 0x11 << "00D046" << 5 << "12" << 6 << 0x12;
+  }
+  void aRealBlockKeepsEveryOtherByteThroughATypedByte() {
+    QFETCH(QString, image);
+    QFETCH(QString, editor);
+    QFETCH(int, tag);
+    QFETCH(int, extendedTag);
+    QFETCH(QString, oui);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(int, byte);
+    QFETCH(int, value);
+    const Bytes loaded = CorpusImage(image);
+    if (loaded.empty()) QSKIP("no corpus");
+    const Bytes block = VendorBlock(loaded, static_cast<uint8_t>(tag), extendedTag, oui);
+    QVERIFY(!block.empty());
+    Window w(loaded);
+    auto* raw = w.editor<CEAVendorSpecRaw>(editor);
+    QVERIFY(raw != nullptr);
+    QCOMPARE(Find<QLineEdit>(raw, "textBoxCEAIEE")->text(), oui);
+    QVERIFY(!w.form.isModified());
+    BringForward(ByteBox(raw, box));
+    TypeAndLeave(ByteBox(raw, box), typed);
+    // The set-top's file holds its image twice and declares one extension: what the window holds
+    // of the file (at least the declared blocks) is the baseline.
+    const std::size_t held = std::min(loaded.size(), w.image().size());
+    QVERIFY(held >= 128 * (1 + static_cast<std::size_t>(loaded[126])));
+    // The codec writes the blocks in its own order: the block is found where it writes it.
+    const Bytes rewritten = Rewritten(Bytes(loaded.begin(), loaded.begin() + static_cast<std::ptrdiff_t>(held)));
+    const std::ptrdiff_t at = OffsetOf(rewritten, block, 128);
+    QVERIFY(at > 0);
+    QCOMPARE(Hex(w.image()), Hex(WithByte(rewritten, static_cast<std::size_t>(at + byte), static_cast<uint8_t>(value))));
   }
 
   void addedBlocksAndTheirEditors_data() {
@@ -283,14 +324,10 @@ private slots:
     QFETCH(int, row);
     QFETCH(QString, control);
     QFETCH(QString, blocks);
-    ScriptedDialogs dialogs;
-    MainForm form;
-    QTemporaryDir dir;
-    OpenImage(form, dialogs, dir, ImageWithBlocks(""));
-    CEAExtension* page = form.ceaExtensionPage(0);
-    page->AddDataBlock(row);
-    QCOMPARE(DataBlocks(form), blocks);
-    auto* editor = page->findChild<CEAVendorSpecRaw*>(control);
+    Window w(ImageWith(Bytes{}));
+    w.page()->AddDataBlock(row);
+    QCOMPARE(Hex(w.dataBlocks()), blocks);
+    auto* editor = w.editor<CEAVendorSpecRaw>(control);
     QVERIFY(editor != nullptr);
     QCOMPARE(Find<QLineEdit>(editor, "textBoxCEAIEE")->text(), QStringLiteral("000000"));
     QVERIFY(!ByteGroup(editor, 4)->isEnabled());
@@ -298,9 +335,11 @@ private slots:
     if (minus == nullptr) minus = editor->findChild<QPushButton*>(QStringLiteral("buttonRemoveDesc"));
     QVERIFY(minus != nullptr && !minus->isEnabled());
     // Typing an HDMI OUI changes the bytes; the raw editor stays until the tabs are built again.
-    TypeInto(Find<QLineEdit>(editor, "textBoxCEAIEE"), QStringLiteral("000C03"));
-    QVERIFY(DataBlocks(form).contains(QStringLiteral("03 0C 00")));
-    QCOMPARE(page->findChild<CEAVendorSpecRaw*>(control), editor);
+    auto* oui = Find<QLineEdit>(editor, "textBoxCEAIEE");
+    BringForward(oui);
+    TypeInto(oui, QStringLiteral("000C03"));
+    QVERIFY(Hex(w.dataBlocks()).contains(QStringLiteral("03 0C 00")));
+    QCOMPARE(w.editor<CEAVendorSpecRaw>(control), editor);
   }
 };
 

@@ -6,17 +6,17 @@
 #include "CEATestSupport.h"
 #include "CEAVideoCapability.h"
 
+using namespace CEATest;
+
 namespace {
 
-QComboBox* Combo(const BlockEditorHarness& h, const char* name, int i = 0) {
-  auto* editor = h.find<CEAVideoCapability>(QStringLiteral("VideoCapControl%1").arg(i));
-  return editor != nullptr ? editor->findChild<QComboBox*>(QLatin1String(name)) : nullptr;
+CEAVideoCapability* Editor(const Window& w, int i = 0) {
+  return w.editor<CEAVideoCapability>(QStringLiteral("VideoCapControl%1").arg(i));
 }
 
-QCheckBox* Box(const BlockEditorHarness& h, const char* name, int i = 0) {
-  auto* editor = h.find<CEAVideoCapability>(QStringLiteral("VideoCapControl%1").arg(i));
-  return editor != nullptr ? editor->findChild<QCheckBox*>(QLatin1String(name)) : nullptr;
-}
+QComboBox* Combo(const Window& w, const char* name, int i = 0) { return Find<QComboBox>(Editor(w, i), name); }
+
+QCheckBox* Box(const Window& w, const char* name, int i = 0) { return Find<QCheckBox>(Editor(w, i), name); }
 
 }  // namespace
 
@@ -24,7 +24,7 @@ class VideoCapabilityTest : public QObject {
   Q_OBJECT
 private slots:
   void aLoadedBlockIsShownAndNotRewritten() {
-    BlockEditorHarness h({0xE2, 0x00, 0xE7});
+    Window h(ImageWith({0xE2, 0x00, 0xE7}));
     QVERIFY(Box(h, "checkBoxQY") != nullptr);
     QVERIFY(Box(h, "checkBoxQY")->isChecked());
     QVERIFY(Box(h, "checkBoxQS")->isChecked());
@@ -58,7 +58,7 @@ private slots:
     QFETCH(int, value);
     QFETCH(int, payload);
     // A video block before and a colorimetry block after: both must stay as they are.
-    BlockEditorHarness h({0x42, 0x10, 0x04, 0xE2, 0x00, 0x00, 0xE3, 0x05, 0x81, 0x02});
+    Window h(ImageWith({0x42, 0x10, 0x04, 0xE2, 0x00, 0x00, 0xE3, 0x05, 0x81, 0x02}));
     if (value < 0) {
       Box(h, widget.toLatin1().constData())->click();
     } else {
@@ -67,12 +67,12 @@ private slots:
     const std::vector<uint8_t> expected = {0x42, 0x10, 0x04, 0xE2, 0x00, static_cast<uint8_t>(payload),
                                            0xE3, 0x05, 0x81, 0x02};
     QCOMPARE(Hex(h.dataBlocks()), Hex(expected));
-    QVERIFY(CEATest::ChecksumsRight(h.form));
+    QVERIFY(h.checksumsRight());
     QVERIFY(h.form.isModified());
   }
 
   void oneEditOfALoadedBlockKeepsItsOtherFields() {
-    BlockEditorHarness h({0xE2, 0x00, 0xE7});
+    Window h(ImageWith({0xE2, 0x00, 0xE7}));
     Box(h, "checkBoxQS")->click();
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E2 00 A7"));
     Combo(h, "comboBoxSPT")->setCurrentIndex(0);
@@ -80,15 +80,51 @@ private slots:
   }
 
   void twoBlocksHaveAnEditorEachInBlockOrder() {
-    BlockEditorHarness h({0xE2, 0x00, 0x12, 0xE2, 0x00, 0x34});
+    Window h(ImageWith({0xE2, 0x00, 0x12, 0xE2, 0x00, 0x34}));
     QCOMPARE(Combo(h, "comboBoxSPT", 0)->currentIndex(), 1);
     QCOMPARE(Combo(h, "comboBoxSPT", 1)->currentIndex(), 3);
     Box(h, "checkBoxQY", 1)->click();
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E2 00 12 E2 00 B4"));
   }
 
+  void aRealBlockKeepsEveryOtherBitThroughAnEdit_data() {
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("value");  // combo position, or -1 to click a check box
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("QS off") << "checkBoxQS" << -1 << 0x00 << 0x40;
+    QTest::newRow("PT both") << "comboBoxSPT" << 3 << 0x30 << 0x30;
+    QTest::newRow("CE over") << "comboBoxSCE" << 1 << 0x01 << 0x03;
+  }
+  void aRealBlockKeepsEveryOtherBitThroughAnEdit() {
+    // A monitor's block of QY and QS with one byte more than the kind defines: one edit changes
+    // its bits of the payload byte and nothing else the codec would write.
+    QFETCH(QString, widget);
+    QFETCH(int, value);
+    QFETCH(int, bits);
+    QFETCH(int, mask);
+    const Bytes image = CorpusImage("ACR0739-658956F71D7D");
+    if (image.empty()) QSKIP("no corpus");
+    Window h(image);
+    QVERIFY(Box(h, "checkBoxQY")->isChecked());
+    QVERIFY(Box(h, "checkBoxQS")->isChecked());
+    QVERIFY(!h.form.isModified());
+    if (value < 0) {
+      Box(h, widget.toLatin1().constData())->click();
+    } else {
+      Combo(h, widget.toLatin1().constData())->setCurrentIndex(value);
+    }
+    // The codec writes the blocks in its own order: the block is found where it writes it.
+    const Bytes rewritten = Rewritten(image);
+    const std::ptrdiff_t at = OffsetOf(rewritten, CorpusDataBlock("ACR0739-658956F71D7D", 7, 0x00), 128);
+    QVERIFY(at > 0);
+    const Bytes expected = WithByte(rewritten, static_cast<std::size_t>(at) + 2, static_cast<uint8_t>(bits),
+                                    static_cast<uint8_t>(mask));
+    QCOMPARE(Hex(h.image()), Hex(expected));
+  }
+
   void aBlockAddedOnThePageStartsClear() {
-    BlockEditorHarness h({});
+    Window h(ImageWith(Bytes{}));
     h.page()->AddDataBlock(7);
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E2 00 00"));
     QVERIFY(!Box(h, "checkBoxQY")->isChecked());

@@ -56,7 +56,8 @@ class WindowFitTest : public QObject {
   Q_OBJECT
 private slots:
   void everyPageAndEditorFitsTheWindow() {
-    WindowWalk::Window w;
+    CEATest::Window w(WindowWalk::Image());
+    QVERIFY(w.show());
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     std::vector<Fit> fits;
     WindowWalk::Walk(w.form, [&](const QString& name, QWidget* content, QSize room) {
@@ -78,7 +79,8 @@ private slots:
 
 
   void theBlockTypeListShowsOnlyWholeRows() {
-    WindowWalk::Window w;
+    CEATest::Window w(WindowWalk::Image());
+    QVERIFY(w.show());
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     w.form.tabControlGen()->setCurrentIndex(4);
     WindowWalk::Settle();

@@ -16,7 +16,7 @@
 namespace {
 
 // A TV image: two blocks, ten CTA data blocks and a descriptor, so eleven data-block tabs.
-const QString kTV = QStringLiteral(KESTRUNE_CORPUS_DIR "/TCL6586-4B0DB9AC1A02.bin");
+const QString kTV = QStringLiteral("TCL6586-4B0DB9AC1A02.bin");
 
 // The part of the bar that shows headers: left of its scroll buttons, when they show.
 int ShownWidth(const QTabBar* bar) {
@@ -100,13 +100,13 @@ class WindowReachTest : public QObject {
   Q_OBJECT
 private slots:
   void aTVImageShowsEveryExtensionTabAtAGlance() {
-    if (!QFile::exists(kTV)) QSKIP("corpus image not found");
-    ScriptedDialogs dialogs;
-    MainForm form;
+    const CEATest::Bytes image = CEATest::CorpusImage(kTV);
+    if (image.empty()) QSKIP("corpus image not found");
+    CEATest::Window w;
+    MainForm& form = w.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    dialogs.answers.assign(8, QMessageBox::Yes);
-    WindowTest::Open(form, dialogs, kTV);
+    w.open(image, kTV);
     WindowWalk::Settle();
     const QTabBar* bar = form.tabControlGen()->tabBar();
     QCOMPARE(bar->count(), 5);
@@ -138,7 +138,8 @@ private slots:
   }
 
   void everyLabelledBoxIsAnnouncedByItsLabel() {
-    WindowWalk::Window w;
+    CEATest::Window w(WindowWalk::Image());
+    QVERIFY(w.show());
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     QStringList silent;
     int labelled = 0;
@@ -161,7 +162,8 @@ private slots:
   }
 
   void tabIntoARadioGroupLandsOnItsCheckedButton() {
-    WindowWalk::Window w;
+    CEATest::Window w(WindowWalk::Image());
+    QVERIFY(w.show());
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     QTabWidget* tabs = w.form.tabControlGen();
     tabs->setCurrentIndex(3);
@@ -190,9 +192,9 @@ private slots:
   }
 
   void menusAndTheirEntriesHaveDistinctMnemonics() {
-    MainForm form;
+    CEATest::Window w;
     QStringList titles;
-    for (QAction* menuAction : form.menuBar()->actions()) {
+    for (QAction* menuAction : w.form.menuBar()->actions()) {
       QMenu* menu = menuAction->menu();
       if (menu == nullptr) continue;
       titles << menu->title();
