@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,7 +15,9 @@
 #include "ScriptedDialogs.h"
 #include "edid/edid.h"
 
-// Helpers shared by the window tests: images, files and the window's state as bytes.
+// Helpers shared by the window tests: images, files and the window's state as bytes. The tests
+// include this header alone; the scripted dialogs stay a file of their own because the page
+// tests built without the application answer through them too.
 namespace WindowTest {
 
 // The new-image template with the given revision and a good checksum.
@@ -52,6 +55,30 @@ inline std::vector<uint8_t> ReadFile(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray data = file.readAll();
   return std::vector<uint8_t>(data.begin(), data.end());
+}
+
+// The same for text files, byte for byte.
+inline bool WriteText(const QString& path, const QByteArray& data) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+inline QByteArray ReadText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+#ifdef KESTRUNE_APP_FIXTURES
+// The Phoenix text of the new EDID 1.3 template, written by hand from the format's layout; the
+// folder is known to the window tests alone.
+inline QString PhoenixFixture() { return QStringLiteral(KESTRUNE_APP_FIXTURES "/template-1.3.dat"); }
+#endif
+
+// The bytes as the hex editor hands them over: two digits each, no separator.
+inline QString HexEditorText(const std::vector<uint8_t>& bytes, bool upper = false) {
+  QString text;
+  for (uint8_t b : bytes) text += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
+  return upper ? text.toUpper() : text;
 }
 
 inline std::vector<uint8_t> Image(const MainForm& form) {
@@ -97,6 +124,21 @@ inline void New(MainForm& form, ScriptedDialogs& dialogs, bool v13,
 }
 
 inline QAction* Action(const MainForm& form, const char* name) { return form.findChild<QAction*>(QLatin1String(name)); }
+
+// Marks `box` as the field holding the pending input, as clicking into it would.
+inline void FocusInto(QLineEdit* box) {
+  QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+  QCoreApplication::sendEvent(box, &in);
+}
+
+// A new document (1.3 or 1.4) with one committed edit, the year, so that it has changes to save.
+inline void MakeModified(MainForm& form, ScriptedDialogs& dialogs, bool v13) {
+  New(form, dialogs, v13);
+  auto* year = form.findChild<QLineEdit*>(QStringLiteral("textBoxYear"));
+  year->setText(QStringLiteral("2010"));
+  QVERIFY(form.validation().validate(year));
+  QVERIFY(form.isModified());
+}
 
 // Ends the test process, failing it, when a call under it waits for good (a pipe opened with
 // no one at the other end): a hung test would only time out much later.

@@ -17,12 +17,6 @@ namespace {
 
 const QString kSaveQuestion = QStringLiteral("Would you like to save changes?");
 
-// Marks `box` as the field holding the pending input, as clicking into it would.
-void FocusInto(QLineEdit* box) {
-  QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
-  QCoreApplication::sendEvent(box, &in);
-}
-
 struct Snapshot {
   QString title;
   std::vector<uint8_t> image;
@@ -34,15 +28,6 @@ struct Snapshot {
 
 Snapshot Take(const MainForm& form) {
   return {form.windowTitle(), Image(form), Reference(form), form.isModified(), form.fileName()};
-}
-
-// A modified document: the template from New with one field changed.
-void MakeModified(MainForm& form, ScriptedDialogs& dialogs) {
-  New(form, dialogs, false);
-  auto* year = form.findChild<QLineEdit*>(QStringLiteral("textBoxYear"));
-  year->setText(QStringLiteral("2010"));
-  QVERIFY(form.validation().validate(year));
-  QVERIFY(form.isModified());
 }
 
 }  // namespace
@@ -254,7 +239,7 @@ private slots:
   void failedWriteKeepsTheDocumentModified() {
     ScriptedDialogs dialogs;
     MainForm form;
-    MakeModified(form, dialogs);
+    MakeModified(form, dialogs, false);
     const std::vector<uint8_t> reference = Reference(form);
     dialogs.fileNames.push_back(mDir.filePath(QStringLiteral("no/such/folder/x.bin")));
     QCOMPARE(form.SaveEDID(false), MainForm::SaveOutcome::WriteFailed);
@@ -278,7 +263,7 @@ private slots:
       for (int command = 0; command < 3; ++command) {
         ScriptedDialogs dialogs;
         MainForm form;
-        MakeModified(form, dialogs);
+        MakeModified(form, dialogs, false);
         const Snapshot before = Take(form);
         const int shownBefore = dialogs.shown.size();
         dialogs.answers.push_back(row.answer);
@@ -311,7 +296,7 @@ private slots:
   void refusedInputEndsTheCommand() {
     ScriptedDialogs dialogs;
     MainForm form;
-    MakeModified(form, dialogs);
+    MakeModified(form, dialogs, false);
     auto* week = form.findChild<QLineEdit*>(QStringLiteral("textBoxWeek"));
     FocusInto(week);
     week->setText(QStringLiteral("99"));
@@ -347,7 +332,7 @@ private slots:
       form.show();
       QString path = WriteFile(mDir, QStringLiteral("close.bin"), BaseBlock());
       if (row.setup == Setup::NoFile) {
-        MakeModified(form, dialogs);
+        MakeModified(form, dialogs, false);
       } else {
         Open(form, dialogs, path);
         if (row.setup == Setup::UnwritableFile) QVERIFY(QFile::remove(path) && QDir().mkdir(path));  // a folder now
@@ -413,9 +398,7 @@ private slots:
     Open(form, dialogs, WriteFile(mDir, QStringLiteral("small.bin"), BaseBlock(4)));
     // The hex editor brings a two-block image in against the one-block reference.
     const std::vector<uint8_t> twoBlocks = WithExtensions(BaseBlock(4), 1, 0x40);
-    QString text;
-    for (uint8_t b : twoBlocks) text += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
-    QVERIFY(form.NewFromHexEditor(text));
+    QVERIFY(form.NewFromHexEditor(HexEditorText(twoBlocks, true)));
     QCOMPARE(form.savedTableSize(), 128u);
     std::vector<uint32_t> expectRed = {126, 127};
     for (uint32_t i = 128; i < 256; ++i) expectRed.push_back(i);
@@ -438,10 +421,8 @@ private slots:
     Open(form, dialogs, path);
     std::vector<uint8_t> changed = BaseBlock(3);
     changed[10] = 0x5A;  // checksum left wrong
-    QString text;
-    for (uint8_t b : changed) text += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
     dialogs.answers.push_back(Button::Yes);
-    QVERIFY(form.NewFromHexEditor(text));
+    QVERIFY(form.NewFromHexEditor(HexEditorText(changed)));
     QCOMPARE(dialogs.texts().last(), QStringLiteral("Checksum error.\nContinue (checksum will be fix)?"));
     QCOMPARE(RedBytes(form), (std::vector<uint32_t>{10, 127}));
     QCOMPARE(form.windowTitle(), QStringLiteral("Brenvoy E-EDID - New EDID from Hexa Editor"));
@@ -511,9 +492,7 @@ private slots:
   void hexEditorWithoutDocumentIsAllRed() {
     ScriptedDialogs dialogs;
     MainForm form;
-    QString text;
-    for (uint8_t b : BaseBlock()) text += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
-    QVERIFY(form.NewFromHexEditor(text));
+    QVERIFY(form.NewFromHexEditor(HexEditorText(BaseBlock())));
     QCOMPARE(form.savedTableSize(), 0u);
     QCOMPARE(RedBytes(form).size(), 128u);
     QVERIFY(form.isModified());

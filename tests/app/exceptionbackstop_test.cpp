@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "KestruneApplication.h"
-#include "ScriptedDialogs.h"
+#include "WindowTestSupport.h"
 
 namespace {
 

@@ -14,15 +14,6 @@ namespace {
 
 QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// A 1.3 document with one field changed, so that the save question and the red bytes exist.
-void MakeModified13(MainForm& form, ScriptedDialogs& dialogs) {
-  New(form, dialogs, true);
-  auto* year = form.findChild<QLineEdit*>(QStringLiteral("textBoxYear"));
-  year->setText(QStringLiteral("2010"));
-  QVERIFY(form.validation().validate(year));
-  QVERIFY(form.isModified());
-}
-
 }  // namespace
 
 class FileRoadsTest : public QObject {
@@ -58,7 +49,7 @@ private slots:
       const HangGuard guard;
       ScriptedDialogs dialogs;
       MainForm form;
-      MakeModified13(form, dialogs);
+      MakeModified(form, dialogs, true);
       const std::vector<uint8_t> image = Image(form);
       dialogs.shown.clear();
       dialogs.fileNames.push_back(row.path);
@@ -105,7 +96,7 @@ private slots:
     for (const auto& row : rows) {
       ScriptedDialogs dialogs;
       MainForm form;
-      MakeModified13(form, dialogs);
+      MakeModified(form, dialogs, true);
       dialogs.fileNames.push_back(row.path);
       QCOMPARE(form.SaveEDID(true), MainForm::SaveOutcome::WriteFailed);
       QCOMPARE(dialogs.texts().last(), row.text);
@@ -136,7 +127,7 @@ private slots:
       if (QLatin1String(row.typed) == QLatin1String("existing")) WriteFile(mDir, QStringLiteral("existing"), {1, 2});
       ScriptedDialogs dialogs;
       MainForm form;
-      MakeModified13(form, dialogs);
+      MakeModified(form, dialogs, true);
       dialogs.fileNames.push_back(typed);
       if (*row.filter != '\0') dialogs.selectedFilters.push_back(QString::fromLatin1(row.filter));
       if (row.phoenix) {
@@ -162,7 +153,7 @@ private slots:
     for (const QString& path : {longName, link}) {
       ScriptedDialogs dialogs;
       MainForm form;
-      MakeModified13(form, dialogs);
+      MakeModified(form, dialogs, true);
       dialogs.fileNames.push_back(path);
       QCOMPARE(form.SaveEDID(true), MainForm::SaveOutcome::Written);
       QCOMPARE(ReadFile(path), Image(form));

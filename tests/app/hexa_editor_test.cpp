@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "HexaEditor.h"
-#include "ScriptedDialogs.h"
+#include "WindowTestSupport.h"
 
 namespace {
 
 // Records what the main window's hex-editor road would receive.
-struct Road {
+struct Recorder {
   QStringList texts;
   std::function<void(const QString&)> callback() {
     return [this](const QString& text) { texts << text; };
@@ -38,7 +38,7 @@ private slots:
   void opensWithTheImageAsDigits() {
     std::vector<uint8_t> image(256);
     for (size_t i = 0; i < image.size(); ++i) image[i] = uint8_t(i);
-    Road road;
+    Recorder road;
     HexaEditor editor(image.data(), uint32_t(image.size()), road.callback());
     QCOMPARE(editor.windowTitle(), QString("Hexa Editor"));
     const QString text = TextBox(editor)->toPlainText();
@@ -70,7 +70,7 @@ private slots:
     QFETCH(QString, locale);
     QFETCH(QString, bytes);
     QLocale::setDefault(QLocale(locale));
-    Road road;
+    Recorder road;
     HexaEditor editor(nullptr, 0, road.callback());
     TextBox(editor)->setPlainText(QString(digits, 'A'));
     ScriptedDialogs dialogs;
@@ -96,7 +96,7 @@ private slots:
     QFETCH(int, answer);
     QFETCH(bool, loaded);
     std::vector<uint8_t> image(128, 0x5A);
-    Road road;
+    Recorder road;
     HexaEditor editor(image.data(), 128, road.callback());
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
@@ -130,7 +130,7 @@ private slots:
   void textIsCheckedBeforeTheQuestion() {
     QFETCH(QString, text);
     QFETCH(QString, message);
-    Road road;
+    Recorder road;
     HexaEditor editor(nullptr, 0, road.callback());
     TextBox(editor)->setPlainText(text);
     ScriptedDialogs dialogs;
@@ -149,7 +149,7 @@ private slots:
       for (int col = 0; col < 16; ++col) text += QString("%1 ").arg(row * 16 + col, 2, 16, QChar('0'));
       text += "\n";
     }
-    Road road;
+    Recorder road;
     HexaEditor editor(nullptr, 0, road.callback());
     TextBox(editor)->setPlainText(text);
     ScriptedDialogs dialogs;
@@ -163,7 +163,7 @@ private slots:
   }
 
   void cancelChangesNothing() {
-    Road road;
+    Recorder road;
     HexaEditor editor(nullptr, 0, road.callback());
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
@@ -175,7 +175,7 @@ private slots:
   }
 
   void typingIsFiltered() {
-    Road road;
+    Recorder road;
     HexaEditor editor(nullptr, 0, road.callback());
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
@@ -191,7 +191,7 @@ private slots:
   }
 
   void pasteIsNotFiltered() {
-    Road road;
+    Recorder road;
     HexaEditor editor(nullptr, 0, road.callback());
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
@@ -204,7 +204,7 @@ private slots:
 
   void linesHoldSixteenBytesAndRowNumbersFollowTheScroll() {
     std::vector<uint8_t> image(1024, 0xAB);  // 64 rows
-    Road road;
+    Recorder road;
     HexaEditor editor(image.data(), uint32_t(image.size()), road.callback());
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));

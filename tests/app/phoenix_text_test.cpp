@@ -5,7 +5,10 @@
 #include <array>
 
 #include "PhoenixText.h"
-#include "ScriptedDialogs.h"
+#include "WindowTestSupport.h"
+
+using WindowTest::ReadText;
+using WindowTest::WriteText;
 
 namespace {
 
@@ -20,24 +23,10 @@ constexpr std::array<uint8_t, 128> kNewV13 = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  //
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x50};
 
-QByteArray Fixture() {
-  QFile file(QFINDTESTDATA("data/new_v13.dat"));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
+QByteArray Fixture() { return ReadText(WindowTest::PhoenixFixture()); }
 
 QByteArray Bytes(const std::array<uint8_t, 128>& table) {
   return QByteArray(reinterpret_cast<const char*>(table.data()), int(table.size()));
-}
-
-bool WriteFile(const QString& path, const QByteArray& data) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Offset of value (row, column) in the file.
@@ -125,7 +114,7 @@ private slots:
   void importHandsBackPathAndBytes() {
     QTemporaryDir dir;
     const QString path = dir.filePath("monitor.dat");
-    QVERIFY(WriteFile(path, Fixture()));
+    QVERIFY(WriteText(path, Fixture()));
     ScriptedDialogs dialogs;
     dialogs.fileNames.push_back(path);
     const auto imported = ImportPhoenixFile(nullptr);
@@ -169,8 +158,8 @@ private slots:
     QTemporaryDir dir;
     const QString shortFile = dir.filePath("short.dat");
     const QString badFile = dir.filePath("bad.dat");
-    QVERIFY(WriteFile(shortFile, Fixture().left(552)));
-    QVERIFY(WriteFile(badFile, QByteArray(Fixture()).replace(At(3, 4), 2, "G1")));
+    QVERIFY(WriteText(shortFile, Fixture().left(552)));
+    QVERIFY(WriteText(badFile, QByteArray(Fixture()).replace(At(3, 4), 2, "G1")));
 
     ScriptedDialogs dialogs;
     dialogs.fileNames = {shortFile, badFile};
@@ -217,13 +206,13 @@ private slots:
   void exportWritesTheFixture() {
     QTemporaryDir dir;
     const QString path = dir.filePath("out.dat");
-    QVERIFY(WriteFile(path, "an older, longer file that the export replaces whole"));
+    QVERIFY(WriteText(path, "an older, longer file that the export replaces whole"));
     ScriptedDialogs dialogs;
     dialogs.answers = {QMessageBox::Ok};
     dialogs.fileNames.push_back(path);
     const auto before = kNewV13;
     QVERIFY(ExportPhoenixFile(nullptr, kNewV13.data(), 128));
-    QCOMPARE(ReadFile(path), Fixture());
+    QCOMPARE(ReadText(path), Fixture());
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.unexpected, 0);
     QVERIFY(before == kNewV13);
@@ -243,7 +232,7 @@ private slots:
     dialogs.answers = {QMessageBox::Ok};
     dialogs.fileNames.push_back(path);
     QVERIFY(ExportPhoenixFile(nullptr, image.data(), 256));
-    const QByteArray written = ReadFile(path);
+    const QByteArray written = ReadText(path);
     QCOMPARE(written.size(), 553);
     QCOMPARE(written.mid(499), QByteArray("07 | 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 4F\r\n"));
     const PhoenixParseResult parsed = ParsePhoenixText(written);
@@ -253,7 +242,7 @@ private slots:
   void failedExportShowsTheReason() {
     QTemporaryDir dir;
     const QString blocker = dir.filePath("not-a-folder");
-    QVERIFY(WriteFile(blocker, "old"));
+    QVERIFY(WriteText(blocker, "old"));
     ScriptedDialogs dialogs;
     dialogs.answers = {QMessageBox::Ok};
     dialogs.fileNames.push_back(blocker + "/out.dat");
@@ -263,7 +252,7 @@ private slots:
     QCOMPARE(dialogs.shown[1].icon, QMessageBox::Critical);
     QCOMPARE(dialogs.shown[1].text,
              "Exception : The file " + blocker + "/out.dat cannot be created or opened for writing.");
-    QCOMPARE(ReadFile(blocker), QByteArray("old"));
+    QCOMPARE(ReadText(blocker), QByteArray("old"));
     QVERIFY(!QFile::exists(blocker + "/out.dat"));
   }
 

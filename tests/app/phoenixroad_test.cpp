@@ -8,7 +8,7 @@ using namespace WindowTest;
 
 namespace {
 
-QString Fixture() { return QStringLiteral(KESTRUNE_APP_FIXTURES "/template-1.3.dat"); }
+QString Fixture() { return PhoenixFixture(); }
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "AppImages.h"
 #include "AppInfo.h"
 #include "EDIDVersion.h"
-#include "ScriptedDialogs.h"
+#include "WindowTestSupport.h"
 
 // Receives the URLs that the about box asks the desktop to open, instead of a browser.
 class UrlCatcher : public QObject {

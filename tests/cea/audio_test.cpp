@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kind_test_support.h"
+#include "extension_fixture.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "kind_test_support.h"
+#include "extension_fixture.h"
 
 namespace {
 
@@ -39,11 +39,9 @@ const std::vector<Rewritten>& Corpus() {
       Rewritten R{Path.filename().string(), kestrune::test::ReadFileBytes(Path), {}, {}, {}};
       R.Image = R.Original;
       const auto Size = static_cast<uint32_t>(R.Image.size());
-      uint8_t Count = 0;
-      GetCEAExtensionNb(R.Image.data(), Size, &Count);
+      const uint8_t Count = ExtensionCount(R.Image);
       for (uint8_t k = 0; k < Count; ++k) {
-        _CEAEXTENSION Record;
-        GetCEAExtension(R.Image.data(), Size, k, &Record);
+        _CEAEXTENSION Record = Decoded(R.Image, k);
         const uint8_t Code = SetCEAExtension(R.Image.data(), &Record, Size);
         (Code == kCEAOk ? R.Offsets : R.Refused).push_back(Record.BlockOffset_i);
       }
@@ -173,12 +171,10 @@ TEST(CEACorpus, EveryByteKeptThroughARewrite) {
   for (const auto& Path : kestrune::test::CorpusFiles()) {
     const Bytes Original = kestrune::test::ReadFileBytes(Path);
     const auto Size = static_cast<uint32_t>(Original.size());
-    uint8_t Count = 0;
-    GetCEAExtensionNb(Original.data(), Size, &Count);
+    const uint8_t Count = ExtensionCount(Original);
     for (uint8_t k = 0; k < Count; ++k) {
       for (const Edit& E : kEdits) {
-        _CEAEXTENSION Record;
-        GetCEAExtension(Original.data(), Size, k, &Record);
+        _CEAEXTENSION Record = Decoded(Original, k);
         if (Record.Revision_UB < 1 || Record.Revision_UB > 3) continue;
         if (Record.Revision_UB == 1 && E.FlagMask != 0) continue;  // revision 1 has no flags
         SCOPED_TRACE(Path.filename().string() + " block at " + std::to_string(Record.BlockOffset_i) + ", " + E.Name);

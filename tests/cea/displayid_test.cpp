@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kind_test_support.h"
+#include "extension_fixture.h"
 
 namespace {
 
@@ -14,20 +14,12 @@ struct BytesCase {
   std::string Out;
 };
 
-std::string Zeros(int Count) {
-  std::string Text;
-  for (int i = 0; i < Count; ++i) {
-    Text += (i == 0 ? "00" : " 00");
-  }
-  return Text;
-}
-
 // 1920x1080p at 148.5 MHz, 16:9, both syncs positive, as raw codes.
 const std::string kTypeVII1080p = "F6 22 02 13 44 02 04 7F 07 17 01 57 80 2B 00 37 04 2C 00 03 80 04 00";
 
 TEST(DisplayIDTypeVIIBlock, DefaultElement) {
   EXPECT_EQ((DefaultBytes<_CEADISPLAYIDTYPEVIIDATABLOCK>(DefaultDisplayIDTypeVIIBlock, EncodeDisplayIDTypeVIIBlock)),
-            "F6 22 02 " + Zeros(20));
+            "F6 22 02 " + Repeat("00", 20));
   _CEADISPLAYIDTYPEVIIDATABLOCK Fresh{};
   EXPECT_EQ(EmptySpaceDisplayIDTypeVIIBlock(&Fresh), 23);
 }
@@ -51,13 +43,13 @@ TEST(DisplayIDTypeVIIBlock, LoadedTiming) {
 
 TEST(DisplayIDTypeVIIBlock, Table) {
   const BytesCase Cases[] = {
-      {"every option bit, aspect code 15", "F6 22 02 FF FF FF FF " + Zeros(16), "F6 22 02 FF FF FF FF " + Zeros(16)},
-      {"v front porch 300, negative", "F6 22 02 " + Zeros(16) + " 2C 01 00 00", "F6 22 02 " + Zeros(16) + " 2C 01 00 00"},
+      {"every option bit, aspect code 15", "F6 22 02 FF FF FF FF " + Repeat("00", 16), "F6 22 02 FF FF FF FF " + Repeat("00", 16)},
+      {"v front porch 300, negative", "F6 22 02 " + Repeat("00", 16) + " 2C 01 00 00", "F6 22 02 " + Repeat("00", 16) + " 2C 01 00 00"},
       // The revision byte's other bits come back as read.
-      {"revision byte", "F6 22 07 " + Zeros(20), "F6 22 07 " + Zeros(20)},
+      {"revision byte", "F6 22 07 " + Repeat("00", 20), "F6 22 07 " + Repeat("00", 20)},
       // A short block keeps what it holds and its length.
       {"short block", "E5 22 02 13 44 02", "E5 22 02 13 44 02"},
-      {"length beyond the block", "F6 22 02 13", "F6 22 02 13 " + Zeros(19)},
+      {"length beyond the block", "F6 22 02 13", "F6 22 02 13 " + Repeat("00", 19)},
   };
   for (const BytesCase& C : Cases) {
     SCOPED_TRACE(C.Name);
@@ -75,7 +67,7 @@ TEST(DisplayIDTypeVIIBlock, EncoderCutsWideFields) {
   E.AspectCode_UB = 0x18;
   std::vector<uint8_t> Out;
   EncodeDisplayIDTypeVIIBlock(&E, Out);
-  EXPECT_EQ(HexText(Out), "F6 22 02 56 34 12 48 00 00 00 00 FF 7F " + Zeros(10));
+  EXPECT_EQ(HexText(Out), "F6 22 02 56 34 12 48 00 00 00 00 FF 7F " + Repeat("00", 10));
 }
 
 TEST(DisplayIDTypeVIIIBlock, DefaultElement) {
@@ -133,14 +125,14 @@ TEST(DisplayIDTypeVIIIBlock, Table) {
 
 TEST(DisplayIDTypeXBlock, DefaultElement) {
   EXPECT_EQ((DefaultBytes<_CEADISPLAYIDTYPEXDATABLOCK>(DefaultDisplayIDTypeXBlock, EncodeDisplayIDTypeXBlock)),
-            "E8 2A 00 " + Zeros(6));
+            "E8 2A 00 " + Repeat("00", 6));
   _CEADISPLAYIDTYPEXDATABLOCK Fresh{};
   DefaultDisplayIDTypeXBlock(&Fresh);
   EXPECT_EQ(EmptySpaceDisplayIDTypeXBlock(&Fresh), 9);
   Fresh.DescSize_UB = 7;
   std::vector<uint8_t> Out;
   EncodeDisplayIDTypeXBlock(&Fresh, Out);
-  EXPECT_EQ(HexText(Out), "E9 2A 10 " + Zeros(7));
+  EXPECT_EQ(HexText(Out), "E9 2A 10 " + Repeat("00", 7));
   EXPECT_EQ(EmptySpaceDisplayIDTypeXBlock(&Fresh), 10);
 }
 

@@ -11,12 +11,6 @@ namespace {
 
 const std::string kDTD = "01 1D 00 72 51 D0 1E 20 6E 28 55 00 C4 8E 21 00 00 1E";
 
-std::string Repeat(const std::string& Bytes, int n) {
-  std::string Text;
-  for (int i = 0; i < n; ++i) Text += (Text.empty() ? "" : " ") + Bytes;
-  return Text;
-}
-
 // A fresh revision 3 record for block 1 of a two-block image.
 _CEAEXTENSION Fresh(uint8_t Revision = 3) {
   _CEAEXTENSION Record;

@@ -6,15 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "kind_test_support.h"
+#include "extension_fixture.h"
 
 namespace {
-
-std::string Zeros(int n) {
-  std::string Text;
-  for (int i = 0; i < n; ++i) Text += " 00";
-  return Text;
-}
 
 TEST(CEAKindTable, RowsInWriteOrderWithTheirTags) {
   const std::span<const CEAKindInfo> Kinds = CEAKinds();
@@ -60,7 +54,7 @@ TEST(CEAKindTable, DefaultElementBytes) {
       {CEAKind::VESADTC, "A7 00 00 00 00 00 00 00"},
       {CEAKind::VideoCap, "E2 00 00"},
       {CEAKind::VendorSpecVideo, "E4 01 00 00 00"},
-      {CEAKind::VESADD, "FF 02" + Zeros(30)},
+      {CEAKind::VESADD, "FF 02 " + Repeat("00", 30)},
       {CEAKind::Colorimetry, "E3 05 00 00"},
       {CEAKind::VFP, "E1 0D"},
       {CEAKind::YCbCr420Video, "E2 0E 01"},
@@ -71,11 +65,11 @@ TEST(CEAKindTable, DefaultElementBytes) {
       {CEAKind::HDRStaticMetadata, "E3 06 00 00"},
       {CEAKind::HDRDynamicMetadata, "E1 07"},
       // A room configuration block is written back whatever its speaker flag.
-      {CEAKind::RoomConfig, "EB 13" + Zeros(10)},
+      {CEAKind::RoomConfig, "EB 13 " + Repeat("00", 10)},
       {CEAKind::SpeakerLocation, "E1 14"},
-      {CEAKind::DisplayIDTypeVII, "F6 22 02" + Zeros(20)},
+      {CEAKind::DisplayIDTypeVII, "F6 22 02 " + Repeat("00", 20)},
       {CEAKind::DisplayIDTypeVIII, "E3 23 01 00"},
-      {CEAKind::DisplayIDTypeX, "E8 2A 00" + Zeros(6)},
+      {CEAKind::DisplayIDTypeX, "E8 2A 00 " + Repeat("00", 6)},
   };
   for (const Case& C : Cases) {
     const CEAKindInfo& Kind = CEAKindRow(C.Kind);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kind_test_support.h"
+#include "extension_fixture.h"
 
 namespace {
 
@@ -15,14 +15,6 @@ struct VendorCase {
   uint8_t Length;
   uint32_t OUI;
 };
-
-std::string Repeat(const std::string& Byte, int Count) {
-  std::string Text;
-  for (int i = 0; i < Count; ++i) {
-    Text += " " + Byte;
-  }
-  return Text;
-}
 
 TEST(VendorSpecBlock, DefaultElement) {
   EXPECT_EQ((DefaultBytes<_CEAVENDORSPECBLOCK>(DefaultVendorSpecBlock, EncodeVendorSpecBlock)), "63 00 00 00");
@@ -39,7 +31,7 @@ TEST(VendorSpecBlock, DefaultElement) {
 }
 
 TEST(VendorSpecBlock, Tag3Table) {
-  const std::string Full = "7F 03 0C 00" + Repeat("A5", 28);
+  const std::string Full = "7F 03 0C 00 " + Repeat("A5", 28);
   const VendorCase Cases[] = {
       {"hdmi 1.4b as loaded", "65 03 0C 00 10 00", "65 03 0C 00 10 00", 5, 0x000C03},
       {"hdmi forum as loaded", "67 D8 5D C4 01 78 80 30", "67 D8 5D C4 01 78 80 30", 7, 0xC45DD8},
@@ -62,7 +54,7 @@ TEST(VendorSpecBlock, Tag3Table) {
 }
 
 TEST(VendorSpecBlock, ExtendedTable) {
-  const std::string FullVideo = "FF 01 46 D0 00" + Repeat("5A", 27);
+  const std::string FullVideo = "FF 01 46 D0 00 " + Repeat("5A", 27);
   const VendorCase Cases[] = {
       {"video as loaded", "EB 01 46 D0 00 44 1F 32 9E 3E 26 AA", "EB 01 46 D0 00 44 1F 32 9E 3E 26 AA",
        10, 0x00D046},

@@ -6,7 +6,7 @@
 #include "cea/codec/cea_extension.h"
 #include "cea/codec/cea_vendor_blocks.h"
 #include "common/corpus.h"
-#include "kind_test_support.h"
+#include "extension_fixture.h"
 
 namespace {
 
@@ -257,12 +257,9 @@ TEST(HDMIVendorSpecBlock, CorpusBlocksSurviveTheFieldMapping) {
   int HF = 0;
   for (const auto& Path : kestrune::test::CorpusFiles()) {
     const std::vector<uint8_t> Image = kestrune::test::ReadFileBytes(Path);
-    const auto Size = static_cast<uint32_t>(Image.size());
-    uint8_t Count = 0;
-    GetCEAExtensionNb(Image.data(), Size, &Count);
+    const uint8_t Count = ExtensionCount(Image);
     for (uint8_t k = 0; k < Count; ++k) {
-      _CEAEXTENSION Record{};
-      GetCEAExtension(Image.data(), Size, k, &Record);
+      const _CEAEXTENSION Record = Decoded(Image, k);
       for (const _CEAVENDORSPECBLOCK& E : Record.pVendorSpecBlock_X) {
         SCOPED_TRACE(Path.filename().string() + " " + BlockText(E));
         _CEAVENDORSPECBLOCK Out = E;

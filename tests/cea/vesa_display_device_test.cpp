@@ -4,12 +4,11 @@
 
 #include <string>
 
-#include "kind_test_support.h"
+#include "extension_fixture.h"
 
 namespace {
 
-const std::string kZeros30 =
-    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
+const std::string kZeros30 = Repeat("00", 30);
 
 // DisplayPort x4, clocks 25..600 MHz, 1920x1080, aspect 1.78, every 2-bit field distinct,
 // audio delay +254 ms, one additional primary (0.640, 0.330), overscan 5/10.

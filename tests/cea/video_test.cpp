@@ -5,15 +5,9 @@
 
 #include <string>
 
-#include "kind_test_support.h"
+#include "extension_fixture.h"
 
 namespace {
-
-std::string Repeat(const std::string& Byte, int n) {
-  std::string Text;
-  for (int i = 0; i < n; ++i) Text += " " + Byte;
-  return Text;
-}
 
 TEST(VideoBlock, DefaultElements) {
   EXPECT_EQ((DefaultBytes<_CEAVIDEOBLOCK>(DefaultVideoBlock, EncodeVideoBlock)), "41 01");
@@ -47,8 +41,8 @@ TEST(VideoBlock, Table) {
     std::string Out;
     uint8_t Count;
   };
-  const std::string Full = "5F" + Repeat("10", 31);
-  const std::string Full420 = "FF 0E" + Repeat("61", 30);
+  const std::string Full = "5F " + Repeat("10", 31);
+  const std::string Full420 = "FF 0E " + Repeat("61", 30);
   const Case Cases[] = {
       {"three codes", "43 90 41 C1", "43 90 41 C1", 3},
       {"31 codes fill the block", Full, Full, 31},

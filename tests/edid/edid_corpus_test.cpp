@@ -404,8 +404,8 @@ TEST(EdidCorpus, AspectRatiosAgreeWithEdidDecode) {
   Image base = kestrune::test::ReadFileBytes(files.front());
   base.resize(128);
   base[126] = 0;
-  char dir[] = "/tmp/kestrune-aspect-XXXXXX";
-  ASSERT_NE(::mkdtemp(dir), nullptr);
+  const edid_test::TempDir dir("kestrune-aspect");
+  ASSERT_TRUE(dir.ok());
   struct Case {
     uint8_t revision, b21, b22;
   };
@@ -415,13 +415,12 @@ TEST(EdidCorpus, AspectRatiosAgreeWithEdidDecode) {
     image[19] = c.revision;
     image[21] = c.b21;
     image[22] = c.b22;
-    const std::string path = std::string(dir) + "/aspect.bin";
+    const std::string path = (dir.path() / "aspect.bin").string();
     ASSERT_EQ(WriteEDIDFile(path.c_str(), image.data(), 128), 0);
     const Oracle o = Parse(RunEdidDecode(path));
     ExpectSameScreenSize(image, o, "revision " + std::to_string(c.revision) + " bytes " + std::to_string(c.b21) +
                                        "," + std::to_string(c.b22));
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -18,11 +18,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-_DISPLAYDESCRIPTOR Sentinel() {
-  _DISPLAYDESCRIPTOR x;
-  std::memset(&x, 0xA5, sizeof x);
-  return x;
-}
+_DISPLAYDESCRIPTOR Sentinel() { return edid_test::Sentinel<_DISPLAYDESCRIPTOR>(); }
 
 _DISPLAYDESCRIPTOR Zeroed(uint8_t tag) {
   _DISPLAYDESCRIPTOR x;

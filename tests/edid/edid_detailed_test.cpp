@@ -20,11 +20,7 @@ using Bytes18 = std::array<uint8_t, 18>;
 constexpr Bytes18 k720p = {0x01, 0x1D, 0x00, 0x72, 0x51, 0xD0, 0x1E, 0x20, 0x6E,
                            0x28, 0x55, 0x00, 0xC4, 0x8E, 0x21, 0x00, 0x00, 0x1E};
 
-_DETAILEDTIMING Sentinel() {
-  _DETAILEDTIMING t;
-  std::memset(&t, 0xA5, sizeof t);
-  return t;
-}
+_DETAILEDTIMING Sentinel() { return edid_test::Sentinel<_DETAILEDTIMING>(); }
 
 _DETAILEDTIMING Decode(const Bytes18& d) {
   _DETAILEDTIMING t{};

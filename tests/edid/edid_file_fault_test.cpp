@@ -59,15 +59,12 @@ int __wrap_rename(const char* from, const char* to) {
 
 namespace {
 
-std::vector<uint8_t> ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using edid_test::ReadAll;
 
 TEST(EdidFileFaults, ALateFailureIsReportedAndHarmsNothing) {
-  char tmpl[] = "/tmp/kestrune-edid-fault-XXXXXX";
-  ASSERT_NE(::mkdtemp(tmpl), nullptr);
-  const fs::path dir = tmpl;
+  const edid_test::TempDir tmp("kestrune-edid-fault");
+  ASSERT_TRUE(tmp.ok());
+  const fs::path dir = tmp.path();
   const fs::path target = dir / "old.bin";
   const std::vector<uint8_t> old(128, 0x77);
   const struct {
@@ -82,7 +79,7 @@ TEST(EdidFileFaults, ALateFailureIsReportedAndHarmsNothing) {
       {"rename", Call::Rename, EXDEV},
   };
   for (const auto& row : rows) {
-    { std::ofstream(target, std::ios::binary).write(reinterpret_cast<const char*>(old.data()), 128); }
+    edid_test::WriteBytes(target, old);
     std::vector<uint8_t> image = edid_test::MakeImage(1);
     gArmed = row.call;
     gErrno = row.error;
@@ -90,9 +87,7 @@ TEST(EdidFileFaults, ALateFailureIsReportedAndHarmsNothing) {
     const uint8_t code = WriteEDIDFile(target.c_str(), image.data(), edid_test::Size(image), &reason);
     EXPECT_EQ(gArmed, Call::None) << row.name << ": the call was made";
     gArmed = Call::None;
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"old.bin"}) << row.name << ": no temporary left";
+    EXPECT_EQ(tmp.Names(), std::vector<std::string>{"old.bin"}) << row.name << ": no temporary left";
     if (row.error == EINVAL) {
       EXPECT_EQ(code, 0) << row.name;
       EXPECT_EQ(ReadAll(target), image) << row.name;
@@ -102,7 +97,6 @@ TEST(EdidFileFaults, ALateFailureIsReportedAndHarmsNothing) {
     EXPECT_EQ(reason, row.error) << row.name;
     EXPECT_EQ(ReadAll(target), old) << row.name << ": the old file is as it was";
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -21,36 +21,18 @@
 
 namespace fs = std::filesystem;
 using edid_test::MakeImage;
+using edid_test::ReadAll;
 using edid_test::Size;
+using edid_test::WriteBytes;
 
 namespace {
 
-std::vector<uint8_t> ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(p, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 class EdidFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/kestrune-edid-file-XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  // Every name in the folder: a failed or finished write must leave no temporary behind.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  fs::path dir_;
+  void SetUp() override { ASSERT_TRUE(tmp_.ok()); }
+  std::vector<std::string> Names() const { return tmp_.Names(); }
+  edid_test::TempDir tmp_{"kestrune-edid-file"};
+  const fs::path dir_ = tmp_.path();
 };
 
 TEST_F(EdidFile, WritesTheRepairedImageExactly) {

@@ -6,9 +6,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "BoardTestSupport.h"
 #include "LoadToBrenvoy.h"
-#include "WindowTestSupport.h"
+#include "PlatformTestSupport.h"
 
 using namespace WindowTest;
 using Button = QMessageBox::StandardButton;
@@ -49,11 +48,6 @@ int PressAction(QDialog* d) {
   if (dialog == nullptr) return int(QDialog::Rejected);
   dialog->buttonUpload->click();
   return dialog->result();
-}
-
-void FocusInto(QLineEdit* box) {
-  QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
-  QCoreApplication::sendEvent(box, &in);
 }
 
 std::vector<uint8_t> Bytes(const QByteArray& data) { return std::vector<uint8_t>(data.begin(), data.end()); }

@@ -4,9 +4,8 @@
 #include <QMenu>
 #include <QtTest>
 
-#include "BoardTestSupport.h"
 #include "LoadToBrenvoy.h"
-#include "WindowTestSupport.h"
+#include "PlatformTestSupport.h"
 
 using namespace WindowTest;
 

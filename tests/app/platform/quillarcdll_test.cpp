@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "BadlyLoadedDllException.h"
-#include "BoardTestSupport.h"
+#include "PlatformTestSupport.h"
 #include "QuillarcDll.h"
 
 class QuillarcDllTest : public QObject {

@@ -9,7 +9,7 @@
 
 #include "EDIDRegistry.h"
 #include "MonitorStore.h"
-#include "WindowTestSupport.h"
+#include "PlatformTestSupport.h"
 
 using namespace WindowTest;
 using Button = QMessageBox::StandardButton;

@@ -13,11 +13,42 @@
 #include <vector>
 
 #include "MainForm.h"
-#include "ScriptedDialogs.h"
+#include "WindowTestSupport.h"
 #include "common/corpus.h"
 
+// The widget `name` of the base block's pages; a CTA extension's detailed timing tab reuses the
+// same names, so a widget under a "CEATabPage" is passed over.
+template <typename T>
+T* Find(const MainForm& form, const QString& name) {
+  for (T* widget : form.findChildren<T*>(name)) {
+    bool inExtension = false;
+    for (QObject* up = widget->parent(); up != nullptr && !inExtension; up = up->parent())
+      inExtension = up->objectName().startsWith(QLatin1String("CEATabPage"));
+    if (!inExtension) return widget;
+  }
+  qWarning("no widget %s", qPrintable(name));
+  return nullptr;
+}
+
+// Puts `text` into the box and runs the check that leaving the box runs: its commit when accepted.
+// Real keys and focus are the business of the tests that say so (PageWindow::type).
+inline bool Enter(MainForm& form, const QString& name, const QString& text) {
+  QLineEdit* edit = Find<QLineEdit>(form, name);
+  if (edit == nullptr) return false;
+  edit->setText(text);
+  return form.validation().validate(edit);
+}
+
+// The image with the given bytes set, every checksum right.
+inline std::vector<uint8_t> WithBytes(std::vector<uint8_t> image, std::initializer_list<std::pair<int, uint8_t>> bytes) {
+  for (const auto& [at, value] : bytes) image[at] = value;
+  SetChecksum(image.data(), static_cast<uint32_t>(image.size()));
+  return image;
+}
+
 // A main window holding one image, for the tests of the timing and descriptor pages. The
-// message boxes go to `dialogs`; a box is "left" by running its check and commit directly.
+// message boxes go to `dialogs`; a box is "left" by running its check and commit directly
+// (enter), or typed into with real keys and tabbed out of (type).
 struct PageWindow {
   ScriptedDialogs dialogs;
   MainForm form;
@@ -28,23 +59,18 @@ struct PageWindow {
       qFatal("the test image did not load");
   }
 
-  static std::vector<uint8_t> Template(uint8_t revision = 4) {
-    std::vector<uint8_t> bytes(MainForm::mClearedTable.begin(), MainForm::mClearedTable.end());
-    bytes[19] = revision;
-    Fix(bytes);
+  static std::vector<uint8_t> Template(uint8_t revision = 4) { return WindowTest::BaseBlock(revision); }
+  // The template with `slot` in descriptor slot n (1 to 4).
+  static std::vector<uint8_t> WithSlot(int n, const std::vector<uint8_t>& slot, uint8_t revision = 4) {
+    auto bytes = Template(revision);
+    PutSlot(bytes, n, slot);
     return bytes;
   }
   static std::vector<uint8_t> Corpus(const char* name) {
     return kestrune::test::ReadFileBytes(std::string(KESTRUNE_CORPUS_DIR) + "/" + name);
   }
   // Sets every block's checksum byte, so that a hand-made image loads without a question.
-  static void Fix(std::vector<uint8_t>& bytes) {
-    for (size_t block = 0; block + 128 <= bytes.size(); block += 128) {
-      uint8_t sum = 0;
-      for (size_t i = 0; i < 127; ++i) sum = static_cast<uint8_t>(sum + bytes[block + i]);
-      bytes[block + 127] = static_cast<uint8_t>(0x100 - sum);
-    }
-  }
+  static void Fix(std::vector<uint8_t>& bytes) { SetChecksum(bytes.data(), static_cast<uint32_t>(bytes.size())); }
   // Puts 18 descriptor bytes into slot n (1 to 4).
   static void PutSlot(std::vector<uint8_t>& bytes, int n, const std::vector<uint8_t>& slot) {
     std::copy(slot.begin(), slot.end(), bytes.begin() + 18 * n + 36);
@@ -59,23 +85,36 @@ struct PageWindow {
 
   template <typename T>
   T* find(const QString& name) const {
-    // The base block's pages; a CTA extension's detailed timing tab reuses the same names.
-    for (T* widget : form.findChildren<T*>(name)) {
-      bool inExtension = false;
-      for (QObject* up = widget->parent(); up != nullptr && !inExtension; up = up->parent())
-        inExtension = up->objectName().startsWith(QLatin1String("CEATabPage"));
-      if (!inExtension) return widget;
-    }
-    qWarning("no widget %s", qPrintable(name));
-    return nullptr;
+    return Find<T>(form, name);
   }
   QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
-  // Types `text` into the box and leaves it: its check, then its commit when accepted.
-  bool enter(const QString& name, const QString& text) {
+  bool enter(const QString& name, const QString& text) { return Enter(form, name, text); }
+  // Types `text` into the box with real keys and leaves it with Tab, as a user does: the window
+  // is shown and active, the box's tab current, the box clicked. True when no box told of a fault.
+  bool type(const QString& name, const QString& text) {
     QLineEdit* edit = box(name);
     if (edit == nullptr) return false;
-    edit->setText(text);
-    return form.validation().validate(edit);
+    if (!form.isActiveWindow()) {
+      form.show();
+      form.activateWindow();
+      if (!QTest::qWaitForWindowActive(&form)) return false;
+    }
+    // A tab's page sits in the tab widget's stack: make every tab on the way current.
+    for (QWidget* page = edit; page != nullptr; page = page->parentWidget()) {
+      QWidget* stack = page->parentWidget();
+      auto* tabs = stack != nullptr ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+      if (tabs != nullptr && tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+    }
+    // The window settles between a user's keystrokes: a refused box takes its focus back first.
+    QCoreApplication::processEvents();
+    const auto shown = dialogs.shown.size();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    if (!edit->hasFocus()) return false;
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    return dialogs.shown.size() == shown;
   }
   void click(const QString& name) {
     if (auto* button = find<QAbstractButton>(name)) button->click();

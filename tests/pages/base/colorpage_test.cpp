@@ -146,10 +146,8 @@ private slots:
     QFETCH(QString, box);
     QFETCH(int, byte);
     QFETCH(int, bit);
-    auto bytes = PageWindow::Template();
-    bytes[37] = 0x7F;  // the manufacturer's own timings, which no box shows
-    PageWindow::Fix(bytes);
-    PageWindow w(bytes);
+    // Byte 37: the manufacturer's own timings, which no box shows.
+    PageWindow w(WithBytes(PageWindow::Template(), {{37, 0x7F}}));
     const auto before = w.image();
     w.click(box);
     const auto after = w.image();

@@ -28,9 +28,7 @@ struct SlotWindow : PageWindow {
     setChecked("radioButtonBlock2", true);
   }
   static std::vector<uint8_t> Image(const std::vector<uint8_t>& slot, uint8_t revision) {
-    auto bytes = Template(revision);
-    PutSlot(bytes, 2, slot);
-    return bytes;
+    return WithSlot(2, slot, revision);
   }
   // Selects the kind (the slot is written at once) and returns its group.
   void kind(const char* button) {
@@ -245,7 +243,7 @@ private slots:
     const auto before = w.image();
     QVERIFY(w.enter("textBoxMaxPxlClk", "300"));
     QCOMPARE(ChangedBytes(before, w.image()), std::set<int>{72 + 9});
-    // An edited pair is written the Part's way.
+    // An edited pair is written afresh: the reserved vertical offset gives way to none.
     QVERIFY(w.enter("textBoxMaxVRate", "80"));
     QCOMPARE(w.slot(2)[4], uint8_t(0x04));
     QCOMPARE(w.slot(2)[6], uint8_t(80));
@@ -399,7 +397,7 @@ private slots:
     QCOMPARE(w.slot(2)[8], uint8_t(0xA3));
     QCOMPARE(w.slot(2)[6] & 3, 3);
     // Typing index 0 clears the point and resets its boxes.
-    QVERIFY(w.enter("textBoxCPIndex1", "0"));
+    QVERIFY(w.type("textBoxCPIndex1", "0"));
     QVERIFY(!w.isChecked("checkBoxEnableCP1"));
     QCOMPARE(w.text("textBoxCPWhiteX1"), QString("0.000"));
     QCOMPARE(w.text("textBoxCPGamma1"), QString("1.00"));
@@ -575,10 +573,10 @@ private slots:
     QVERIFY(w.dialogs.shown.isEmpty());
     QCOMPARE(ChangedBytes(before, w.image()), (std::set<int>{72 + 6, 72 + 16}));
     QCOMPARE(w.slot(2)[17], uint8_t(0));
-    QVERIFY(!w.enter("textBoxCVTPrefVResfresh", "0"));
+    QVERIFY(!w.type("textBoxCVTPrefVResfresh", "0"));
     QCOMPARE(w.dialogs.texts(), QStringList{"Preferred Vertical Refresh Rate must be in the range of 1 to 255"});
     QCOMPARE(w.slot(2)[17], uint8_t(0));
-    QVERIFY(w.enter("textBoxCVTPrefVResfresh", "60"));
+    QVERIFY(w.type("textBoxCVTPrefVResfresh", "60"));
     QCOMPARE(w.slot(2)[17], uint8_t(60));
   }
 

@@ -13,15 +13,11 @@ namespace {
 
 using Field = DetailedTimingEditor::Field;
 
-// The 1080p timing of the Part: 148.50 MHz, 1920 x 1080, blanking 280 / 45.
+// The common 1080p timing: 148.50 MHz, 1920 x 1080, blanking 280 / 45.
 const std::vector<uint8_t> k1080p = {0x02, 0x3A, 0x80, 0x18, 0x71, 0x38, 0x2D, 0x40, 0x58,
                                      0x2C, 0x45, 0x00, 0x56, 0x50, 0x21, 0x00, 0x00, 0x1E};
 
-std::vector<uint8_t> WithSlot(int n, const std::vector<uint8_t>& slot) {
-  auto bytes = PageWindow::Template();
-  PageWindow::PutSlot(bytes, n, slot);
-  return bytes;
-}
+std::vector<uint8_t> WithSlot(int n, const std::vector<uint8_t>& slot) { return PageWindow::WithSlot(n, slot); }
 
 }  // namespace
 
@@ -89,7 +85,7 @@ private slots:
     }
   }
 
-  // Typed into the page, the 1080p timing gives the Part's bytes and read-outs.
+  // Typed into the page, the 1080p timing gives its well-known bytes and read-outs.
   void entering1080p() {
     PageWindow w(PageWindow::Template());
     const std::pair<const char*, const char*> inputs[] = {
@@ -97,7 +93,7 @@ private slots:
         {"textBoxVActPxl", "1080"},  {"textBoxVBlank", "45"},    {"textBoxHFPorch", "88"},
         {"textBoxHSyncWidth", "44"}, {"textBoxVFPorch", "4"},    {"textBoxVSyncWidth", "5"},
         {"textBoxHImSize", "598"},   {"textBoxVImSize", "336"}};
-    for (const auto& [box, text] : inputs) QVERIFY2(w.enter(box, text), box);
+    for (const auto& [box, text] : inputs) QVERIFY2(w.type(box, text), box);
     w.setChecked("radioButtonDigitSeparateDef", true);
     w.setChecked("checkBoxSyncOption1", true);
     w.setChecked("checkBoxSyncOption2", true);

@@ -7,30 +7,18 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "WindowTestSupport.h"
+#include "PageTestSupport.h"
 
 using namespace WindowTest;
 
 namespace {
 
+// The page's widget, or the end of the test: every test here needs the widget it names.
 template <typename W>
 W* Find(const MainForm& form, const char* name) {
-  W* widget = form.findChild<W*>(QLatin1String(name));
+  W* widget = ::Find<W>(form, QLatin1String(name));
   if (widget == nullptr) qFatal("no widget %s", name);
   return widget;
-}
-
-// Types `text` into `box` and validates it as leaving the box would.
-bool Enter(MainForm& form, const char* name, const QString& text) {
-  auto* box = Find<QLineEdit>(form, name);
-  box->setText(text);
-  return form.validation().validate(box);
-}
-
-std::vector<uint8_t> WithBytes(std::vector<uint8_t> image, std::initializer_list<std::pair<int, uint8_t>> bytes) {
-  for (const auto& [at, value] : bytes) image[at] = value;
-  SetChecksum(image.data(), static_cast<uint32_t>(image.size()));
-  return image;
 }
 
 }  // namespace

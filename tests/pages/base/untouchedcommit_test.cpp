@@ -20,8 +20,8 @@ QStringList LeaveEveryBox(PageWindow& w, QWidget* page) {
   return refused;
 }
 
-// Bytes the codec rewrites in its own normal form whatever the widgets say (its Parts define
-// them so): within a display descriptor, a text's end (0x0A, or a NUL) and its padding, the fixed d5 of
+// Bytes the codec rewrites in its own normal form whatever the widgets say (the bytes carry
+// nothing): within a display descriptor, a text's end (0x0A, or a NUL) and its padding, the fixed d5 of
 // tags F9, F8 and F7, and the padding of range limits without GTF or CVT data; within a
 // detailed timing, bit 0 of d17 when bits 6 and 5 say no stereo.
 bool Normalised(const std::vector<uint8_t>& before, int offset) {

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "QuillarcDll.h"
+#include "WindowTestSupport.h"
+
+// The platform tests' one harness: the window tests' helpers, and the boards below.
 
 // Boards for a test: writes the stand-in SDK's configuration, points the stand-in at it and
 // the program at the stand-in, and reads what the stand-in saw. Everything is undone after.
@@ -44,10 +47,7 @@ public:
   }
   // A file beside the configuration, for a channel's first EDID.
   QString WriteEdid(const QString& name, const std::vector<uint8_t>& bytes) {
-    QFile file(mDir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly)) return QString();
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    return name;
+    return WindowTest::WriteFile(mDir, name, bytes).isEmpty() ? QString() : name;
   }
   // What the stand-in keeps for a channel after a load ("rx0"), empty when nothing was loaded.
   QByteArray Stored(int board, const QString& channel) const {
