@@ -27,7 +27,7 @@ TEST(VideoCapAndColorimetryBlocks, VideoCapability) {
   EncodeVideoCapBlock(&Short, Grown);
   EXPECT_EQ(HexText(Grown), "E2 00 40");
   // Fields wider than their bits are masked.
-  const _CEAVIDEOCAPBLOCK Wide{3, 2, 7, 4, 5};
+  const _CEAVIDEOCAPBLOCK Wide{3, 2, 7, 4, 5, 0, {}};
   std::vector<uint8_t> Out;
   EncodeVideoCapBlock(&Wide, Out);
   EXPECT_EQ(HexText(Out), "E2 00 B1");
