@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "cea/codec/cea_bytes.h"
+
 // Room configuration (extended tag 19) and speaker location (extended tag 20) data blocks.
 
 inline constexpr uint8_t kRoomConfigExtTag = 19;
@@ -11,6 +13,8 @@ inline constexpr uint8_t kSpeakerLocationExtTag = 20;
 
 // The extended tag and the ten payload bytes of the block's layout.
 inline constexpr uint8_t kRoomConfigDataSize = 11;
+// Bytes a block longer than its layout can carry past it, under a 5-bit length field.
+inline constexpr uint8_t kRoomConfigMaxExtra = kCEAMaxBlockLength - kRoomConfigDataSize;
 // Data_UB[1] bit 6: the block describes speakers.
 inline constexpr uint8_t kRoomConfigSpeakerFlag = 0x40;
 
@@ -27,6 +31,10 @@ inline constexpr uint8_t kSpeakerLocationCoordinatesBit = 0x40;
 struct _CEAROOMCONFIGDATABLOCK {
   uint8_t Length_UB;                     // bytes after the header held in Data_UB, 0..11
   uint8_t Data_UB[kRoomConfigDataSize];  // extended tag, then the ten payload bytes
+  // The bytes a block read longer than its layout carries past it, kept as read and written
+  // back after the full layout.
+  uint8_t ExtraLength_UB;                // 0..20
+  uint8_t Extra_UB[kRoomConfigMaxExtra];
 };
 
 struct _CEASPEAKERLOCATIONDESCRIPTOR {
@@ -68,7 +76,7 @@ inline unsigned SpeakerLocationDescBytes(const _CEASPEAKERLOCATIONDATABLOCK* pEl
 
 // Whether the encoder can write the element exactly as it stands.
 inline bool RoomConfigBlockFits(const _CEAROOMCONFIGDATABLOCK* pElement_X) {
-  return pElement_X->Length_UB <= kRoomConfigDataSize;
+  return pElement_X->Length_UB <= kRoomConfigDataSize && pElement_X->ExtraLength_UB <= kRoomConfigMaxExtra;
 }
 inline bool SpeakerLocationBlockFits(const _CEASPEAKERLOCATIONDATABLOCK* pElement_X) {
   return pElement_X->SpeakerLocationDescNb_UB <= kSpeakerLocationMaxDesc &&

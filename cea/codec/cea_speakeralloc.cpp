@@ -13,12 +13,37 @@ constexpr std::size_t kLayoutLength = 3;
 
 // The length field the element is written with: the layout's, or the longer one it was read with.
 std::size_t WrittenLength(const _CEASPEAKERALLOCBLOCK& e) {
-  return e.Length_UB > kLayoutLength ? std::min<std::size_t>(e.Length_UB, kLayoutLength + sizeof e.Extra_UB)
-                                     : kLayoutLength;
+  return e.Short_B == 0 && e.Length_UB > kLayoutLength
+             ? std::min<std::size_t>(e.Length_UB, kLayoutLength + sizeof e.Extra_UB)
+             : kLayoutLength;
 }
 
 int32_t Bit(uint8_t Byte_UB, int Bit_i) { return (Byte_UB >> Bit_i) & 1; }
 uint8_t Flag(int32_t Flag_B, int Bit_i) { return static_cast<uint8_t>((Flag_B & 1) << Bit_i); }
+
+void Payload(const _CEASPEAKERALLOCBLOCK& e, uint8_t (&Out)[kLayoutLength]) {
+  Out[0] = Flag(e.FLwFRw_B, 7) | Flag(e.FLcFRc_B, 5) | Flag(e.BC_B, 4) | Flag(e.BLBR_B, 3) | Flag(e.FC_B, 2) |
+           Flag(e.LFE1_B, 1) | Flag(e.FLFR_B, 0) | (e.Reserved_UB[0] & ~kAssigned[0]);
+  Out[1] = Flag(e.TpSiLTpSiR_B, 7) | Flag(e.SiLSiR_B, 6) | Flag(e.TpBC_B, 5) | Flag(e.LFE2_B, 4) |
+           Flag(e.LSRS_B, 3) | Flag(e.TpFC_B, 2) | Flag(e.TpC_B, 1) | Flag(e.TpFLTpFR_B, 0);
+  Out[2] = Flag(e.BtFLBtFR_B, 2) | Flag(e.BtFC_B, 1) | Flag(e.TpBLTpBR_B, 0) | (e.Reserved_UB[2] & ~kAssigned[2]);
+}
+
+// A block read short goes back at its read length, plus the payload bytes up to the last one
+// that carries a bit.
+std::size_t ShortLength(const _CEASPEAKERALLOCBLOCK& e, const uint8_t (&Payload)[kLayoutLength]) {
+  std::size_t Length = kLayoutLength;
+  while (Length > e.Length_UB && Payload[Length - 1] == 0) --Length;
+  return Length;
+}
+
+// The payload length the element is written with.
+std::size_t PayloadLength(const _CEASPEAKERALLOCBLOCK& e) {
+  if (e.Short_B == 0) return WrittenLength(e);
+  uint8_t Bytes[kLayoutLength];
+  Payload(e, Bytes);
+  return ShortLength(e, Bytes);
+}
 
 }  // namespace
 
@@ -48,26 +73,30 @@ void DecodeSpeakerAllocBlock(std::span<const uint8_t> Block, _CEASPEAKERALLOCBLO
   e.Reserved_UB[1] = B2 & ~kAssigned[1];
   e.Reserved_UB[2] = B3 & ~kAssigned[2];
   const std::size_t Length = cea_kind::BodySize(Block);
-  e.Length_UB = Length > kLayoutLength ? static_cast<uint8_t>(Length) : 0;
+  e.Short_B = Length < kLayoutLength ? 1 : 0;
+  e.Length_UB = Length != kLayoutLength ? static_cast<uint8_t>(Length) : 0;
   for (std::size_t i = kLayoutLength + 1; i <= Length && i - kLayoutLength - 1 < sizeof e.Extra_UB; ++i)
     e.Extra_UB[i - kLayoutLength - 1] = Block[i];
 }
 
 void EncodeSpeakerAllocBlock(const _CEASPEAKERALLOCBLOCK* pElement_X, std::vector<uint8_t>& Out) {
   const _CEASPEAKERALLOCBLOCK& e = *pElement_X;
+  uint8_t Bytes[kLayoutLength];
+  Payload(e, Bytes);
+  if (e.Short_B != 0) {
+    const std::size_t Length = ShortLength(e, Bytes);
+    Out.push_back(CEAHeader(4, Length));
+    Out.insert(Out.end(), Bytes, Bytes + Length);
+    return;
+  }
   const std::size_t Length = WrittenLength(e);
   Out.push_back(CEAHeader(4, Length));
-  Out.push_back(Flag(e.FLwFRw_B, 7) | Flag(e.FLcFRc_B, 5) | Flag(e.BC_B, 4) | Flag(e.BLBR_B, 3) | Flag(e.FC_B, 2) |
-                Flag(e.LFE1_B, 1) | Flag(e.FLFR_B, 0) | (e.Reserved_UB[0] & ~kAssigned[0]));
-  Out.push_back(Flag(e.TpSiLTpSiR_B, 7) | Flag(e.SiLSiR_B, 6) | Flag(e.TpBC_B, 5) | Flag(e.LFE2_B, 4) |
-                Flag(e.LSRS_B, 3) | Flag(e.TpFC_B, 2) | Flag(e.TpC_B, 1) | Flag(e.TpFLTpFR_B, 0));
-  Out.push_back(Flag(e.BtFLBtFR_B, 2) | Flag(e.BtFC_B, 1) | Flag(e.TpBLTpBR_B, 0) |
-                (e.Reserved_UB[2] & ~kAssigned[2]));
+  Out.insert(Out.end(), Bytes, Bytes + kLayoutLength);
   Out.insert(Out.end(), e.Extra_UB, e.Extra_UB + (Length - kLayoutLength));
 }
 
 void DefaultSpeakerAllocBlock(_CEASPEAKERALLOCBLOCK* pElement_X) { *pElement_X = {}; }
 
 uint8_t EmptySpaceSpeakerAllocBlock(const _CEASPEAKERALLOCBLOCK* pElement_X) {
-  return static_cast<uint8_t>(1 + WrittenLength(*pElement_X));
+  return static_cast<uint8_t>(1 + PayloadLength(*pElement_X));
 }

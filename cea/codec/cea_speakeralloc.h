@@ -5,7 +5,7 @@
 #include <vector>
 
 // Speaker allocation data block (tag code 4): eighteen presence flags in three bytes; bytes past
-// them are kept as read.
+// them are kept as read, and a shorter block keeps its length.
 
 struct _CEASPEAKERALLOCBLOCK {
   int32_t FLwFRw_B;      // byte 1 bit 7
@@ -28,10 +28,13 @@ struct _CEASPEAKERALLOCBLOCK {
   int32_t BtFLBtFR_B;    // byte 3 bit 2
   // Payload bits without a flag here (byte 1 bit 6, byte 3 bits 7..3), kept as read.
   uint8_t Reserved_UB[3];
-  // The length field of a block read longer than its three payload bytes (else 0), and the
-  // bytes past them, kept as read.
+  // The length field of a block read longer than its three payload bytes, with the bytes past
+  // them kept as read; or, with Short_B, of one read shorter; else 0.
   uint8_t Length_UB;
   uint8_t Extra_UB[28];
+  // Read with fewer than three payload bytes: written back at Length_UB, growing only as far
+  // as a flag set past it needs.
+  int32_t Short_B;
   bool operator==(const _CEASPEAKERALLOCBLOCK&) const = default;
 };
 

@@ -123,6 +123,20 @@ private slots:
     QVERIFY(f.checksumsRight());
   }
 
+  void aLongBlockKeepsItsTailThroughAnEdit() {
+    // Bytes past the layout stay after it, counted in the free space.
+    Bytes blocks = {0x41, 0x10};
+    blocks.insert(blocks.end(), kLoaded.begin(), kLoaded.end());
+    blocks[2] = 0xEE;
+    blocks.insert(blocks.end(), {0x01, 0x02, 0x03});
+    Window f(ImageWith(blocks, 3));
+    QVERIFY(Editor(f) != nullptr);
+    Get<QSpinBox>(f, "numericUpDownSpeakerCount")->setValue(7);
+    QCOMPARE(Hex(f.dataBlocks()), QStringLiteral("41 10 EE 13 47 0F 00 00 20 20 10 00 20 E0 01 02 03"));
+    QCOMPARE(GetCEAEmptySpace(&f.record()), uint8_t{123 - 2 - 15});
+    QVERIFY(f.checksumsRight());
+  }
+
   void aNewBlockIsWrittenAtOnce() {
     Window h(ImageWith(Bytes{}, 3));
     h.page()->AddDataBlock(19);

@@ -84,6 +84,50 @@ private slots:
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("83 00 00 04"));
   }
 
+  void aShortBlockGrowsByTheByteAFlagNeeds_data() {
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QString>("speaker");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("flag inside the length") << "81 05" << "FLFR" << "81 04";
+    QTest::newRow("second byte") << "81 05" << "TpC" << "82 05 02";
+    QTest::newRow("third byte") << "81 05" << "BtFC" << "83 05 00 02";
+    QTest::newRow("third byte of a two-byte block") << "82 05 10" << "TpBLTpBR" << "83 05 10 01";
+    QTest::newRow("empty block") << "80" << "FC" << "81 04";
+  }
+  void aShortBlockGrowsByTheByteAFlagNeeds() {
+    // The block grows by exactly the byte the flag lives in, no further.
+    QFETCH(QString, block);
+    QFETCH(QString, speaker);
+    QFETCH(QString, after);
+    Bytes blocks = {0x41, 0x10};
+    const Bytes speakers = HexBytes(block.toStdString());
+    blocks.insert(blocks.end(), speakers.begin(), speakers.end());
+    Window h(ImageWith(blocks));
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("41 10 ") + block);
+    QVERIFY(!h.form.isModified());
+    Box(h, speaker)->click();
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("41 10 ") + after);
+    QVERIFY(h.checksumsRight());
+    // Unticked again, the block is back at the length it was read with.
+    Box(h, speaker)->click();
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("41 10 ") + block);
+  }
+
+  void aShortBlockWithoutRoomToGrowRefusesTheFlag() {
+    const Bytes image = ImageLeaving({0x81, 0x05}, 0);
+    QVERIFY(!image.empty());
+    Window h(image);
+    const Bytes before = h.image();
+    Box(h, "BtFC")->click();
+    QVERIFY(!Box(h, "BtFC")->isChecked());
+    QCOMPARE(Hex(h.image()), Hex(before));
+    QCOMPARE(h.dialogs.shown.size(), 1);
+    QVERIFY(h.dialogs.shown[0].text.startsWith(QStringLiteral("No enough empty space")));
+    // A flag inside its length needs no room.
+    Box(h, "FC")->click();
+    QCOMPARE(h.bytes(4, 2), (Bytes{0x81, 0x01}));
+  }
+
   void aRealBlockKeepsEveryOtherBitThroughAClick_data() {
     QTest::addColumn<QString>("speaker");
     QTest::addColumn<int>("byte");  // 1..3: the payload byte after the header
