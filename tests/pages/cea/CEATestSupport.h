@@ -188,6 +188,17 @@ inline Bytes WithByte(Bytes image, std::size_t at, uint8_t value, uint8_t mask =
   return image;
 }
 
+// The codec's rewrite of `image` with one field of `part` changed: its byte `byte` (0 is the
+// part's first byte) set to `value` in the bits of `mask`. The part is looked for in the rewrite
+// from block 1 on, since the writer may order the blocks otherwise than the file; empty when it
+// is not there. What an edit of that one field must leave.
+inline Bytes RewrittenWithField(const Bytes& image, const Bytes& part, int byte, int value, int mask = 0xFF) {
+  const Bytes rewritten = Rewritten(image);
+  const std::ptrdiff_t at = OffsetOf(rewritten, part, 128);
+  if (at < 0) return {};
+  return WithByte(rewritten, static_cast<std::size_t>(at + byte), static_cast<uint8_t>(value), static_cast<uint8_t>(mask));
+}
+
 // ---- Corpus ------------------------------------------------------------------------------
 
 // The real monitor image `name` of the corpus ("ACR0739-658956F71D7D", ".bin" optional);

@@ -241,12 +241,9 @@ private slots:
       ClickInto(number);
       QTest::keyClick(number, Qt::Key_Up);
     }
-    const Bytes baseline = Rewritten(image);
-    const std::ptrdiff_t at = OffsetOf(baseline, CorpusDataBlock(name, 1), 128);
-    QVERIFY(at > 0);
     // Byte 0 is the header; the descriptor follows it.
-    const Bytes expected = WithByte(baseline, static_cast<std::size_t>(at + byte), static_cast<uint8_t>(value),
-                                    static_cast<uint8_t>(mask));
+    const Bytes expected = RewrittenWithField(image, CorpusDataBlock(name, 1), byte, value, mask);
+    QVERIFY(!expected.empty());
     QCOMPARE(Hex(h.image()), Hex(expected));
     QVERIFY(h.dialogs.shown.isEmpty());
   }

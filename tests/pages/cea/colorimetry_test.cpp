@@ -80,12 +80,8 @@ private slots:
     QVERIFY(Box(h, "MD0")->isChecked());
     QVERIFY(!h.form.isModified());
     Box(h, "ICtCp")->click();
-    // The writer may order the blocks otherwise than the file: the block is looked for where
-    // the codec's rewrite puts it.
-    const Bytes rewritten = Rewritten(image);
-    const std::ptrdiff_t at = OffsetOf(rewritten, CorpusDataBlock("ACR0739-658956F71D7D", 7, 0x05), 128);
-    QVERIFY(at > 0);
-    const Bytes expected = WithByte(rewritten, static_cast<std::size_t>(at) + 3, 0x40, 0x40);
+    const Bytes expected = RewrittenWithField(image, CorpusDataBlock("ACR0739-658956F71D7D", 7, 0x05), 3, 0x40, 0x40);
+    QVERIFY(!expected.empty());
     QCOMPARE(Hex(h.image()), Hex(expected));
   }
 

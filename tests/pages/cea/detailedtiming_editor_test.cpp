@@ -226,11 +226,8 @@ private slots:
     } else {
       QVERIFY(Enter(f, qPrintable(widget), typed));
     }
-    const Bytes baseline = Rewritten(image);
-    const std::ptrdiff_t at = OffsetOf(baseline, loaded, 128);
-    QVERIFY(at > 0);
-    const Bytes expected = WithByte(baseline, static_cast<std::size_t>(at + byte), static_cast<uint8_t>(value),
-                                    static_cast<uint8_t>(mask));
+    const Bytes expected = RewrittenWithField(image, loaded, byte, value, mask);
+    QVERIFY(!expected.empty());
     QCOMPARE(Hex(f.image()), Hex(expected));
     QVERIFY(f.dialogs.shown.isEmpty());
   }

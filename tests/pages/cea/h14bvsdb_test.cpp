@@ -133,12 +133,8 @@ private slots:
     } else {
       Check(win, name.constData())->click();
     }
-    // The codec writes the blocks in its own order: the block is found where it writes it.
-    const Bytes rewritten = Rewritten(loaded);
-    const std::ptrdiff_t at = OffsetOf(rewritten, CorpusDataBlock(image, 3), 128);
-    QVERIFY(at > 0);
-    const Bytes expected = WithByte(rewritten, static_cast<std::size_t>(at + byte), static_cast<uint8_t>(bits),
-                                    static_cast<uint8_t>(mask));
+    const Bytes expected = RewrittenWithField(loaded, CorpusDataBlock(image, 3), byte, bits, mask);
+    QVERIFY(!expected.empty());
     QCOMPARE(Hex(win.image()), Hex(expected));
   }
 

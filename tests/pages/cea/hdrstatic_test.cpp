@@ -175,12 +175,8 @@ private slots:
     } else {
       W(h, edit)->click();
     }
-    // The codec writes the blocks in its own order: the block is found where it writes it.
-    const Bytes rewritten = Rewritten(image);
-    const std::ptrdiff_t at = OffsetOf(rewritten, CorpusDataBlock("ACR0739-658956F71D7D", 7, 0x06), 128);
-    QVERIFY(at > 0);
-    const Bytes expected = WithByte(rewritten, static_cast<std::size_t>(at + byte), static_cast<uint8_t>(value),
-                                    static_cast<uint8_t>(mask));
+    const Bytes expected = RewrittenWithField(image, CorpusDataBlock("ACR0739-658956F71D7D", 7, 0x06), byte, value, mask);
+    QVERIFY(!expected.empty());
     QCOMPARE(Hex(h.image()), Hex(expected));
   }
 

@@ -143,12 +143,8 @@ private slots:
     } else {
       Find<QCheckBox>(editor, edit)->click();
     }
-    // The codec writes the blocks in its own order: the block is found where it writes it.
-    const Bytes rewritten = Rewritten(image);
-    const std::ptrdiff_t at = OffsetOf(rewritten, block, 128);
-    QVERIFY(at > 0);
-    const Bytes expected = WithByte(rewritten, static_cast<std::size_t>(at + byte), static_cast<uint8_t>(bits),
-                                    static_cast<uint8_t>(mask));
+    const Bytes expected = RewrittenWithField(image, block, byte, bits, mask);
+    QVERIFY(!expected.empty());
     QCOMPARE(Hex(win.image()), Hex(expected));
   }
 

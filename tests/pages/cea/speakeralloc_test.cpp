@@ -108,11 +108,8 @@ private slots:
     QVERIFY(Box(h, "FLFR") != nullptr && Box(h, "FLFR")->isChecked());
     QVERIFY(!h.form.isModified());
     Box(h, speaker)->click();
-    const Bytes baseline = Rewritten(image);
-    const std::ptrdiff_t at = OffsetOf(baseline, CorpusDataBlock(name, 4), 128);
-    QVERIFY(at > 0);
-    const Bytes expected = WithByte(baseline, static_cast<std::size_t>(at + byte), static_cast<uint8_t>(value),
-                                    static_cast<uint8_t>(mask));
+    const Bytes expected = RewrittenWithField(image, CorpusDataBlock(name, 4), byte, value, mask);
+    QVERIFY(!expected.empty());
     QCOMPARE(Hex(h.image()), Hex(expected));
   }
 };

@@ -305,11 +305,10 @@ private slots:
     // of the file (at least the declared blocks) is the baseline.
     const std::size_t held = std::min(loaded.size(), w.image().size());
     QVERIFY(held >= 128 * (1 + static_cast<std::size_t>(loaded[126])));
-    // The codec writes the blocks in its own order: the block is found where it writes it.
-    const Bytes rewritten = Rewritten(Bytes(loaded.begin(), loaded.begin() + static_cast<std::ptrdiff_t>(held)));
-    const std::ptrdiff_t at = OffsetOf(rewritten, block, 128);
-    QVERIFY(at > 0);
-    QCOMPARE(Hex(w.image()), Hex(WithByte(rewritten, static_cast<std::size_t>(at + byte), static_cast<uint8_t>(value))));
+    const Bytes expected =
+        RewrittenWithField(Bytes(loaded.begin(), loaded.begin() + static_cast<std::ptrdiff_t>(held)), block, byte, value);
+    QVERIFY(!expected.empty());
+    QCOMPARE(Hex(w.image()), Hex(expected));
   }
 
   void addedBlocksAndTheirEditors_data() {

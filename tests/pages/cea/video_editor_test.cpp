@@ -262,13 +262,11 @@ private slots:
     } else {
       TypeInto(Code(e, slot), typed);
     }
-    const Bytes baseline = Rewritten(loaded);
     const Bytes block = CorpusDataBlock(image, extendedTag < 0 ? 2 : 7, extendedTag);
-    const std::ptrdiff_t at = OffsetOf(baseline, block, 128);
-    QVERIFY(at > 0);
     // The codes follow the header, and for tag 7 its extended tag.
-    const std::size_t svd = static_cast<std::size_t>(at) + (extendedTag < 0 ? 1 : 2) + static_cast<std::size_t>(slot - 1);
-    const Bytes expected = WithByte(baseline, svd, static_cast<uint8_t>(value), static_cast<uint8_t>(mask));
+    const int svd = (extendedTag < 0 ? 1 : 2) + slot - 1;
+    const Bytes expected = RewrittenWithField(loaded, block, svd, value, mask);
+    QVERIFY(!expected.empty());
     QCOMPARE(Hex(w.image()), Hex(expected));
     QVERIFY(w.dialogs.shown.isEmpty());
   }

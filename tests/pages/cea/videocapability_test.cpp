@@ -114,12 +114,8 @@ private slots:
     } else {
       Combo(h, widget.toLatin1().constData())->setCurrentIndex(value);
     }
-    // The codec writes the blocks in its own order: the block is found where it writes it.
-    const Bytes rewritten = Rewritten(image);
-    const std::ptrdiff_t at = OffsetOf(rewritten, CorpusDataBlock("ACR0739-658956F71D7D", 7, 0x00), 128);
-    QVERIFY(at > 0);
-    const Bytes expected = WithByte(rewritten, static_cast<std::size_t>(at) + 2, static_cast<uint8_t>(bits),
-                                    static_cast<uint8_t>(mask));
+    const Bytes expected = RewrittenWithField(image, CorpusDataBlock("ACR0739-658956F71D7D", 7, 0x00), 2, bits, mask);
+    QVERIFY(!expected.empty());
     QCOMPARE(Hex(h.image()), Hex(expected));
   }
 

@@ -132,12 +132,9 @@ private slots:
     QVERIFY(!f.form.isModified());
     Child<QSpinBox>(f, "numericUpDownSVD")->setValue(position);
     Child<QPushButton>(f, "buttonAdd")->click();
-    const Bytes baseline = Rewritten(image);
-    const std::ptrdiff_t at = OffsetOf(baseline, CorpusDataBlock(name, 7, 0x0F), 128);
-    QVERIFY(at > 0);
     // The map follows the header and the extended tag.
-    const Bytes expected = WithByte(baseline, static_cast<std::size_t>(at + 2 + mapByte), static_cast<uint8_t>(bit),
-                                    static_cast<uint8_t>(bit));
+    const Bytes expected = RewrittenWithField(image, CorpusDataBlock(name, 7, 0x0F), 2 + mapByte, bit, bit);
+    QVERIFY(!expected.empty());
     QCOMPARE(Hex(f.image()), Hex(expected));
     QVERIFY(f.dialogs.shown.isEmpty());
   }
