@@ -7,12 +7,15 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSet>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -89,7 +92,114 @@ void FollowChecked(const std::vector<QPointer<QAbstractButton>>& buttons) {
   }
 }
 
+// What a label tells of the box it introduces: its words without mnemonic marks or a closing
+// colon. A separator (".") or the bare "0x" printed before a byte box tells nothing.
+QString CaptionOf(const QWidget* widget) {
+  const auto* label = qobject_cast<const QLabel*>(widget);
+  if (label == nullptr) return {};
+  QString text = label->text();
+  text.remove(QLatin1Char('&'));
+  text = text.trimmed();
+  if (text.endsWith(QLatin1Char(':'))) text = text.chopped(1).trimmed();
+  if (text.compare(QLatin1String("0x"), Qt::CaseInsensitive) == 0) return {};
+  if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); })) return {};
+  return text;
+}
+
+// The layout under `layout` that holds `widget` as one of its own items, with the item's index.
+QLayout* HolderOf(QLayout* layout, const QWidget* widget, int* index) {
+  for (int i = 0; layout != nullptr && i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (item->widget() == widget) {
+      *index = i;
+      return layout;
+    }
+    if (QLayout* inner = HolderOf(item->layout(), widget, index)) return inner;
+  }
+  return nullptr;
+}
+
+// The nearest caption left of (row, column) on its row and above it in its column, as one name.
+QString GridCaption(const QGridLayout* grid, int row, int column) {
+  const auto captionAt = [grid](int r, int c) {
+    const QLayoutItem* item = grid->itemAtPosition(r, c);
+    return item != nullptr ? CaptionOf(item->widget()) : QString();
+  };
+  QString rowCaption;
+  for (int c = column - 1; c >= 0 && rowCaption.isEmpty(); --c) rowCaption = captionAt(row, c);
+  QString columnCaption;
+  for (int r = row - 1; r >= 0 && columnCaption.isEmpty(); --r) columnCaption = captionAt(r, column);
+  if (rowCaption.isEmpty()) return columnCaption;
+  return columnCaption.isEmpty() ? rowCaption : rowCaption + QLatin1Char(' ') + columnCaption;
+}
+
+bool Contains(QLayout* layout, const QLayout* inner) {
+  if (layout == nullptr) return false;
+  if (layout == inner) return true;
+  for (int i = 0; i < layout->count(); ++i) {
+    if (Contains(layout->itemAt(i)->layout(), inner)) return true;
+  }
+  return false;
+}
+
+// The caption of the form row whose field holds `holder` (a row of several boxes), if any.
+QString FormCaption(QLayout* layout, const QLayout* holder) {
+  if (layout == nullptr) return {};
+  if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+    for (int row = 0; row < form->rowCount(); ++row) {
+      QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+      QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
+      if (field != nullptr && label != nullptr && Contains(field->layout(), holder)) return CaptionOf(label->widget());
+    }
+  }
+  for (int i = 0; i < layout->count(); ++i) {
+    const QString caption = FormCaption(layout->itemAt(i)->layout(), holder);
+    if (!caption.isEmpty()) return caption;
+  }
+  return {};
+}
+
+// A name for `box` from its surroundings up to `root`: the captions of the grid cell that holds
+// it (or the widget it sits in), or of the form row it shares, else the title of the nearest group.
+QString PlaceName(const QWidget* box, const QWidget* root) {
+  for (const QWidget* w = box; w != nullptr && w != root; w = w->parentWidget()) {
+    QWidget* parent = w->parentWidget();
+    if (parent == nullptr) break;
+    int index = -1;
+    QLayout* holder = HolderOf(parent->layout(), w, &index);
+    if (auto* grid = qobject_cast<QGridLayout*>(holder)) {
+      int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+      grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+      const QString name = GridCaption(grid, row, column);
+      if (!name.isEmpty()) return name;
+    } else if (holder != nullptr && qobject_cast<QFormLayout*>(holder) == nullptr) {
+      const QString name = FormCaption(parent->layout(), holder);
+      if (!name.isEmpty()) return name;
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(parent)) {
+      QString title = group->title();
+      title.remove(QLatin1Char('&'));
+      if (!title.trimmed().isEmpty()) return title.trimmed();
+    }
+  }
+  return {};
+}
+
 }  // namespace
+
+void FormAccess::NameUncaptionedBoxes(QWidget* root) {
+  if (root == nullptr) return;
+  QSet<const QWidget*> captioned;
+  for (const QLabel* label : root->findChildren<QLabel*>()) {
+    if (label->buddy() != nullptr && !CaptionOf(label).isEmpty()) captioned.insert(label->buddy());
+  }
+  for (QWidget* box : root->findChildren<QWidget*>()) {
+    if (!IsBox(box) || box->focusPolicy() == Qt::NoFocus || !box->accessibleName().isEmpty()) continue;
+    if (captioned.contains(box)) continue;
+    const QString name = PlaceName(box, root);
+    if (!name.isEmpty()) box->setAccessibleName(name);
+  }
+}
 
 void FormAccess::AssignBuddies(QWidget* root) {
   if (root == nullptr) return;
@@ -127,5 +237,6 @@ void FormAccess::TabToCheckedRadio(QWidget* root) {
 
 void FormAccess::Apply(QWidget* root) {
   AssignBuddies(root);
+  NameUncaptionedBoxes(root);
   TabToCheckedRadio(root);
 }

@@ -490,6 +490,10 @@ void CEAExtension::RefillEditor(int index) {
 CEABlockEditor* CEAExtension::MakeEditor(const CEAPageKind* kind, int i, bool loaded, QWidget* parent) {
   CEABlockEditor* editor = CreateEditor(kind, i, loaded, parent);
   FormAccess::Apply(editor);
+  // An editor's own tabs keep the window's rule: a switch first checks the pending box.
+  if (mMainForm_O != nullptr) {
+    for (QTabWidget* inner : editor->findChildren<QTabWidget*>()) mMainForm_O->validation().guardTabBar(inner->tabBar());
+  }
   return editor;
 }
 

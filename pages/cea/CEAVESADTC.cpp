@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ExceptionHandler.h"
+#include "FormAccess.h"
 #include "KeyFilter.h"
 #include "NumberText.h"
 #include "PageLayout.h"
@@ -114,6 +115,8 @@ void CEAVESADTC::GenerateMeasureControl(int N) {
     mpRowsLayout->insertWidget(i, row);
     mpSamples.append(box);
   }
+  // The rows come after the editor's own pass over its labels: pair and name them now.
+  FormAccess::Apply(mpRows);
 }
 
 void CEAVESADTC::FillControls() {

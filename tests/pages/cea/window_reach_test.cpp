@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "WindowWalk.h"
 
@@ -75,6 +77,26 @@ bool AnnouncedBy(QWidget* box, const QLabel* label) {
     if (other == labelIface) return true;
   }
   return false;
+}
+
+// What a reader of the screen says for `box`: its accessible name, the label's words when it
+// has none. The "0x" before a byte box or a "." between boxes is no name.
+QString SpokenName(QWidget* box) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+  QString name = iface != nullptr ? iface->text(QAccessible::Name).trimmed() : QString();
+  if (name.compare(QLatin1String("0x"), Qt::CaseInsensitive) == 0) name.clear();
+  if (std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c.isLetterOrNumber(); })) name.clear();
+  return name;
+}
+
+// The focusable boxes under `root` that a reader of the screen has no name for.
+QStringList Unnamed(const QString& place, QWidget* root) {
+  QStringList unnamed;
+  for (QWidget* box : root->findChildren<QWidget*>()) {
+    if (!IsBox(box) || box->focusPolicy() == Qt::NoFocus) continue;
+    if (SpokenName(box).isEmpty()) unnamed << QStringLiteral("%1: %2").arg(place, box->objectName());
+  }
+  return unnamed;
 }
 
 // Letters marked with "&" in `texts`, and the texts that mark none or share a letter.
@@ -159,6 +181,41 @@ private slots:
     });
     QVERIFY(labelled > 100);
     QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral("\n"))));
+  }
+
+  // Boxes with no label beside them (byte grids, sample rows) are named too, also those that a
+  // "+" or a new row count of their editor builds later.
+  void everyBoxHasANameAlsoAfterAPlus() {
+    CEATest::Window w(WindowWalk::Image());
+    QVERIFY(w.show());
+    QStringList unnamed;
+    int boxes = 0;
+    int rebuilds = 0;  // "+" presses and row counts chosen
+    WindowWalk::Walk(w.form, [&](const QString& name, QWidget* content, QSize) {
+      if (content == nullptr) return;
+      boxes += static_cast<int>(content->findChildren<QLineEdit*>().size());
+      unnamed << Unnamed(name, content);
+      // The page's own "+" adds a detailed timing, which would leave the later blocks no room.
+      if (name == QLatin1String("extension page")) return;
+      for (QPushButton* plus : content->findChildren<QPushButton*>()) {
+        if (plus->text() != QLatin1String("+") || !plus->isEnabled()) continue;
+        plus->click();
+        WindowWalk::Settle();
+        ++rebuilds;
+        unnamed << Unnamed(name + QStringLiteral(" after \"+\""), content);
+      }
+      // The choices that build their rows anew.
+      for (QComboBox* count : content->findChildren<QComboBox*>(QStringLiteral("comboBoxMeasureNb"))) {
+        count->setCurrentIndex(count->count() - 1);
+        WindowWalk::Settle();
+        ++rebuilds;
+        unnamed << Unnamed(name + QStringLiteral(" after ") + count->currentText() + QStringLiteral(" rows"), content);
+      }
+    });
+    QVERIFY(boxes > 100);
+    QVERIFY(rebuilds >= 6);
+    unnamed.removeDuplicates();
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n"))));
   }
 
   void tabIntoARadioGroupLandsOnItsCheckedButton() {
