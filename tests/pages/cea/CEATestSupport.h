@@ -56,6 +56,15 @@ inline QString Hex(const Bytes& bytes) {
   return cells.join(QLatin1Char(' '));
 }
 
+// ---- Messages ----------------------------------------------------------------------------
+
+// The refusals of an edit or an add that needs more room than the extension has left, in the
+// page's wording and in the wording of the editors that check their own room.
+inline const QString kNoSpace = QStringLiteral("No enough empty space in this CEA extension to proceed.\n"
+                                               "You have to add a new CEA extension.");
+inline const QString kNoSpaceCTA = QStringLiteral("No enough empty space in this CTA extension to proceed.\n"
+                                                  "You have to add a new CTA extension.");
+
 // ---- Images -------------------------------------------------------------------------------
 
 // A CTA block: tag 02, the revision, byte 2 = d, byte 3 = flags, then `content` from byte 4

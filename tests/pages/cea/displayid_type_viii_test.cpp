@@ -74,8 +74,7 @@ private slots:
     QVERIFY(!Get<QPushButton>(g, "buttonAdd")->isEnabled());
     Editor(g)->buttonAdd_Click();
     QCOMPARE(g.dialogs.texts(),
-             QStringList{QStringLiteral("No enough empty space in this CEA extension to proceed.\n"
-                                        "You have to add a new CEA extension.")});
+             QStringList{kNoSpace});
     QCOMPARE(g.dialogs.shown[0].caption, QStringLiteral("Information"));
     QCOMPARE(g.dataBlocks(), fourteen);
   }

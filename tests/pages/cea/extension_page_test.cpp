@@ -15,10 +15,6 @@ using namespace CEATest;
 
 namespace {
 
-const QString kNoSpace = QStringLiteral("No enough empty space in this CEA extension to proceed.\n"
-                                        "You have to add a new CEA extension.");
-const QString kNoSpaceCTA = QStringLiteral("No enough empty space in this CTA extension to proceed.\n"
-                                           "You have to add a new CTA extension.");
 
 // A 1.4 image of one CTA extension: `dataBlocks`, then `descriptors` detailed
 // timings, of `revision` and `flags`.

@@ -16,10 +16,6 @@ using namespace CEATest;
 
 namespace {
 
-const QString kNoSpace = QStringLiteral("No enough empty space in this CEA extension to proceed.\n"
-                                        "You have to add a new CEA extension.");
-const QString kNoSpaceCTA = QStringLiteral("No enough empty space in this CTA extension to proceed.\n"
-                                           "You have to add a new CTA extension.");
 const QString kNoSpeakerSpace = QStringLiteral("Not enough space in block.\nYou have to add a new Speaker Data Block.");
 
 // An edit of a header flag rewrites the whole block: it must still go through.

@@ -14,8 +14,6 @@ using namespace CEATest;
 
 namespace {
 
-const char* const kNoSpace =
-    "No enough empty space in this CEA extension to proceed.\nYou have to add a new CEA extension.";
 // A real block: deep colour, 300 MHz, Graphics, HDMI video with 3D info, a reserved bit in byte p,
 // four HDMI VICs.
 const char* const kReal = "6E 03 0C 00 20 00 F8 3C 21 84 80 01 02 03 04";
@@ -211,7 +209,7 @@ private slots:
     QVERIFY(!Check(win, "checkBoxLatency")->isChecked());
     QCOMPARE(Hex(win.dataBlocks()), before);
     QCOMPARE(win.dialogs.shown.size(), 1);
-    QCOMPARE(win.dialogs.shown[0].text, QLatin1String(kNoSpace));
+    QCOMPARE(win.dialogs.shown[0].text, kNoSpace);
     QCOMPARE(win.dialogs.shown[0].caption, QStringLiteral("Information"));
     W<QPushButton>(win, "buttonAddHDMIVIC")->click();
     QCOMPARE(Editor(win)->runningLength(), 30);

@@ -134,9 +134,7 @@ private slots:
     Window h(image);
     QCOMPARE(GetCEAEmptySpace(&h.record()), uint8_t{3});
     Add(h, k40);
-    QCOMPARE(h.dialogs.texts(), QStringList{QStringLiteral(
-                                    "No enough empty space in this CTA extension to proceed.\n"
-                                    "You have to add a new CTA extension.")});
+    QCOMPARE(h.dialogs.texts(), QStringList{kNoSpaceCTA});
     QVERIFY(Texts(Supported(h)).isEmpty());
     QVERIFY(!h.form.isModified());
     Add(h, k30);

@@ -110,9 +110,7 @@ private slots:
     Enable(h, 5)->click();
     QVERIFY(!Enable(h, 5)->isChecked());
     QVERIFY(!Byte(h, 5)->isEnabled());
-    QCOMPARE(h.dialogs.texts(), QStringList{QStringLiteral(
-                                    "No enough empty space in this CEA extension to proceed.\n"
-                                    "You have to add a new CEA extension.")});
+    QCOMPARE(h.dialogs.texts(), QStringList{kNoSpace});
     QCOMPARE(h.dialogs.shown[0].caption, QStringLiteral("Information"));
     QVERIFY(!h.form.isModified());
   }

@@ -11,8 +11,6 @@ using namespace CEATest;
 
 namespace {
 
-const char* const kNoSpace =
-    "No enough empty space in this CEA extension to proceed.\nYou have to add a new CEA extension.";
 // A real block with every optional part.
 const char* const kReal = "6D D8 5D C4 01 78 88 33 02 30 90 C3 35 0C";
 // Version 2, reserved bits, DSC_16bpc and three bytes after byte 13.
@@ -208,7 +206,7 @@ private slots:
     page->AddDataBlock(5);
     QCOMPARE(Hex(win.dataBlocks()), before);
     QCOMPARE(win.dialogs.shown.size(), 1);
-    QCOMPARE(win.dialogs.shown[0].text, QLatin1String(kNoSpace));
+    QCOMPARE(win.dialogs.shown[0].text, kNoSpace);
     QCOMPARE(win.form.mpCEAExtensionTable_X[0].pVendorSpecBlock_X.size(), std::size_t{5});
 
     // An HDMI Forum block of 8 in a block with 4 bytes free: the VRR part (2 bytes) fits, DSC

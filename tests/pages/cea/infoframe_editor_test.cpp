@@ -128,8 +128,7 @@ private slots:
     QCOMPARE(Entries(g).size(), 26);
     Add(g, 1);
     QCOMPARE(Written(g).left(2), QStringLiteral("FE"));
-    QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("No enough empty space in this CEA extension to proceed.\n"
-                                                           "You have to add a new CEA extension.")});
+    QCOMPARE(f.dialogs.texts(), QStringList{kNoSpace});
     QCOMPARE(g.dialogs.shown.size(), 1);
   }
 };

@@ -14,8 +14,6 @@ using namespace CEATest;
 
 namespace {
 
-const char* const kNoSpace =
-    "No enough empty space in this CEA extension to proceed.\nYou have to add a new CEA extension.";
 
 QLineEdit* ByteBox(QWidget* editor, int n) {
   return editor->findChild<QLineEdit*>(QStringLiteral("textBoxCEAVendor%1").arg(n));
@@ -179,7 +177,7 @@ private slots:
     PasteInto(oui, QStringLiteral("C45DD8"));
     QCOMPARE(Hex(w.dataBlocks()), before);
     QCOMPARE(oui->text(), QStringLiteral("000000"));
-    QCOMPARE(w.dialogs.texts(), QStringList{QLatin1String(kNoSpace)});
+    QCOMPARE(w.dialogs.texts(), QStringList{kNoSpace});
   }
 
   void minusNeverCutsIntoTheOUI_data() {
@@ -247,7 +245,7 @@ private slots:
     QCOMPARE(Hex(w.dataBlocks()), before);
     QCOMPARE(w.dialogs.shown.size(), 1);
     QCOMPARE(w.dialogs.shown[0].caption, QStringLiteral("Information"));
-    QCOMPARE(w.dialogs.shown[0].text, QLatin1String(kNoSpace));
+    QCOMPARE(w.dialogs.shown[0].text, kNoSpace);
   }
 
   void plusNeedsFreeSpace() {
@@ -262,7 +260,7 @@ private slots:
     Find<QPushButton>(raw, "buttonAddDesc")->click();
     QCOMPARE(Hex(w.dataBlocks()), before);
     QCOMPARE(w.dialogs.shown.size(), 1);
-    QCOMPARE(w.dialogs.shown[0].text, QLatin1String(kNoSpace));
+    QCOMPARE(w.dialogs.shown[0].text, kNoSpace);
   }
 
   void aRealBlockKeepsEveryOtherByteThroughATypedByte_data() {

@@ -11,8 +11,6 @@ using namespace CEATest;
 namespace {
 
 const Bytes kFresh = {0xA7, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
-const QString kNoRoom = QStringLiteral("No enough empty space in this CEA extension to proceed.\n"
-                                       "You have to add a new CEA extension.");
 
 CEAVESADTC* Editor(const Window& h) { return h.editor<CEAVESADTC>("VESADTCControl0"); }
 QLineEdit* Sample(const Window& h, int i) {
@@ -141,7 +139,7 @@ private slots:
     Type(h, thirtyTwo);
     const Bytes before = h.dataBlocks();
     Write(h);
-    QCOMPARE(h.dialogs.texts(), QStringList{kNoRoom});
+    QCOMPARE(h.dialogs.texts(), QStringList{kNoSpace});
     QCOMPARE(h.dataBlocks(), before);
     // Back to 8 needs none.
     h.dialogs.shown.clear();
