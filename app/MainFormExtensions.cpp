@@ -45,6 +45,28 @@ int MapsToInsert(std::vector<uint8_t> tags, uint32_t n, uint8_t revision) {
   return inserted;
 }
 
+// Holds a shown tab bar still while many of its tabs come, go or are renamed: a shown bar lays
+// every tab out again on each such change (a 256-block image made that quadratic), a hidden one
+// once when it is shown again. The bar keeps the focus it had.
+class TabBarBatch {
+public:
+  explicit TabBarBatch(QTabBar* bar) : mBar(bar), mShown(bar->isVisible()), mFocus(bar->hasFocus()) {
+    if (mShown) mBar->hide();
+  }
+  ~TabBarBatch() {
+    if (!mShown) return;
+    mBar->show();
+    if (mFocus) mBar->setFocus();
+  }
+  TabBarBatch(const TabBarBatch&) = delete;
+  TabBarBatch& operator=(const TabBarBatch&) = delete;
+
+private:
+  QTabBar* mBar;
+  bool mShown;
+  bool mFocus;
+};
+
 // The tab page of record k: at index 4 + k, found by its name should the two part.
 QWidget* CEATab(const QTabWidget* tabs, int k) {
   const QString name = kCEATabPage + QString::number(k);
@@ -121,6 +143,7 @@ void MainForm::TearDownCEATab(int index) {
 
 void MainForm::DropCEAExtensions() {
   // The pages go before the records, so that nothing a page holds is committed on its way out.
+  const TabBarBatch batch(mpTabControlGen->tabBar());
   for (int i = mpTabControlGen->count() - 1; i >= kFixedPages; --i) {
     if (mpTabControlGen->widget(i)->objectName().startsWith(kCEATabPage)) TearDownCEATab(i);
   }
@@ -137,6 +160,7 @@ void MainForm::RefreshCEAControls() {
   mpCEAExtensionTable_X.reserve(std::min<std::size_t>(count, kMaxExtensionRecords));
   {
     const FlagGuard restructuring(mRestructuringExtensions);
+    const TabBarBatch batch(mpTabControlGen->tabBar());
     for (uint32_t i = 0; i < count; ++i) {
       if (mpCEAExtensionTable_X.size() >= kMaxExtensionRecords) break;
       mpCEAExtensionTable_X.emplace_back();
@@ -349,6 +373,7 @@ void MainForm::RemoveCEAExtension(int32_t k) {
   // every caption follows the new count.
   const int count = static_cast<int>(mpCEAExtensionTable_X.size());
   const bool wide = count > 10;
+  const TabBarBatch batch(mpTabControlGen->tabBar());
   for (int j = 0; j < count; ++j) {
     const int index = kFixedPages + j;
     QWidget* tab = mpTabControlGen->widget(index);
