@@ -9,7 +9,7 @@ set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 top="$(dirname "$here")"
-jobs="$(nproc 2>/dev/null || echo 4)"
+jobs="${KESTRUNE_JOBS:-$(nproc 2>/dev/null || echo 4)}"
 # run and test share one folder, so either one reuses what the other built.
 build="${KESTRUNE_BUILD_DIR:-$top/build}"
 
