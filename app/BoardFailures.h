@@ -11,7 +11,8 @@ class BoardFailures {
 public:
   void Add(ULONG board, const QString& text);
   bool IsEmpty() const { return mGroups.isEmpty(); }
-  // One failure: its own text. Several: each text once, followed by the boards that gave it.
+  // One failure: its own text. Several: each text once, followed by the boards that gave it;
+  // past a screenful of texts, how many more there are.
   QString Text() const;
 
 private:

@@ -1,6 +1,5 @@
 #include "LoadRoad.h"
 
-#include <QFile>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "NativeFileName.h"
+#include "edid/edid_file.h"
 
 RoadQuestions QuestionsFor(Road road) {
   const QString checksumOpen = QStringLiteral("Checksum error.\nOpen anyway (checksum will be fix)?");
@@ -74,8 +76,11 @@ std::optional<QByteArray> ReadFileStart(const QString& path, qint64 maxBytes, QS
     if (reason != nullptr) *reason = QString::fromLocal8Bit(std::strerror(error));
     return std::nullopt;
   };
+  int nameError = 0;
+  const std::optional<QByteArray> name = NativeFileName(path, &nameError);
+  if (!name) return fail(nameError);
   // Without O_NONBLOCK a pipe with no writer would hold the window in open() for good.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  const int fd = ::open(name->constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return fail(errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))) {
@@ -104,4 +109,10 @@ QString WriteErrorText(uint8_t code, const QString& path, int systemError) {
   QString text = QStringLiteral("Writing file error: ") + QString::number(code) + QLatin1Char('\n') + path;
   if (systemError != 0) text += QLatin1Char('\n') + QString::fromLocal8Bit(std::strerror(systemError));
   return text;
+}
+
+uint8_t WriteNamedFile(const QString& path, const uint8_t* data, uint32_t size, int* systemError) {
+  const std::optional<QByteArray> name = NativeFileName(path, systemError);
+  if (!name) return 1;
+  return WriteFileSafely(name->constData(), data, size, systemError);
 }

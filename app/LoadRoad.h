@@ -28,7 +28,8 @@ ImageSize CheckImageSize(uint64_t bytes);
 // The warning for a size the road refuses: Open keeps its own wording for files.
 QString ImageSizeText(Road road, ImageSize problem);
 
-// The first maxBytes bytes of a file (fewer when it ends before), read without ever waiting:
+// The first maxBytes bytes of a file (fewer when it ends before), found by NativeFileName and
+// read without ever waiting:
 // a pipe, socket or anything else that is neither a regular file nor a device is refused, and
 // a device with nothing to give fails. Nothing, with the system's reason, when the file
 // cannot be opened or read.
@@ -37,6 +38,10 @@ std::optional<QByteArray> ReadFileStart(const QString& path, qint64 maxBytes, QS
 // The text of a failed write for the user: the writer's code on the first line, then the
 // path and the system's reason.
 QString WriteErrorText(uint8_t code, const QString& path, int systemError);
+
+// Writes the bytes through the codec's writer to the file NativeFileName finds for `path`;
+// the writer's code, and the system's reason in *systemError.
+uint8_t WriteNamedFile(const QString& path, const uint8_t* data, uint32_t size, int* systemError);
 
 // Pairs of hexadecimal digits, one pair a byte, upper or lower case; blanks and line breaks
 // are allowed between bytes, not inside one. Nothing when any other character is met.

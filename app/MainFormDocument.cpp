@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "HexPanel.h"
+#include "NativeFileName.h"
 #include "UserDialogs.h"
 
 namespace {
@@ -124,7 +125,8 @@ MainForm::SaveOutcome MainForm::SaveEDID(bool SaveAs) {
     path = UserDialogs::WithFilterSuffix(path, filter);
   }
   int reason = 0;
-  const uint8_t code = WriteEDIDFile(QFile::encodeName(path).constData(), mpTable, mTableSize_UL, &reason);
+  const std::optional<QByteArray> name = NativeFileName(path, &reason);
+  const uint8_t code = name ? WriteEDIDFile(name->constData(), mpTable, mTableSize_UL, &reason) : uint8_t{1};
   if (code != 0) {
     UserDialogs::show(this, QStringLiteral("Error"), WriteErrorText(code, path, reason), QMessageBox::Critical);
     return SaveOutcome::WriteFailed;

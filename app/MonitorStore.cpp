@@ -6,6 +6,10 @@
 
 #include "LoadRoad.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -23,6 +27,29 @@ void Fail(MonitorStore::Failure* failure, const QString& reason) {
 QString ConnectorOf(const QString& hardwareId) {
   const qsizetype dash = hardwareId.indexOf(QLatin1Char('-'));
   return dash > 0 && hardwareId.startsWith(QLatin1String("card")) ? hardwareId.mid(dash + 1) : hardwareId;
+}
+
+// The connectors of `root` whose folder name is not valid UTF-8: a QString cannot name them, so
+// they cannot be listed, only reported.
+QStringList ConnectorsWithUnreadableNames(const QString& root) {
+  QList<QByteArray> names;
+  const QByteArray nativeRoot = QFile::encodeName(root);
+  if (DIR* dir = ::opendir(nativeRoot.constData())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      const QByteArray name(entry->d_name);
+      if (QFile::encodeName(QFile::decodeName(name)) == name) continue;
+      struct stat st {};
+      const QByteArray edid = nativeRoot + '/' + name + "/edid";
+      if (::lstat(edid.constData(), &st) == 0) names.append(name);
+    }
+    ::closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  QStringList reasons;
+  for (const QByteArray& name : names) {
+    reasons << QStringLiteral("%1: the folder's name is not valid UTF-8").arg(QDir(root).filePath(QFile::decodeName(name)));
+  }
+  return reasons;
 }
 
 }  // namespace
@@ -62,6 +89,7 @@ std::optional<QList<MonitorStore::Entry>> MonitorStore::List(Failure* failure, Q
     if (entry.description.isEmpty()) entry.description = QStringLiteral("Monitor on ") + ConnectorOf(name);
     entries.append(std::move(entry));
   }
+  if (unreadable != nullptr) unreadable->append(ConnectorsWithUnreadableNames(mRoot));
   return entries;
 }
 

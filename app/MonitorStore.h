@@ -36,8 +36,8 @@ public:
   const QString& root() const { return mRoot; }
 
   // Every connector with a monitor, in the order of their names. Fails when the root cannot
-  // be listed; a connector whose EDID cannot be read is left out and its reason, which names
-  // it, goes into *unreadable (when given).
+  // be listed; a connector whose EDID cannot be read, or whose folder name is not valid UTF-8,
+  // is left out and its reason, which names it, goes into *unreadable (when given).
   std::optional<QList<Entry>> List(Failure* failure, QStringList* unreadable = nullptr) const;
   // The stored EDID of one connector, read again. Fails when the connector has gone, its
   // file cannot be read or it holds no EDID (no monitor).

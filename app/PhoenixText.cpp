@@ -1,11 +1,10 @@
 #include "PhoenixText.h"
 
-#include <QFile>
 #include <QMessageBox>
+#include <cstring>
 
 #include "LoadRoad.h"
 #include "UserDialogs.h"
-#include "edid/edid_file.h"
 
 namespace {
 
@@ -54,20 +53,16 @@ void ShowImportError(QWidget* parent, const QString& error) {
   UserDialogs::show(parent, "File Error", "Poenix import error: " + error, QMessageBox::Warning);
 }
 
-// The codec's writer goes through a temporary file in the target's folder and renames it
-// over the target only when every byte went out, so a failed export leaves an existing
-// file as it was. Empty on success, else the reason.
+// The codec's writer never harms an existing file when it fails. Empty on success, else what
+// failed and the system's reason.
 QString WriteWholeFile(const QString& path, const QByteArray& data) {
-  const QByteArray name = QFile::encodeName(path);
-  switch (WriteFileSafely(name.constData(), reinterpret_cast<const uint8_t*>(data.constData()),
-                          uint32_t(data.size()))) {
-    case 0:
-      return QString();
-    case 1:
-      return "The file " + path + " cannot be created or opened for writing.";
-    default:
-      return "Writing the file " + path + " failed.";
-  }
+  int reason = 0;
+  const uint8_t code = WriteNamedFile(path, reinterpret_cast<const uint8_t*>(data.constData()),
+                                      uint32_t(data.size()), &reason);
+  if (code == 0) return QString();
+  const QString what = code == 1 ? "The file " + path + " cannot be created or opened for writing."
+                                 : "Writing the file " + path + " failed.";
+  return reason == 0 ? what : what + '\n' + QString::fromLocal8Bit(std::strerror(reason));
 }
 
 }  // namespace
@@ -101,10 +96,10 @@ PhoenixParseResult ParsePhoenixText(QByteArrayView text) {
       const int high = HexDigit(text[offset]);
       const int low = HexDigit(text[offset + 1]);
       if (high < 0 || low < 0) {
+        // One substitution: the refused characters may themselves read as a placeholder.
         result.Error = QString("\"%1\" in row %2, column %3 is not a hexadecimal number.")
-                           .arg(Printable(text.sliced(offset, 2)))
-                           .arg(r)
-                           .arg(QString::number(c, 16).toUpper().rightJustified(2, '0'));
+                           .arg(Printable(text.sliced(offset, 2)), QString::number(r),
+                                QString::number(c, 16).toUpper().rightJustified(2, '0'));
         return result;
       }
       result.Table[r * kColumns + c] = uint8_t(high << 4 | low);

@@ -33,7 +33,8 @@ public:
   // The suffix a filter names when it has a single pattern "*.ext" (".ext"), else empty.
   static QString FilterSuffix(const QString& filter);
   // A typed name without a suffix gets the selected filter's one ("edid" gives "edid.bin");
-  // an existing file's name stays as it is.
+  // a name that exists (file, device or link) stays as it is, and so does one that the suffix
+  // would make too long for its file system.
   static QString WithFilterSuffix(const QString& path, const QString& selectedFilter);
 
   // Runs a modal dialog and returns its result code (QDialog::Accepted or Rejected).
@@ -53,7 +54,9 @@ public:
   }
 };
 
-// The real thing: QMessageBox, QFileDialog and QDialog::exec.
+// The real thing: QMessageBox, QFileDialog and QDialog::exec. The save dialog adds the
+// selected filter's suffix by the rule of WithFilterSuffix and asks before it replaces the file
+// that will be written.
 class InteractiveDialogs final : public UserDialogs {
 public:
   QMessageBox::StandardButton message(QWidget* parent, const QString& caption, const QString& text,

@@ -2,9 +2,13 @@
 // a write the user must be told about, and the suffix a typed name gets from its filter.
 #include <QLineEdit>
 #include <QtTest>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "WindowTestSupport.h"
 
@@ -43,7 +47,8 @@ private slots:
         {"save into a pipe", Command::SaveAs, pipe,
          QStringLiteral("Writing file error: 1\n") + pipe + QLatin1Char('\n') + Reason(ENOTSUP)},
         {"export into a pipe", Command::Export, pipe,
-         QStringLiteral("Exception : The file ") + pipe + QStringLiteral(" cannot be created or opened for writing.")},
+         QStringLiteral("Exception : The file ") + pipe + QStringLiteral(" cannot be created or opened for writing.\n") +
+             Reason(ENOTSUP)},
     };
     for (const auto& row : rows) {
       const HangGuard guard;
@@ -107,6 +112,10 @@ private slots:
   }
 
   void aTypedNameGetsTheSelectedFiltersSuffix() {
+    // The suffix fits a name of 251 bytes; a longer one would no longer be a legal name.
+    const std::string fits(251, 'm');
+    const std::string fitsWithSuffix = fits + ".bin";
+    const std::string atLimit(252, 'l');
     const struct {
       bool phoenix;
       const char* typed;
@@ -120,6 +129,8 @@ private slots:
         {true, "table", "", "table.dat"},
         {true, "table.txt", "", "table.txt"},
         {false, "existing", "", "existing"},  // picked, not typed: that file is meant
+        {false, fits.c_str(), "", fitsWithSuffix.c_str()},
+        {false, atLimit.c_str(), "", atLimit.c_str()},
     };
     for (const auto& row : rows) {
       const QString typed = mDir.filePath(QString::fromLatin1(row.typed));
@@ -143,6 +154,73 @@ private slots:
       QVERIFY2(typed == written || !QFile::exists(typed), row.typed);
       QFile::remove(written);
     }
+  }
+
+  void aNameThatIsNotUtf8IsTheFileItNames() {
+    // The dialogs spell such a name with U+FFFD in place of each bad byte; the roads find the
+    // file by its own bytes, in a folder of such a name too.
+    const QByteArray folder = QFile::encodeName(mDir.path()) + "/utf8";
+    QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+    QCOMPARE(::mkdir((folder + "/dir\xFF").constData(), 0755), 0);
+    const QByteArray picked = folder + "/bad\xFF\xFE.bin";
+    const auto shown = [](const QByteArray& name) { return QFile::decodeName(name); };
+    const auto writeRaw = [](const QByteArray& name, const std::vector<uint8_t>& bytes) {
+      const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      QVERIFY(fd >= 0);
+      QCOMPARE(::write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+      ::close(fd);
+    };
+    const auto readRaw = [](const QByteArray& name) {
+      std::vector<uint8_t> bytes(1024);
+      const int fd = ::open(name.constData(), O_RDONLY);
+      if (fd < 0) return std::vector<uint8_t>{};
+      bytes.resize(static_cast<size_t>(std::max<ssize_t>(::read(fd, bytes.data(), bytes.size()), 0)));
+      ::close(fd);
+      return bytes;
+    };
+    const auto names = [&folder] {
+      QList<QByteArray> found;
+      DIR* dir = ::opendir(folder.constData());
+      while (const dirent* entry = ::readdir(dir)) found << QByteArray(entry->d_name);
+      ::closedir(dir);
+      std::sort(found.begin(), found.end());
+      return found;
+    };
+    writeRaw(picked, WithExtensions(BaseBlock(), 1));
+
+    ScriptedDialogs dialogs;
+    MainForm form;
+    // Open, then Save to the file opened.
+    Open(form, dialogs, shown(picked));
+    QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(Image(form), WithExtensions(BaseBlock(), 1));
+    auto* year = form.findChild<QLineEdit*>(QStringLiteral("textBoxYear"));
+    year->setText(QStringLiteral("2010"));
+    QVERIFY(form.validation().validate(year));
+    QCOMPARE(form.SaveEDID(false), MainForm::SaveOutcome::Written);
+    QCOMPARE(readRaw(picked), Image(form));
+    QCOMPARE(form.fileName(), shown(picked));
+    // Save As onto the picked file, and a new name typed in a folder of such a name.
+    dialogs.fileNames = {shown(picked), shown(folder + "/dir\xFF/typed")};
+    MakeModified(form, dialogs, false);
+    QCOMPARE(form.SaveEDID(true), MainForm::SaveOutcome::Written);
+    QCOMPARE(readRaw(picked), Image(form));
+    QCOMPARE(form.SaveEDID(true), MainForm::SaveOutcome::Written);
+    QCOMPARE(readRaw(folder + "/dir\xFF/typed.bin"), Image(form));
+    QCOMPARE(names(), (QList<QByteArray>{".", "..", "bad\xFF\xFE.bin", "dir\xFF"}));
+
+    // Two names that read alike: neither is taken for the other.
+    const QByteArray twin = folder + "/bad\xFE\xFF.bin";
+    writeRaw(twin, {1, 2, 3});
+    dialogs.fileNames = {shown(picked)};
+    QCOMPARE(form.SaveEDID(true), MainForm::SaveOutcome::WriteFailed);
+    QCOMPARE(dialogs.texts().last(), QStringLiteral("Writing file error: 1\n") + shown(picked) + QLatin1Char('\n') +
+                                         Reason(EILSEQ));
+    QCOMPARE(readRaw(twin), (std::vector<uint8_t>{1, 2, 3}));
+    QCOMPARE(names().size(), 5);
+    // The temporary folder cannot name them either.
+    for (const QByteArray& name : {picked, twin, folder + "/dir\xFF/typed.bin"}) QCOMPARE(::unlink(name.constData()), 0);
+    QCOMPARE(::rmdir((folder + "/dir\xFF").constData()), 0);
   }
 
   void aLongNameAndADanglingLinkSave() {

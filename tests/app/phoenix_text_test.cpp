@@ -1,6 +1,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 #include <array>
 
@@ -98,6 +100,9 @@ private slots:
                                       << "\" 5\" in row 7, column 0F is not a hexadecimal number." << 127;
     QTest::newRow("control byte") << with(At(1, 0), "\t0")
                                   << "\"\\x090\" in row 1, column 00 is not a hexadecimal number." << 16;
+    // The refused characters are shown as they are, never read as a placeholder.
+    QTest::newRow("placeholder") << with(At(0, 0), "%1") << "\"%1\" in row 0, column 00 is not a hexadecimal number."
+                                 << 0;
   }
 
   void malformedTexts() {
@@ -243,15 +248,25 @@ private slots:
     QTemporaryDir dir;
     const QString blocker = dir.filePath("not-a-folder");
     QVERIFY(WriteText(blocker, "old"));
-    ScriptedDialogs dialogs;
-    dialogs.answers = {QMessageBox::Ok};
-    dialogs.fileNames.push_back(blocker + "/out.dat");
-    QVERIFY(!ExportPhoenixFile(nullptr, kNewV13.data(), 128));
-    QCOMPARE(dialogs.shown.size(), 2);
-    QCOMPARE(dialogs.shown[1].caption, QString("Exception"));
-    QCOMPARE(dialogs.shown[1].icon, QMessageBox::Critical);
-    QCOMPARE(dialogs.shown[1].text,
-             "Exception : The file " + blocker + "/out.dat cannot be created or opened for writing.");
+    const struct {
+      QString path;
+      QString text;
+    } rows[] = {
+        {blocker + "/out.dat", "Exception : The file " + blocker + "/out.dat cannot be created or opened for writing.\n" +
+                                   QString::fromLocal8Bit(std::strerror(ENOTDIR))},
+        {"/dev/full",
+         "Exception : Writing the file /dev/full failed.\n" + QString::fromLocal8Bit(std::strerror(ENOSPC))},
+    };
+    for (const auto& row : rows) {
+      ScriptedDialogs dialogs;
+      dialogs.answers = {QMessageBox::Ok};
+      dialogs.fileNames.push_back(row.path);
+      QVERIFY(!ExportPhoenixFile(nullptr, kNewV13.data(), 128));
+      QCOMPARE(dialogs.shown.size(), 2);
+      QCOMPARE(dialogs.shown[1].caption, QString("Exception"));
+      QCOMPARE(dialogs.shown[1].icon, QMessageBox::Critical);
+      QCOMPARE(dialogs.shown[1].text, row.text);
+    }
     QCOMPARE(ReadText(blocker), QByteArray("old"));
     QVERIFY(!QFile::exists(blocker + "/out.dat"));
   }

@@ -148,6 +148,15 @@ private slots:
       for (int i = 0; i < times; ++i) config += QString::fromLatin1(line) + QLatin1Char('\n');
       return config;
     };
+    // A thousand boards failing each in its own way; every other board of forty failing alike.
+    QString ownWays;
+    QStringList firstOwnWays;
+    for (int b = 0; b < 1000; ++b) {
+      ownWays += QStringLiteral("board type=7 fail-open=%1\n").arg(-1 - b);
+      if (b < 20) firstOwnWays << QStringLiteral("Quillarc OpenBoardHandle Error: %1 (board %2)").arg(-1 - b).arg(b);
+    }
+    QString everyOther;
+    for (int b = 0; b < 40; ++b) everyOther += b % 2 == 0 ? "board type=7 fail-open=-5\n" : "board type=7\n";
     const struct {
       const char* name;
       QString config;
@@ -165,6 +174,11 @@ private slots:
                         "board type=12 rx=6\n"),
          4, 3, 1,
          QStringLiteral("Quillarc OpenBoardHandle Error: -5 (boards 0, 2)\nQuillarc GetBoardProperty Error: 3 (board 1)")},
+        // A screenful at most, so that the box's OK button stays on the screen.
+        {"a thousand boards failing each in its own way", ownWays, 256, 255, 0,
+         firstOwnWays.join(QLatin1Char('\n')) + QStringLiteral("\n... and 236 more failures")},
+        {"every other board failing alike", everyOther, 40, 39, 0,
+         QStringLiteral("Quillarc OpenBoardHandle Error: -5 (boards 0, 2, 4, 6, 8, 10, 12, 14, 16, 18 and 10 more)")},
     };
     for (const auto& row : rows) {
       SimulatedBoards boards;

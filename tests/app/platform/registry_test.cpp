@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "EDIDRegistry.h"
 #include "MonitorStore.h"
@@ -187,22 +189,41 @@ private slots:
   }
 
   void anUnreadableConnectorHidesNoOther() {
-    // An EDID that cannot be read as a file, a link to nothing, a pipe that no one writes.
+    // An EDID that cannot be read as a file, a link to nothing, a pipe that no one writes, a
+    // folder name that no text can hold.
+    const QString inFile = QStringLiteral("card0-DP-2/edid");
     const struct {
       const char* name;
       std::function<void(const QString&)> make;
+      QString named;  // how the message names the connector
     } rows[] = {
-        {"directory", [](const QString& tree) { QVERIFY(QDir(tree).mkpath(QStringLiteral("card0-DP-2/edid"))); }},
+        {"directory", [](const QString& tree) { QVERIFY(QDir(tree).mkpath(QStringLiteral("card0-DP-2/edid"))); },
+         inFile},
         {"dangling link",
          [](const QString& tree) {
            QVERIFY(QDir(tree).mkpath(QStringLiteral("card0-DP-2")));
            QVERIFY(QFile::link(tree + QStringLiteral("/nowhere"), tree + QStringLiteral("/card0-DP-2/edid")));
-         }},
+         },
+         inFile},
         {"pipe",
          [](const QString& tree) {
            QVERIFY(QDir(tree).mkpath(QStringLiteral("card0-DP-2")));
            QCOMPARE(::mkfifo(QFile::encodeName(tree + QStringLiteral("/card0-DP-2/edid")).constData(), 0600), 0);
-         }},
+         },
+         inFile},
+        {"name not UTF-8",
+         [](const QString& tree) {
+           const QByteArray folder = QFile::encodeName(tree) + "/card0-DP-2\xFF";
+           QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+           // Made by its bytes: no QString names it.
+           const int fd = ::open((folder + "/edid").constData(), O_WRONLY | O_CREAT, 0644);
+           QVERIFY(fd >= 0);
+           const std::vector<uint8_t> image = NamedMonitor("LOST");
+           QCOMPARE(::write(fd, image.data(), image.size()), ssize_t(image.size()));
+           ::close(fd);
+         },
+         QStringLiteral("card0-DP-2") + QChar(QChar::ReplacementCharacter) +
+             QStringLiteral(": the folder's name is not valid UTF-8")},
     };
     for (const auto& row : rows) {
       const QString tree = mDir.filePath(QStringLiteral("unreadable-") + QString::fromLatin1(row.name));
@@ -221,7 +242,7 @@ private slots:
       QCOMPARE(dialogs.shown.size(), 1);
       QCOMPARE(dialogs.shown[0].caption, QStringLiteral("Error"));
       QVERIFY2(dialogs.shown[0].text.startsWith(QStringLiteral("Registry access error: ")), row.name);
-      QVERIFY2(dialogs.shown[0].text.contains(QStringLiteral("card0-DP-2/edid")), qPrintable(dialogs.shown[0].text));
+      QVERIFY2(dialogs.shown[0].text.contains(row.named), qPrintable(dialogs.shown[0].text));
       QCOMPARE(dialogs.shown[0].parent, &window);
     }
   }
