@@ -515,6 +515,61 @@ TEST(CEAExtensionFrame, ATailNeverReadsAsATiming) {
   EXPECT_EQ(GetCEAEmptySpace(&Record), 0);
 }
 
+TEST(CEAExtensionFrame, EveryTimingTheEmptySpaceAllowsIsWritten) {
+  // Timings added one by one while the empty space allows one: each is written in front of the
+  // tail, which keeps its bytes, and the block read again offers the same room. Without a
+  // timing, revisions 1 and 2 read nothing after byte 4, so their tail starts there and needs
+  // zeros in front once a timing comes.
+  struct Case {
+    const char* Name;
+    std::string Block;
+  };
+  const std::string Descriptor = "00 00 00 FC 00 4D 4F 4E 0A 20 20 20 20 20 20 20 20";
+  const Case Cases[] = {
+      {"revision 2 without timings, 103 bytes from byte 4", "02 02 00 00 " + Repeat("77", 103)},
+      {"revision 2 without timings, 104 bytes from byte 4", "02 02 00 00 " + Repeat("77", 104)},
+      {"revision 1 without timings, 105 bytes from byte 4", "02 01 00 00 " + Repeat("77", 105)},
+      {"revision 2 without timings, a zero and 104 bytes", "02 02 00 00 00 " + Repeat("77", 104)},
+      {"revision 2, a descriptor after a timing", "02 02 04 00 " + kDTD + " " + Descriptor},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    std::vector<uint8_t> Image = ImageWith({C.Block});
+    _CEAEXTENSION Record = Decoded(Image);
+    const std::vector<uint8_t> Tail = Record.Tail_UB;
+    ASSERT_FALSE(Tail.empty());
+    while (GetCEAEmptySpace(&Record) >= kCEADTDSize && Record.DTDNb_UB < kCEAMaxDTD) {
+      Record.DetailedTiming_X[Record.DTDNb_UB++] = SomeTiming();
+      ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk) << Record.DTDNb_UB << " timings";
+      const _CEAEXTENSION Reopened = Decoded(Image);
+      EXPECT_EQ(Reopened.DTDNb_UB, Record.DTDNb_UB);
+      ASSERT_GE(Reopened.Tail_UB.size(), Tail.size());
+      EXPECT_TRUE(std::equal(Tail.begin(), Tail.end(), Reopened.Tail_UB.end() - static_cast<std::ptrdiff_t>(Tail.size())));
+      EXPECT_EQ(GetCEAEmptySpace(&Reopened), GetCEAEmptySpace(&Record));
+    }
+  }
+}
+
+TEST(CEAExtensionFrame, ADescriptorAfterTheTimingsKeepsItsWholeEighteenBytes) {
+  // A name descriptor ending at byte 126, its last byte 0: a byte more in front of it would push
+  // that byte onto the checksum, so the block is full; a byte less lets it move up whole.
+  const std::string Descriptor = "00 00 00 FC 00 4D 4F 4E 0A 20 20 20 20 20 20 20 20";
+  std::vector<uint8_t> Image = ImageWith({Revision3("1F " + Repeat("5A", 31) + " 1F " + Repeat("5A", 31) + " 16 " +
+                                                    Repeat("5C", 22)) +
+                                          " " + kDTD + " " + Descriptor});
+  _CEAEXTENSION Record = Decoded(Image);
+  ASSERT_EQ(HexText(Record.Tail_UB), Descriptor);
+  EXPECT_EQ(GetCEAEmptySpace(&Record), 0);
+  const std::vector<uint8_t> Full = Image;
+  ++Record.pUnknownBlock_X[2].Length_UB;
+  EXPECT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEABlockFull);
+  EXPECT_EQ(Image, Full);
+  Record.pUnknownBlock_X[2].Length_UB -= 2;
+  ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
+  EXPECT_EQ(BlockHex(Image, 1, 126).substr(3 * 108), Descriptor + " 00");
+  EXPECT_EQ(GetCEAEmptySpace(&Record), 1);
+}
+
 TEST(CEAExtensionFrame, ShortBlocksGrowOnlyForWhatIsSet) {
   struct Case {
     const char* Name;
