@@ -72,6 +72,7 @@ void DecodeTail(const uint8_t* Block, _CEAEXTENSION* r) {
   }
   const std::size_t Start = std::max(kFirstDataBlockByte, d == 0 ? kFirstDataBlockByte : d + kCEADTDSize * r->DTDNb_UB);
   r->Tail_UB = BytesUpToTheFill(Block, Start);
+  r->TailOffset_UB = r->Tail_UB.empty() ? 0 : static_cast<uint8_t>(Start);
 }
 
 // Whether the decoder, having read Count timings that end at End, would take the bytes there
@@ -197,14 +198,23 @@ std::size_t GuardFor(const std::vector<uint8_t>& Tail) {
   return Tail.size() > 1 && Tail[1] != 0 ? 1 : 0;
 }
 
-// The room a tail holds at At: its bytes; for a tail that starts as a display descriptor (00 00
-// 00 tag), whole 18-byte descriptors, so that it is never pushed until the checksum cuts its
-// last one (a tail already cut where it was read holds up to the checksum and is pushed no
-// further). Zeros written in front of a tail never make it one: its own first byte follows them.
+// Whether a tail starts as a display descriptor (00 00 00 tag). Zeros written in front of a
+// tail never make it one: its own first byte, not 0, follows them.
+bool TailOfDescriptors(const std::vector<uint8_t>& Tail) {
+  return Tail.size() >= 3 && Tail[0] == 0 && Tail[1] == 0 && Tail[2] == 0;
+}
+
+// Its descriptors whole: 18 bytes each.
+std::size_t WholeDescriptors(const std::vector<uint8_t>& Tail) {
+  return (Tail.size() + kCEADTDSize - 1) / kCEADTDSize * kCEADTDSize;
+}
+
+// The room a tail holds at At: its bytes; for a tail of descriptors whole 18-byte descriptors,
+// so that it is never pushed until the checksum cuts its last one. One the checksum already cuts
+// holds everything up to the checksum: it is pushed no further.
 std::size_t TailSpan(const std::vector<uint8_t>& Tail, std::size_t At) {
-  if (Tail.size() < 3 || Tail[0] != 0 || Tail[1] != 0 || Tail[2] != 0) return Tail.size();
-  const std::size_t Whole = (Tail.size() + kCEADTDSize - 1) / kCEADTDSize * kCEADTDSize;
-  if (At + Whole <= kChecksumByte) return Whole;
+  if (!TailOfDescriptors(Tail)) return Tail.size();
+  if (At + WholeDescriptors(Tail) <= kChecksumByte) return WholeDescriptors(Tail);
   return std::max(Tail.size(), At < kChecksumByte ? kChecksumByte - At : 0);
 }
 
@@ -235,7 +245,10 @@ FrameLayout LayOut(const _CEAEXTENSION& r, std::size_t DataBytes) {
     L.TailAt = L.TimingsEnd + (TimingsRead ? Guard : 0);
     const std::size_t Reserved = L.TimingsEnd + Guard;
     L.End = r.Tail_UB.empty() ? L.TimingsEnd : Reserved + TailSpan(r.Tail_UB, Reserved);
-    L.Fits = L.End <= kChecksumByte && L.TailAt + r.Tail_UB.size() <= kChecksumByte;
+    // A tail of descriptors the checksum cuts stays where it was read, or before.
+    const bool Cut = TailOfDescriptors(r.Tail_UB) && L.TailAt + WholeDescriptors(r.Tail_UB) > kChecksumByte;
+    L.Fits = L.End <= kChecksumByte && L.TailAt + r.Tail_UB.size() <= kChecksumByte &&
+             !(Cut && TimingsRead && L.TailAt > r.TailOffset_UB);
     if (Pad == 0) Best = L;
     if (L.Fits) return L;
   }
@@ -327,6 +340,7 @@ int32_t GetCEAExtension(const uint8_t* pDataTable_UB, uint32_t TableSize_UL, uin
   r->Revision_UB = Block[1];
   r->DTDNb_UB = 0;
   r->Tail_UB.clear();
+  r->TailOffset_UB = 0;
   r->Overrun_X.reset();
   r->Undeclared_UB.reset();
   for (const CEAKindInfo& Kind : CEAKinds()) Kind.Clear(r);

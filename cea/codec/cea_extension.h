@@ -108,6 +108,9 @@ struct _CEAEXTENSION {
   // trailing zeros (often a display descriptor such as a serial number). They follow the
   // timings wherever these end, behind zeros where they would otherwise read as a timing.
   std::vector<uint8_t> Tail_UB;
+  // The byte the tail began at when read: a tail of descriptors that the checksum already
+  // cut there may stay or move up, never be pushed further.
+  uint8_t TailOffset_UB = 0;
   // Set when the block holds a data block cut by byte 2 (see _CEAOVERRUNBLOCK).
   std::optional<_CEAOVERRUNBLOCK> Overrun_X;
   // A revision 3 block read with byte 2 = 0 declares neither data blocks nor timings: bytes
