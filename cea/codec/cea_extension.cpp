@@ -94,13 +94,18 @@ void DecodeDataBlocks(const uint8_t* Block, _CEAEXTENSION* r) {
     const std::size_t Length = Header & 0x1F;
     const std::size_t Claimed = p + 1 + Length;
     const std::size_t Size = std::min(1 + Length, Limit - p);
-    std::array<uint8_t, 1 + kCEAMaxBlockLength> Own{};
-    std::copy(Block + p, Block + p + Size, Own.begin());
-    if (Claimed > Limit) Own[0] = CEAHeader(static_cast<uint8_t>(Header >> 5), Size - 1);
-    const std::span<const uint8_t> Bytes(Own.data(), Size);
+    std::span<const uint8_t> Bytes(Block + p, Size);
+    // A cut block is decoded from a copy of exactly its bytes (an over-read still shows under
+    // ASan) whose header says its true length.
+    std::vector<uint8_t> Cut;
+    if (Claimed > Limit) {
+      Cut.assign(Bytes.begin(), Bytes.end());
+      Cut[0] = CEAHeader(static_cast<uint8_t>(Header >> 5), Size - 1);
+      Bytes = Cut;
+    }
     // A tag-7 header with no extended tag in the block is kept as it is.
     const bool NoExtendedTag = (Header >> 5) == 7 && Size < 2;
-    const CEAKindInfo& Kind = NoExtendedTag ? CEAKindRow(CEAKind::Unknown) : CEAKindOfDataBlock(Own[0], CEAByteAt(Bytes, 1));
+    const CEAKindInfo& Kind = NoExtendedTag ? CEAKindRow(CEAKind::Unknown) : CEAKindOfDataBlock(Bytes[0], CEAByteAt(Bytes, 1));
     Kind.DecodeAppend(r, Bytes);
     if (Claimed > Limit && Claimed <= kChecksumByte) {
       _CEAOVERRUNBLOCK Overrun;
