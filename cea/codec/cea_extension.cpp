@@ -55,16 +55,23 @@ void DecodeDetailedTimings(const uint8_t* Block, _CEAEXTENSION* r) {
   }
 }
 
-// Whatever follows the timings up to byte 126; trailing zeros are the block's fill. A
-// revision 3 block without byte 2 is written with byte 2 = 4, where such bytes would read as
-// timings, so it keeps none.
+// Bytes From .. 126 without their trailing zeros, the block's fill.
+std::vector<uint8_t> BytesUpToTheFill(const uint8_t* Block, std::size_t From) {
+  std::size_t End = kChecksumByte;
+  while (End > From && Block[End - 1] == 0) --End;
+  return std::vector<uint8_t>(Block + std::min(From, End), Block + End);
+}
+
+// Whatever follows the timings up to byte 126. A revision 3 block without byte 2 declares
+// nothing in bytes 4..126: they are kept apart, not as a tail.
 void DecodeTail(const uint8_t* Block, _CEAEXTENSION* r) {
   const std::size_t d = Block[2];
-  if (d == 0 && r->Revision_UB == 3) return;
+  if (d == 0 && r->Revision_UB == 3) {
+    r->Undeclared_UB = BytesUpToTheFill(Block, kFirstDataBlockByte);
+    return;
+  }
   const std::size_t Start = std::max(kFirstDataBlockByte, d == 0 ? kFirstDataBlockByte : d + kCEADTDSize * r->DTDNb_UB);
-  std::size_t End = kChecksumByte;
-  while (End > Start && Block[End - 1] == 0) --End;
-  r->Tail_UB.assign(Block + std::min(Start, End), Block + End);
+  r->Tail_UB = BytesUpToTheFill(Block, Start);
   r->TailOffset_UB = r->Tail_UB.empty() ? 0 : static_cast<uint8_t>(Start);
 }
 
@@ -76,19 +83,39 @@ bool ReadsAnotherTiming(const std::array<uint8_t, kBlock>& Block, std::size_t En
 }
 
 // Revision 3's data block collection, bytes 4 .. d - 1. Every decoder sees its own block
-// only, clipped at byte 126, and the cursor always moves past the length the header gives.
+// only, and the cursor always moves past the length the header gives. A block whose length
+// runs past byte 2 (or past byte 126) is read as ending there, under a header that says so;
+// one whose claim stays inside the block is noted, so that it is written back as read.
 void DecodeDataBlocks(const uint8_t* Block, _CEAEXTENSION* r) {
   const std::size_t d = Block[2];
+  const std::size_t Limit = std::min(d, kChecksumByte);
   for (std::size_t p = kFirstDataBlockByte; p < d && p <= kLastHeaderByte;) {
     const uint8_t Header = Block[p];
     const std::size_t Length = Header & 0x1F;
-    const std::size_t Size = std::min(1 + Length, kChecksumByte - p);
-    const std::span<const uint8_t> Bytes(Block + p, Size);
-    // A tag-7 header at byte 126 has no extended tag in the block: it is kept as it is.
+    const std::size_t Claimed = p + 1 + Length;
+    const std::size_t Size = std::min(1 + Length, Limit - p);
+    std::span<const uint8_t> Bytes(Block + p, Size);
+    // A cut block is decoded from a copy of exactly its bytes (an over-read still shows under
+    // ASan) whose header says its true length.
+    std::vector<uint8_t> Cut;
+    if (Claimed > Limit) {
+      Cut.assign(Bytes.begin(), Bytes.end());
+      Cut[0] = CEAHeader(static_cast<uint8_t>(Header >> 5), Size - 1);
+      Bytes = Cut;
+    }
+    // A tag-7 header with no extended tag in the block is kept as it is.
     const bool NoExtendedTag = (Header >> 5) == 7 && Size < 2;
-    const uint8_t ExtendedTag = Size > 1 ? Bytes[1] : 0;
-    (NoExtendedTag ? CEAKindRow(CEAKind::Unknown) : CEAKindOfDataBlock(Header, ExtendedTag)).DecodeAppend(r, Bytes);
-    p += 1 + Length;
+    const CEAKindInfo& Kind = NoExtendedTag ? CEAKindRow(CEAKind::Unknown) : CEAKindOfDataBlock(Bytes[0], CEAByteAt(Bytes, 1));
+    Kind.DecodeAppend(r, Bytes);
+    if (Claimed > Limit && Claimed <= kChecksumByte) {
+      _CEAOVERRUNBLOCK Overrun;
+      Overrun.Kind = Kind.Kind;
+      Overrun.Index = Kind.Count(r) - 1;
+      Overrun.Read_UB.assign(Block + p, Block + p + Size);
+      Kind.Encode(r, Overrun.Index, Overrun.Encoded_UB);
+      r->Overrun_X = std::move(Overrun);
+    }
+    p = Claimed;
   }
 }
 
@@ -109,72 +136,162 @@ bool IsOverride(const CEAKindInfo& Kind, const _CEAEXTENSION* r, std::size_t i) 
   return Kind.Kind == CEAKind::UnknownExtended && r->pUnknownExtendedBlock_X[i].ExtendedTag_UB == kCEAExtTagOverride;
 }
 
-// The data blocks in write order, an override block first as sinks require. Every element is
-// checked before anything is written: one over its record's capacity, or one whose bytes
-// would not match a 5-bit header, gives 20.
-uint8_t ComposeDataBlocks(const _CEAEXTENSION* r, std::vector<uint8_t>& Out) {
+// The noted block cut by byte 2, when its element still encodes as it did when read: its bytes
+// as read are what the writer gives back. Null otherwise.
+const _CEAOVERRUNBLOCK* UneditedOverrun(const _CEAEXTENSION& r) {
+  if (!r.Overrun_X) return nullptr;
+  const _CEAOVERRUNBLOCK& Overrun = *r.Overrun_X;
+  const CEAKindInfo& Kind = CEAKindRow(Overrun.Kind);
+  if (Overrun.Index >= Kind.Count(&r) || !Kind.Fits(&r, Overrun.Index)) return nullptr;
+  std::vector<uint8_t> Now;
+  Kind.Encode(&r, Overrun.Index, Now);
+  return Now == Overrun.Encoded_UB ? &Overrun : nullptr;
+}
+
+// The data block collection as the writer lays it out.
+struct Collection {
+  std::vector<uint8_t> Bytes;
+  // Where zeros that keep the timings' end (see LayOut) go: after the unrecognised tag codes,
+  // where a zero byte, read back, is listed and written again.
+  std::size_t PadAt = 0;
+  // The bytes of the block cut by byte 2, written last as read; empty when it is not.
+  std::vector<uint8_t> Kept;
+};
+
+// The data blocks in write order, an override block first as sinks require, a block cut by byte
+// 2 last. Every element is checked before anything is written: one over its record's capacity,
+// or one whose bytes would not match a 5-bit header, gives 20.
+uint8_t ComposeDataBlocks(const _CEAEXTENSION* r, bool KeepOverrun, Collection& Out) {
   for (const CEAKindInfo& Kind : CEAKinds())
     for (std::size_t i = 0, Count = Kind.Count(r); i < Count; ++i)
       if (!Kind.Fits(r, i)) return kCEAElementOverCapacity;
+  const _CEAOVERRUNBLOCK* Overrun = KeepOverrun ? UneditedOverrun(*r) : nullptr;
   std::vector<uint8_t> One;
   for (const bool Overrides : {true, false}) {
     for (const CEAKindInfo& Kind : CEAKinds()) {
+      if (!Overrides && Kind.Kind == CEAKind::UnknownExtended) Out.PadAt = Out.Bytes.size();
       for (std::size_t i = 0, Count = Kind.Count(r); i < Count; ++i) {
         if (IsOverride(Kind, r, i) != Overrides) continue;
+        if (Overrun != nullptr && Overrun->Kind == Kind.Kind && Overrun->Index == i) continue;
         One.clear();
         Kind.Encode(r, i, One);
         if (One.empty()) continue;
         if (One.size() > 1u + kCEAMaxBlockLength || (One[0] & 0x1F) != One.size() - 1)
           return kCEAElementOverCapacity;
-        Out.insert(Out.end(), One.begin(), One.end());
+        Out.Bytes.insert(Out.Bytes.end(), One.begin(), One.end());
       }
     }
+  }
+  if (Overrun != nullptr) {
+    // An override block must stay first: cut by byte 2, it is written with its true length
+    // unless it is the only data block.
+    const CEAKindInfo& Kind = CEAKindRow(Overrun->Kind);
+    if (IsOverride(Kind, r, Overrun->Index) && !Out.Bytes.empty()) {
+      Out = Collection{};
+      return ComposeDataBlocks(r, false, Out);
+    }
+    Out.Kept = Overrun->Read_UB;
   }
   return kCEAOk;
 }
 
-// Whether a tail at At, after timings ending at TimingsEnd, would read back as one more timing.
-bool TailReadsAsTiming(const _CEAEXTENSION& r, std::size_t TimingsEnd, std::size_t At) {
-  // Byte 2 is 0 in a revision 1 or 2 block without timings: no timing is read at all.
-  if (r.Tail_UB.empty() || (r.Revision_UB < 3 && r.DTDNb_UB == 0)) return false;
-  if (r.DTDNb_UB >= kCEAMaxDTD || TimingsEnd + kCEADTDSize > kChecksumByte) return false;
-  const auto ByteAt = [&](std::size_t x) -> uint8_t {
-    return x >= At && x - At < r.Tail_UB.size() ? r.Tail_UB[x - At] : 0;
-  };
-  return ByteAt(TimingsEnd) != 0 || ByteAt(TimingsEnd + 1) != 0;
+// Zeros in front of a tail at the timings' end that would otherwise read as a timing: two zero
+// bytes there end the timings (a display descriptor's header has them).
+std::size_t GuardFor(const std::vector<uint8_t>& Tail) {
+  if (Tail.empty()) return 0;
+  if (Tail[0] != 0) return 2;
+  return Tail.size() > 1 && Tail[1] != 0 ? 1 : 0;
 }
 
-// Where the writer puts the record's tail when the data blocks take DataBytes: at the byte it
-// was read at, or right after the timings once these reach it; a byte or two later when the
-// tail would otherwise read back as a timing (two zeros between them end the timings). No
-// value: the tail has no such place before the checksum byte.
-std::optional<std::size_t> PlaceTail(const _CEAEXTENSION& r, std::size_t DataBytes) {
-  const std::size_t TimingsEnd = kFirstDataBlockByte + (r.Revision_UB == 3 ? DataBytes : 0) + kCEADTDSize * r.DTDNb_UB;
-  const std::size_t First = std::max<std::size_t>(TimingsEnd, r.TailOffset_UB);
-  for (std::size_t At = First; At <= First + 2 && At + r.Tail_UB.size() <= kChecksumByte; ++At)
-    if (!TailReadsAsTiming(r, TimingsEnd, At)) return At;
-  return std::nullopt;
+// Whether a tail starts as a display descriptor (00 00 00 tag). Zeros written in front of a
+// tail never make it one: its own first byte, not 0, follows them.
+bool TailOfDescriptors(const std::vector<uint8_t>& Tail) {
+  return Tail.size() >= 3 && Tail[0] == 0 && Tail[1] == 0 && Tail[2] == 0;
 }
 
-std::size_t TailPosition(const _CEAEXTENSION& r) {
-  std::vector<uint8_t> DataBlocks;
-  if (r.Revision_UB == 3 && ComposeDataBlocks(&r, DataBlocks) != kCEAOk) DataBlocks.clear();
-  const std::size_t TimingsEnd = kFirstDataBlockByte + DataBlocks.size() + kCEADTDSize * r.DTDNb_UB;
-  return PlaceTail(r, DataBlocks.size()).value_or(std::max<std::size_t>(TimingsEnd, r.TailOffset_UB));
+// Its descriptors whole: 18 bytes each.
+std::size_t WholeDescriptors(const std::vector<uint8_t>& Tail) {
+  return (Tail.size() + kCEADTDSize - 1) / kCEADTDSize * kCEADTDSize;
 }
 
-// Tails are the same when they put the same bytes at the same places: zeros in front of a
-// tail are the gap that a tail kept at its offset leaves after shorter data blocks.
-bool SameTail(const _CEAEXTENSION& a, const _CEAEXTENSION& b) {
-  const auto Lead = [](const _CEAEXTENSION& r) {
-    return static_cast<std::size_t>(std::find_if(r.Tail_UB.begin(), r.Tail_UB.end(), [](uint8_t x) { return x != 0; }) -
-                                    r.Tail_UB.begin());
-  };
-  const std::size_t La = Lead(a), Lb = Lead(b);
-  if (La == a.Tail_UB.size() || Lb == b.Tail_UB.size()) return La == a.Tail_UB.size() && Lb == b.Tail_UB.size();
-  return TailPosition(a) + La == TailPosition(b) + Lb &&
-         std::equal(a.Tail_UB.begin() + static_cast<std::ptrdiff_t>(La), a.Tail_UB.end(),
-                    b.Tail_UB.begin() + static_cast<std::ptrdiff_t>(Lb), b.Tail_UB.end());
+// The room a tail holds at At: its bytes; for a tail of descriptors whole 18-byte descriptors,
+// so that it is never pushed until the checksum cuts its last one. One the checksum already cuts
+// holds everything up to the checksum: it is pushed no further.
+std::size_t TailSpan(const std::vector<uint8_t>& Tail, std::size_t At) {
+  if (!TailOfDescriptors(Tail)) return Tail.size();
+  if (At + WholeDescriptors(Tail) <= kChecksumByte) return WholeDescriptors(Tail);
+  return std::max(Tail.size(), At < kChecksumByte ? kChecksumByte - At : 0);
+}
+
+// Where everything after the data blocks goes when these take DataBytes (revision 3).
+struct FrameLayout {
+  std::size_t Pad = 0;         // zero bytes that close the collection
+  std::size_t TimingsEnd = 0;  // first byte after the last timing
+  std::size_t TailAt = 0;      // where the tail is written
+  std::size_t End = 0;         // first byte after what the block holds, guard and tail room counted
+  bool Fits = false;
+};
+
+// The tail follows the timings; where a timing could be read in front of it, zeros go first.
+// Revisions 1 and 2 without a timing read none (byte 2 is 0), so their tail stays at byte 4,
+// but the zeros the first timing will bring are counted. When a shrink leaves the tail no
+// place (a tail of 17 bytes that only the checksum kept from reading as a timing, one byte
+// freed in front of it), one zero byte closes the collection and the timings keep their end.
+FrameLayout LayOut(const _CEAEXTENSION& r, std::size_t DataBytes) {
+  const bool Collection = r.Revision_UB == 3;
+  const bool TimingsRead = Collection || r.DTDNb_UB > 0;
+  FrameLayout Best;
+  for (std::size_t Pad = 0; Pad <= (Collection ? 1u : 0u); ++Pad) {
+    FrameLayout L;
+    L.Pad = Pad;
+    L.TimingsEnd = kFirstDataBlockByte + (Collection ? DataBytes + Pad : 0) + kCEADTDSize * r.DTDNb_UB;
+    const bool Slot = r.DTDNb_UB < kCEAMaxDTD && L.TimingsEnd + kCEADTDSize <= kChecksumByte;
+    const std::size_t Guard = Slot ? GuardFor(r.Tail_UB) : 0;
+    L.TailAt = L.TimingsEnd + (TimingsRead ? Guard : 0);
+    const std::size_t Reserved = L.TimingsEnd + Guard;
+    L.End = r.Tail_UB.empty() ? L.TimingsEnd : Reserved + TailSpan(r.Tail_UB, Reserved);
+    // A tail of descriptors the checksum cuts stays where it was read, or before.
+    const bool Cut = TailOfDescriptors(r.Tail_UB) && L.TailAt + WholeDescriptors(r.Tail_UB) > kChecksumByte;
+    L.Fits = L.End <= kChecksumByte && L.TailAt + r.Tail_UB.size() <= kChecksumByte &&
+             !(Cut && TimingsRead && L.TailAt > r.TailOffset_UB);
+    if (Pad == 0) Best = L;
+    if (L.Fits) return L;
+  }
+  return Best;
+}
+
+// The collection and the layout together. A kept block's header may claim the timings' bytes
+// but nothing past byte 126: where it would, the block is written with its true length.
+uint8_t Plan(const _CEAEXTENSION& r, Collection& Blocks, FrameLayout& Layout) {
+  Blocks = Collection{};
+  if (r.Revision_UB == 3) {
+    if (const uint8_t Code = ComposeDataBlocks(&r, true, Blocks); Code != kCEAOk) return Code;
+  }
+  Layout = LayOut(r, Blocks.Bytes.size() + Blocks.Kept.size());
+  if (Blocks.Kept.empty()) return kCEAOk;
+  const std::size_t KeptAt = kFirstDataBlockByte + Blocks.Bytes.size() + Layout.Pad;
+  if (KeptAt + 1 + (Blocks.Kept[0] & 0x1F) <= kChecksumByte) return kCEAOk;
+  Blocks = Collection{};
+  const uint8_t Code = ComposeDataBlocks(&r, false, Blocks);
+  Layout = LayOut(r, Blocks.Bytes.size());
+  return Code;
+}
+
+// The bytes the writer puts from the timings' end: the zeros in front of the tail, then the tail.
+std::vector<uint8_t> WrittenTail(const _CEAEXTENSION& r) {
+  if (r.Tail_UB.empty()) return {};
+  Collection Blocks;
+  FrameLayout Layout;
+  if (Plan(r, Blocks, Layout) != kCEAOk) Layout = LayOut(r, 0);
+  std::vector<uint8_t> Out(Layout.TailAt - Layout.TimingsEnd, 0);
+  Out.insert(Out.end(), r.Tail_UB.begin(), r.Tail_UB.end());
+  return Out;
+}
+
+// The bytes of the block cut by byte 2 that the writer keeps, or none.
+std::vector<uint8_t> KeptOverrun(const _CEAEXTENSION& r) {
+  const _CEAOVERRUNBLOCK* Overrun = UneditedOverrun(r);
+  return Overrun != nullptr ? Overrun->Read_UB : std::vector<uint8_t>{};
 }
 
 bool ValidBlockOffset(int32_t Offset, uint32_t TableSize_UL) {
@@ -187,7 +304,8 @@ bool ValidBlockOffset(int32_t Offset, uint32_t TableSize_UL) {
 bool operator==(const _CEAEXTENSION& a, const _CEAEXTENSION& b) {
   if (a.BlockOffset_i != b.BlockOffset_i || a.Revision_UB != b.Revision_UB || a.Underscan_B != b.Underscan_B ||
       a.BasicAudio_B != b.BasicAudio_B || a.YCbCr444_B != b.YCbCr444_B || a.YCbCr422_B != b.YCbCr422_B ||
-      a.NativeDTDNb_UB != b.NativeDTDNb_UB || a.DTDNb_UB != b.DTDNb_UB || !SameTail(a, b))
+      a.NativeDTDNb_UB != b.NativeDTDNb_UB || a.DTDNb_UB != b.DTDNb_UB || a.Undeclared_UB != b.Undeclared_UB ||
+      WrittenTail(a) != WrittenTail(b) || KeptOverrun(a) != KeptOverrun(b))
     return false;
   const std::size_t InUse = std::min<std::size_t>(a.DTDNb_UB, kCEAMaxDTD);
   for (std::size_t i = 0; i < InUse; ++i)
@@ -228,6 +346,8 @@ int32_t GetCEAExtension(const uint8_t* pDataTable_UB, uint32_t TableSize_UL, uin
   r->DTDNb_UB = 0;
   r->Tail_UB.clear();
   r->TailOffset_UB = 0;
+  r->Overrun_X.reset();
+  r->Undeclared_UB.reset();
   for (const CEAKindInfo& Kind : CEAKinds()) Kind.Clear(r);
   if (r->Revision_UB < 1 || r->Revision_UB > 3) return 1;
   if (r->Revision_UB >= 2) {
@@ -241,8 +361,14 @@ int32_t GetCEAExtension(const uint8_t* pDataTable_UB, uint32_t TableSize_UL, uin
   DecodeTail(Block, r);
   if (r->Revision_UB == 3) DecodeDataBlocks(Block, r);
   // The list holds override blocks first, in the order the writer gives them.
-  std::stable_partition(r->pUnknownExtendedBlock_X.begin(), r->pUnknownExtendedBlock_X.end(),
-                        [](const _CEAUNKNOWNEXTENDEDBLOCK& e) { return e.ExtendedTag_UB == kCEAExtTagOverride; });
+  const auto Overrides = [](const _CEAUNKNOWNEXTENDEDBLOCK& e) { return e.ExtendedTag_UB == kCEAExtTagOverride; };
+  std::vector<_CEAUNKNOWNEXTENDEDBLOCK>& Extended = r->pUnknownExtendedBlock_X;
+  const bool OverrunExtended = r->Overrun_X && r->Overrun_X->Kind == CEAKind::UnknownExtended;
+  const bool OverrunOverrides = OverrunExtended && Overrides(Extended[r->Overrun_X->Index]);
+  const auto Rest = std::stable_partition(Extended.begin(), Extended.end(), Overrides);
+  // The block cut by byte 2 was the last one read: it stays the last of its group.
+  if (OverrunExtended)
+    r->Overrun_X->Index = static_cast<std::size_t>((OverrunOverrides ? Rest : Extended.end()) - Extended.begin() - 1);
   return 1;
 }
 
@@ -251,12 +377,13 @@ uint8_t SetCEAExtension(uint8_t* pDataTable_UB, const _CEAEXTENSION* pCEAExtensi
   if (r->Revision_UB < 1 || r->Revision_UB > 3) return kCEABadRevision;
   if (r->DTDNb_UB > kCEAMaxDTD) return kCEATooManyDTD;
 
-  std::vector<uint8_t> DataBlocks;
   if (r->Revision_UB == 3) {
     if (const uint8_t Code = CheckListedLimits(r); Code != kCEAOk) return Code;
-    if (const uint8_t Code = ComposeDataBlocks(r, DataBlocks); Code != kCEAOk) return Code;
   }
-  if (DataBlocks.size() + kCEADTDSize * r->DTDNb_UB + r->Tail_UB.size() > kCEAMaxContentBytes) return kCEABlockFull;
+  Collection Blocks;
+  FrameLayout Layout;
+  if (const uint8_t Code = Plan(*r, Blocks, Layout); Code != kCEAOk) return Code;
+  if (!Layout.Fits) return kCEABlockFull;
   for (std::size_t i = 0; i < r->DTDNb_UB; ++i)
     if (const uint8_t Code = CheckDetailedTiming(&r->DetailedTiming_X[i]); Code != 0)
       return static_cast<uint8_t>(Code + 1);
@@ -271,20 +398,26 @@ uint8_t SetCEAExtension(uint8_t* pDataTable_UB, const _CEAEXTENSION* pCEAExtensi
                                     (r->NativeDTDNb_UB & 0x0F));
   std::size_t d = kFirstDataBlockByte;
   if (r->Revision_UB == 3) {
-    std::copy(DataBlocks.begin(), DataBlocks.end(), Block.begin() + kFirstDataBlockByte);
-    d += DataBlocks.size();
-    Block[2] = static_cast<uint8_t>(d);
+    auto At = Block.begin() + kFirstDataBlockByte;
+    const auto PadAt = Blocks.Bytes.begin() + static_cast<std::ptrdiff_t>(Blocks.PadAt);
+    At = std::copy(Blocks.Bytes.begin(), PadAt, At) + static_cast<std::ptrdiff_t>(Layout.Pad);
+    At = std::copy(PadAt, Blocks.Bytes.end(), At);
+    At = std::copy(Blocks.Kept.begin(), Blocks.Kept.end(), At);
+    d = static_cast<std::size_t>(At - Block.begin());
+    const bool DeclaresNothing = d == kFirstDataBlockByte && r->DTDNb_UB == 0;
+    Block[2] = r->Undeclared_UB && DeclaresNothing ? 0 : static_cast<uint8_t>(d);
   } else {
     Block[2] = r->DTDNb_UB > 0 ? static_cast<uint8_t>(d) : 0;
   }
   for (std::size_t i = 0; i < r->DTDNb_UB; ++i)
     EncodeDetailedTiming18(&r->DetailedTiming_X[i], Block.data() + d + kCEADTDSize * i);
-  const std::size_t TimingsEnd = d + kCEADTDSize * r->DTDNb_UB;
-  const std::optional<std::size_t> TailAt = PlaceTail(*r, DataBlocks.size());
-  if (!TailAt) return kCEABlockFull;
-  std::copy(r->Tail_UB.begin(), r->Tail_UB.end(), Block.begin() + static_cast<std::ptrdiff_t>(*TailAt));
-  // A tail that would read back as a timing cannot be placed: the block stays as it was.
-  if (!r->Tail_UB.empty() && ReadsAnotherTiming(Block, TimingsEnd, r->DTDNb_UB)) return kCEABlockFull;
+  std::copy(r->Tail_UB.begin(), r->Tail_UB.end(), Block.begin() + static_cast<std::ptrdiff_t>(Layout.TailAt));
+  if (Block[2] == 0 && r->Tail_UB.empty() && r->Undeclared_UB) {
+    const std::vector<uint8_t>& Kept = *r->Undeclared_UB;
+    std::copy_n(Kept.begin(), std::min<std::size_t>(Kept.size(), kCEAMaxContentBytes), Block.begin() + kFirstDataBlockByte);
+  }
+  // Our own invariant, checked once more: a tail never reads back as a timing.
+  if (!r->Tail_UB.empty() && ReadsAnotherTiming(Block, Layout.TimingsEnd, r->DTDNb_UB)) return kCEABlockFull;
 
   std::memcpy(pDataTable_UB + r->BlockOffset_i, Block.data(), kBlock);
   SetChecksum(pDataTable_UB, TableSize_UL);
@@ -293,17 +426,23 @@ uint8_t SetCEAExtension(uint8_t* pDataTable_UB, const _CEAEXTENSION* pCEAExtensi
 
 uint8_t GetCEAEmptySpace(const _CEAEXTENSION* pCEAExtension_X) {
   const _CEAEXTENSION* r = pCEAExtension_X;
-  long Free = kCEAMaxContentBytes - static_cast<long>(kCEADTDSize) * r->DTDNb_UB - static_cast<long>(r->Tail_UB.size());
-  long DataBytes = 0;
-  for (const CEAKindInfo& Kind : CEAKinds()) {
-    const std::size_t Count = Kind.Count(r);
-    for (std::size_t i = 0; i < Count && Free - DataBytes > 0; ++i) DataBytes += Kind.EmptySpace(r, i);
+  // What the terms count; a block kept as read counts the bytes kept.
+  long Counted = 0;
+  for (const CEAKindInfo& Kind : CEAKinds())
+    for (std::size_t i = 0, Count = Kind.Count(r); i < Count; ++i) Counted += Kind.EmptySpace(r, i);
+  Collection Blocks;
+  FrameLayout Layout;
+  long Written = 0;
+  if (Plan(*r, Blocks, Layout) == kCEAOk) {
+    if (const _CEAOVERRUNBLOCK* Overrun = UneditedOverrun(*r); Overrun != nullptr && !Blocks.Kept.empty())
+      Counted += static_cast<long>(Blocks.Kept.size()) - CEAKindRow(Overrun->Kind).EmptySpace(r, Overrun->Index);
+    if (r->Revision_UB == 3) Written = static_cast<long>(Blocks.Bytes.size() + Blocks.Kept.size());
+  } else {
+    Layout = LayOut(*r, r->Revision_UB == 3 ? static_cast<std::size_t>(Counted) : 0);
+    if (r->Revision_UB == 3) Written = Counted;
   }
-  Free -= DataBytes;
-  if (Free <= 0 || r->Tail_UB.empty()) return static_cast<uint8_t>(std::max(Free, 0L));
-  // Every size up to the one promised must leave the tail a place: growing data blocks push
-  // it along, and a place where it would read as a timing is no place.
-  long Room = 0;
-  while (Room <= Free && PlaceTail(*r, static_cast<std::size_t>(DataBytes + Room))) ++Room;
-  return static_cast<uint8_t>(std::max(Room - 1, 0L));
+  // The layout places what is written; terms above it (kinds that write nothing in some
+  // states) still count.
+  const long Used = static_cast<long>(Layout.End - kFirstDataBlockByte) + std::max(Counted, Written) - Written;
+  return static_cast<uint8_t>(std::clamp(static_cast<long>(kCEAMaxContentBytes) - Used, 0L, static_cast<long>(kCEAMaxContentBytes)));
 }

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -53,6 +54,46 @@ enum : uint8_t {
   kCEAElementOverCapacity = 20,
 };
 
+// The data-block kinds, in write order (the extension page lists and tabs them in this
+// order too); the two unrecognised kinds come last.
+enum class CEAKind : uint8_t {
+  Video,
+  Audio,
+  SpeakerAlloc,
+  VendorSpec,
+  VESADTC,
+  VideoCap,
+  VendorSpecVideo,
+  VESADD,
+  Colorimetry,
+  VFP,
+  YCbCr420Video,
+  Y420CM,
+  VendorSpecAudio,
+  HDMIAudio,
+  InfoFrame,
+  HDRStaticMetadata,
+  HDRDynamicMetadata,
+  RoomConfig,
+  SpeakerLocation,
+  DisplayIDTypeVII,
+  DisplayIDTypeVIII,
+  DisplayIDTypeX,
+  Unknown,
+  UnknownExtended,
+};
+
+// The last data block of a revision 3 block whose header claims bytes past byte 2 (into the
+// timings): it is read as ending at byte 2, and written back as read, its header included,
+// while its element still encodes as it did when read. The header then claims the timings'
+// bytes as it did in the file, never another data block's: the block is written last.
+struct _CEAOVERRUNBLOCK {
+  CEAKind Kind = CEAKind::Unknown;
+  std::size_t Index = 0;              // the element within its kind's list
+  std::vector<uint8_t> Read_UB;       // its bytes as read, header first, up to byte 2
+  std::vector<uint8_t> Encoded_UB;    // the bytes its element encoded to when read
+};
+
 struct _CEAEXTENSION {
   int32_t BlockOffset_i = 0;  // 128 x block number; 0 while no block is assigned
   uint8_t Revision_UB = 0;
@@ -64,10 +105,18 @@ struct _CEAEXTENSION {
   _DETAILEDTIMING DetailedTiming_X[kCEAMaxDTD] = {};
   uint8_t DTDNb_UB = 0;  // 0..6
   // The bytes after the last detailed timing up to byte 126, as read, without their
-  // trailing zeros (often a display descriptor such as a serial number), and the byte they
-  // began at. They are written back there, or right after the timings once these reach it.
+  // trailing zeros (often a display descriptor such as a serial number). They follow the
+  // timings wherever these end, behind zeros where they would otherwise read as a timing.
   std::vector<uint8_t> Tail_UB;
+  // The byte the tail began at when read: a tail of descriptors that the checksum already
+  // cut there may stay or move up, never be pushed further.
   uint8_t TailOffset_UB = 0;
+  // Set when the block holds a data block cut by byte 2 (see _CEAOVERRUNBLOCK).
+  std::optional<_CEAOVERRUNBLOCK> Overrun_X;
+  // A revision 3 block read with byte 2 = 0 declares neither data blocks nor timings: bytes
+  // 4..126 as read (without their trailing zeros), written back with byte 2 = 0 while the
+  // record declares none either.
+  std::optional<std::vector<uint8_t>> Undeclared_UB;
 
   // One list per data-block kind, in block order; an element's count is its list's size.
   // Callers reach an element through the record, the kind and the index, never by address.
@@ -132,35 +181,6 @@ struct _UNKNOWNEXTENSION {
   int32_t BlockOffset_i = 0;
 };
 
-// The data-block kinds, in write order (the extension page lists and tabs them in this
-// order too); the two unrecognised kinds come last.
-enum class CEAKind : uint8_t {
-  Video,
-  Audio,
-  SpeakerAlloc,
-  VendorSpec,
-  VESADTC,
-  VideoCap,
-  VendorSpecVideo,
-  VESADD,
-  Colorimetry,
-  VFP,
-  YCbCr420Video,
-  Y420CM,
-  VendorSpecAudio,
-  HDMIAudio,
-  InfoFrame,
-  HDRStaticMetadata,
-  HDRDynamicMetadata,
-  RoomConfig,
-  SpeakerLocation,
-  DisplayIDTypeVII,
-  DisplayIDTypeVIII,
-  DisplayIDTypeX,
-  Unknown,
-  UnknownExtended,
-};
-
 // Extended tag of a row that is reached by its tag code alone.
 inline constexpr int16_t kCEANoExtendedTag = -1;
 
@@ -184,6 +204,8 @@ struct CEAKindInfo {
   // Appends the element that the extension page's add operation creates; false when the
   // list is full.
   bool (*AppendDefault)(_CEAEXTENSION*);
+  // Removes element i, the others keeping their order; false when there is none.
+  bool (*Erase)(_CEAEXTENSION*, std::size_t i);
   bool (*SameElements)(const _CEAEXTENSION&, const _CEAEXTENSION&);
 };
 
@@ -195,6 +217,9 @@ const CEAKindInfo& CEAKindOfDataBlock(uint8_t Header_UB, uint8_t ExtendedTag_UB)
 
 // Appends Kind's default element; false when the kind's list is full.
 bool AppendCEADefaultElement(_CEAEXTENSION* pCEAExtension_X, CEAKind Kind);
+// Removes element i of Kind's list, the others keeping their order, and keeps the record's
+// note of a block cut by byte 2 on the element it names; false when there is no such element.
+bool RemoveCEAElement(_CEAEXTENSION* pCEAExtension_X, CEAKind Kind, std::size_t i);
 
 // Number of CTA extension blocks among blocks 1..byte 126 that lie inside the image.
 void GetCEAExtensionNb(const uint8_t* pDataTable_UB, uint32_t TableSize_UL, uint8_t* pCEAExtensionNb_UB);
@@ -207,9 +232,24 @@ int32_t GetCEAExtension(const uint8_t* pDataTable_UB, uint32_t TableSize_UL, uin
 
 // Rewrites the block at BlockOffset_i from the record and recomputes every checksum; on
 // any code other than 0 the image is left exactly as it was.
+//
+// A record decoded from a block and written back unedited gives the block's bytes back, but
+// for these normal forms, the only ones:
+// - the data blocks come out grouped by kind in write order (an override block first, a block
+//   cut by byte 2 last);
+// - a detailed timing whose stereo bits 6..5 are 0 is written with bit 0 clear as well (both
+//   mean no stereo).
+// Revisions 1 and 2 have their timings at byte 4 (byte 2 is 4, or 0 without timings); a block
+// of those revisions whose byte 2 says otherwise is written in that layout.
+// Whatever follows the timings (the tail) keeps its bytes: it follows the timings up when room
+// is freed in front of it, and is pushed along when the data blocks or the timings grow; where
+// it would read as one more timing, zeros stand in front of it. Its room, those zeros and
+// whole 18-byte descriptors where the tail starts as one, count in GetCEAEmptySpace, so that
+// every growth the empty space allows is written and every removal is.
 uint8_t SetCEAExtension(uint8_t* pDataTable_UB, const _CEAEXTENSION* pCEAExtension_X, uint32_t TableSize_UL);
 
-// Bytes the block can still take, 0..123.
+// Bytes the block can still take, 0..123: any growth of the data blocks or the timings up to
+// that many bytes is written. The figure is the same for the record written and read again.
 uint8_t GetCEAEmptySpace(const _CEAEXTENSION* pCEAExtension_X);
 
 // Number of extension blocks that are neither CTA extensions nor block maps.

@@ -50,6 +50,12 @@ struct KindOps {
     (r->*List).push_back(Element);
     return true;
   }
+  static bool Erase(_CEAEXTENSION* r, std::size_t i) {
+    std::vector<T>& list = r->*List;
+    if (i >= list.size()) return false;
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    return true;
+  }
   static bool Same(const _CEAEXTENSION& a, const _CEAEXTENSION& b) {
     const std::vector<T>& x = a.*List;
     const std::vector<T>& y = b.*List;
@@ -64,7 +70,7 @@ template <typename Ops>
 constexpr CEAKindInfo Row(CEAKind Kind, const char* Name, uint8_t Tag, int16_t ExtTag, bool Unrecognised = false) {
   return {Kind,         Name,          Tag,          ExtTag,           Unrecognised,
           &Ops::Count,  &Ops::Clear,   &Ops::DecodeAppend, &Ops::EncodeAt, &Ops::FitsAt,
-          &Ops::EmptySpaceAt, &Ops::AppendDefault, &Ops::Same};
+          &Ops::EmptySpaceAt, &Ops::AppendDefault, &Ops::Erase, &Ops::Same};
 }
 
 using VideoOps = KindOps<_CEAVIDEOBLOCK, &_CEAEXTENSION::pVideoBlock_X, DecodeVideoBlock, EncodeVideoBlock,
@@ -203,4 +209,14 @@ const CEAKindInfo& CEAKindOfDataBlock(uint8_t Header_UB, uint8_t ExtendedTag_UB)
 
 bool AppendCEADefaultElement(_CEAEXTENSION* pCEAExtension_X, CEAKind Kind) {
   return CEAKindRow(Kind).AppendDefault(pCEAExtension_X);
+}
+
+bool RemoveCEAElement(_CEAEXTENSION* pCEAExtension_X, CEAKind Kind, std::size_t i) {
+  if (pCEAExtension_X == nullptr || !CEAKindRow(Kind).Erase(pCEAExtension_X, i)) return false;
+  std::optional<_CEAOVERRUNBLOCK>& Overrun = pCEAExtension_X->Overrun_X;
+  if (Overrun && Overrun->Kind == Kind) {
+    if (Overrun->Index == i) Overrun.reset();
+    else if (Overrun->Index > i) --Overrun->Index;
+  }
+  return true;
 }

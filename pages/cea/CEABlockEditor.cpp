@@ -50,7 +50,8 @@ void CEABlockEditor::RefreshEDIDStructure() {
     _CEAEXTENSION* record = Record();
     if (record == nullptr) return;
     // A block kept at its short read length grows when a field needs its bytes: ask the
-    // free-space rule for them first, and on a refusal leave record and widgets as they were.
+    // free-space rule for them first. On a refusal, the free-space rule's or the writer's, the
+    // record and the widgets are left as they were.
     const _CEAEXTENSION before = *record;
     WriteControls();
     const long growth = DataBlockBytes(*record) - DataBlockBytes(before);
@@ -60,7 +61,11 @@ void CEABlockEditor::RefreshEDIDStructure() {
       ShowNoEmptySpace();
       return;
     }
-    Commit();
+    const uint8_t code = Commit();
+    if (code == kCEAOk || code == kNoRecord) return;
+    if (_CEAEXTENSION* now = Record()) *now = before;
+    RefreshSelectors();
+    RefreshControlsValues();
   });
 }
 

@@ -48,7 +48,8 @@ public:
   // the page runs it before RefreshControlsValues.
   virtual void RefreshSelectors() {}
   // The change handler of every editing widget: nothing while the widgets are filled,
-  // otherwise the widgets are written into the element and the block is rewritten.
+  // otherwise the widgets are written into the element and the block is rewritten; a refused
+  // rewrite puts the record back as it was and refills the widgets.
   void RefreshEDIDStructure();
 
   void DisableEvent() { mEvenDisabled_b = true; }

@@ -16,7 +16,6 @@
 
 #include "CEABlockEditor.h"
 #include "CEABlockPlaceholder.h"
-#include "CEAElementLists.h"
 #include "CEAPageKind.h"
 #include "ExceptionHandler.h"
 #include "FlagGuard.h"
@@ -215,17 +214,24 @@ _CEAEXTENSION* CEAExtension::Record() const {
   return k < records.size() ? &records[k] : nullptr;
 }
 
-uint8_t CEAExtension::Commit(bool cta) {
-  _CEAEXTENSION* record = Record();
-  if (record == nullptr || mMainForm_O->mpTable == nullptr) return CEABlockEditor::kNoRecord;
-  const uint8_t code = SetCEAExtension(mMainForm_O->mpTable, record, mMainForm_O->mTableSize_UL);
-  if (code != kCEAOk) {
-    const QString& prefix = cta ? CEABlockEditor::kCTAErrorPrefix : CEABlockEditor::kCEAErrorPrefix;
-    UserDialogs::show(this, QStringLiteral("Error"), prefix + QString::number(code), QMessageBox::Critical);
-  } else {
-    mMainForm_O->UpdateHexaViewer(mMainForm_O->mTableSize_UL);
-  }
-  return code;
+bool CEAExtension::Write(const _CEAEXTENSION& candidate, bool cta) {
+  if (Record() == nullptr || mMainForm_O->mpTable == nullptr) return false;
+  const uint8_t code = SetCEAExtension(mMainForm_O->mpTable, &candidate, mMainForm_O->mTableSize_UL);
+  if (code == kCEAOk) return true;
+  const QString& prefix = cta ? CEABlockEditor::kCTAErrorPrefix : CEABlockEditor::kCEAErrorPrefix;
+  UserDialogs::show(this, QStringLiteral("Error"), prefix + QString::number(code), QMessageBox::Critical);
+  return false;
+}
+
+void CEAExtension::Adopt(_CEAEXTENSION&& written) {
+  if (_CEAEXTENSION* record = Record()) *record = std::move(written);
+  mMainForm_O->UpdateHexaViewer(mMainForm_O->mTableSize_UL);
+}
+
+bool CEAExtension::Commit(_CEAEXTENSION&& candidate, bool cta) {
+  if (!Write(candidate, cta)) return false;
+  Adopt(std::move(candidate));
+  return true;
 }
 
 void CEAExtension::ShowNoEmptySpace(bool cta) {
@@ -246,18 +252,23 @@ void CEAExtension::ApplyRevisionGroups(uint8_t revision) {
   groupBoxCEADataBlock->setEnabled(revision == 3);
 }
 
+void CEAExtension::FillHeader(const _CEAEXTENSION& record) {
+  const FlagGuard silent(mEvenDisabled_b);
+  ApplyRevisionGroups(record.Revision_UB);
+  checkBoxCEAUnderscan->setChecked(record.Underscan_B != 0);
+  checkBoxCEABasicAudio->setChecked(record.BasicAudio_B != 0);
+  checkBoxCEAY444->setChecked(record.YCbCr444_B != 0);
+  checkBoxCEAY422->setChecked(record.YCbCr422_B != 0);
+  if (record.Revision_UB > 1) numericUpDownNumberNative->setValue(record.NativeDTDNb_UB);
+  buttonRemoveDTDesc->setEnabled(record.DTDNb_UB >= 1);
+}
+
 void CEAExtension::RefreshControlsValue() {
   RunGuarded([this] {
     const FlagGuard silent(mEvenDisabled_b);
     const _CEAEXTENSION* record = Record();
     if (record == nullptr) return;
-    ApplyRevisionGroups(record->Revision_UB);
-    checkBoxCEAUnderscan->setChecked(record->Underscan_B != 0);
-    checkBoxCEABasicAudio->setChecked(record->BasicAudio_B != 0);
-    checkBoxCEAY444->setChecked(record->YCbCr444_B != 0);
-    checkBoxCEAY422->setChecked(record->YCbCr422_B != 0);
-    if (record->Revision_UB > 1) numericUpDownNumberNative->setValue(record->NativeDTDNb_UB);
-    buttonRemoveDTDesc->setEnabled(record->DTDNb_UB >= 1);
+    FillHeader(*record);
 
     {
       const FlagGuard restructuring(mRestructuring_b);
@@ -279,42 +290,50 @@ void CEAExtension::RefreshControlsValue() {
 
 void CEAExtension::RefreshEDIDStructure() {
   if (mEvenDisabled_b) return;
-  RunGuarded([this] {
-    _CEAEXTENSION* record = Record();
-    if (record == nullptr) return;
-    if (radioButtonCEAV1->isChecked()) {
-      record->Revision_UB = 1;
-    } else {
-      record->NativeDTDNb_UB = static_cast<uint8_t>(numericUpDownNumberNative->value());
-      record->Underscan_B = checkBoxCEAUnderscan->isChecked() ? 1 : 0;
-      record->BasicAudio_B = checkBoxCEABasicAudio->isChecked() ? 1 : 0;
-      record->YCbCr444_B = checkBoxCEAY444->isChecked() ? 1 : 0;
-      record->YCbCr422_B = checkBoxCEAY422->isChecked() ? 1 : 0;
-      record->Revision_UB = radioButtonCEAV2->isChecked() ? 2 : 3;
-    }
-    Commit();
-  });
+  RunGuarded([this] { WriteHeader(); });
+}
+
+bool CEAExtension::WriteHeader() {
+  const _CEAEXTENSION* record = Record();
+  if (record == nullptr) return false;
+  _CEAEXTENSION candidate = *record;
+  if (radioButtonCEAV1->isChecked()) {
+    candidate.Revision_UB = 1;
+  } else {
+    candidate.NativeDTDNb_UB = static_cast<uint8_t>(numericUpDownNumberNative->value());
+    candidate.Underscan_B = checkBoxCEAUnderscan->isChecked() ? 1 : 0;
+    candidate.BasicAudio_B = checkBoxCEABasicAudio->isChecked() ? 1 : 0;
+    candidate.YCbCr444_B = checkBoxCEAY444->isChecked() ? 1 : 0;
+    candidate.YCbCr422_B = checkBoxCEAY422->isChecked() ? 1 : 0;
+    candidate.Revision_UB = radioButtonCEAV2->isChecked() ? 2 : 3;
+  }
+  if (Commit(std::move(candidate))) return true;
+  // Refused: the boxes show the record again.
+  if (const _CEAEXTENSION* kept = Record()) FillHeader(*kept);
+  return false;
 }
 
 void CEAExtension::radioButtonCEAV1_Click() {
   if (mEvenDisabled_b) return;
-  RefreshEDIDStructure();
-  RefreshControlsValue();
+  RunGuarded([this] {
+    if (WriteHeader()) RefreshControlsValue();
+  });
 }
 
 void CEAExtension::buttonAddDTDesc_Click() {
   if (mMainForm_O != nullptr && !mMainForm_O->ValidatePendingInput()) return;
-  _CEAEXTENSION* record = Record();
+  const _CEAEXTENSION* record = Record();
   if (record == nullptr) return;
   if (GetCEAEmptySpace(record) < kCEADTDSize || record->DTDNb_UB >= kCEAMaxDTD) {
     ShowNoEmptySpace(false);
     return;
   }
+  _CEAEXTENSION candidate = *record;
+  candidate.DetailedTiming_X[candidate.DTDNb_UB] = NewDetailedTiming();
+  ++candidate.DTDNb_UB;
+  const uint8_t count = candidate.DTDNb_UB;
+  if (!Commit(std::move(candidate))) return;
   buttonRemoveDTDesc->setEnabled(true);
-  record->DetailedTiming_X[record->DTDNb_UB] = NewDetailedTiming();
-  ++record->DTDNb_UB;
-  const uint8_t count = record->DTDNb_UB;
-  Commit();
   if (count == 1) {
     // A tab the user has just added holds its editor at once, in its initial state.
     AddDetailedTimingTab(false);
@@ -328,22 +347,22 @@ void CEAExtension::buttonAddDTDesc_Click() {
 
 void CEAExtension::buttonRemoveDTDesc_Click() {
   if (mMainForm_O != nullptr && !mMainForm_O->ValidatePendingInput()) return;
-  _CEAEXTENSION* record = Record();
+  const _CEAEXTENSION* record = Record();
   if (record == nullptr || record->DTDNb_UB == 0) return;
   const uint8_t last = static_cast<uint8_t>(std::min<int>(record->DTDNb_UB, kCEAMaxDTD) - 1);
+  _CEAEXTENSION candidate = *record;
+  candidate.DetailedTiming_X[last] = NewDetailedTiming();
+  candidate.DTDNb_UB = last;
+  if (!Write(candidate)) return;
   if (last == 0) {
     // The tab goes before the descriptor: nothing its editor holds may be written any more.
     const FlagGuard restructuring(mRestructuring_b);
     for (int i = mpTabControlCEA->count() - 1; i >= 0; --i) {
       if (mpTabControlCEA->widget(i)->objectName() == kDTTabName) RemoveTab(i);
     }
+    buttonRemoveDTDesc->setEnabled(false);
   }
-  record = Record();
-  if (record == nullptr) return;
-  record->DetailedTiming_X[last] = NewDetailedTiming();
-  record->DTDNb_UB = last;
-  if (last == 0) buttonRemoveDTDesc->setEnabled(false);
-  Commit();
+  Adopt(std::move(candidate));
   for (int i = mpTabControlCEA->count() - 1; i >= 0; --i) {
     if (mpTabControlCEA->widget(i)->objectName() == kDTTabName) RefillEditor(i);
   }
@@ -368,13 +387,15 @@ void CEAExtension::AddDataBlock(int row) {
     return;
   }
   const std::size_t n = CEAKindRow(kind.Kind).Count(record);
-  const bool appended = kind.AppendDefault != nullptr ? kind.AppendDefault(record)
-                                                      : AppendCEADefaultElement(record, kind.Kind);
+  _CEAEXTENSION candidate = *record;
+  const bool appended = kind.AppendDefault != nullptr ? kind.AppendDefault(&candidate)
+                                                      : AppendCEADefaultElement(&candidate, kind.Kind);
   if (!appended) {
     ShowNoEmptySpace(kind.CTAWording_b);
     return;
   }
-  Commit(kind.CTAWording_b);
+  // Refused: no element and no tab.
+  if (!Commit(std::move(candidate), kind.CTAWording_b)) return;
   // A tab the user has just added holds its editor at once, in its initial state.
   AddBlockTab(kind, static_cast<int>(n), false);
   BuildEditor(mpTabControlCEA->count() - 1);
@@ -390,9 +411,13 @@ void CEAExtension::RemoveDataBlock(const CEAPageKind& kind, int i) {
     const CEAPageKind* tabKind = CEAPageKindOfTab(mpTabControlCEA->widget(t)->objectName());
     return tabKind != nullptr && QLatin1String(tabKind->TabPrefix) == prefix;
   };
+  _CEAEXTENSION candidate = *record;
+  if (!RemoveCEAElement(&candidate, kind.Kind, static_cast<std::size_t>(i))) return;
+  // Refused: the element and its tab stay.
+  if (!Write(candidate, kind.CTAWording_b)) return;
   {
-    // The element's tab goes first, so that nothing its editor holds reaches the element
-    // that takes its index.
+    // The element's tab goes before the element, so that nothing its editor holds reaches the
+    // element that takes its index.
     const FlagGuard restructuring(mRestructuring_b);
     for (int t = 0, seen = 0; t < mpTabControlCEA->count(); ++t) {
       if (!isKindTab(t)) continue;
@@ -402,9 +427,7 @@ void CEAExtension::RemoveDataBlock(const CEAPageKind& kind, int i) {
       }
     }
   }
-  _CEAEXTENSION* now = Record();
-  if (now == nullptr || !RemoveCEAElement(*now, kind.Kind, static_cast<std::size_t>(i))) return;
-  Commit(kind.CTAWording_b);
+  Adopt(std::move(candidate));
 
   {
     // The kind's later tabs take the next lower index; an editor already built is replaced

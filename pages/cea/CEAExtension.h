@@ -69,8 +69,17 @@ public:
 
 private:
   _CEAEXTENSION* Record() const;
-  // The one road of every change; `cta` gives the DisplayID wording.
-  uint8_t Commit(bool cta = false);
+  // The one road of every change: a command changes a copy of the record and writes it. Only
+  // a copy the writer takes becomes the record, so that a refused write (its message shown,
+  // `cta` giving the DisplayID wording) leaves the record, the image and the tabs as they were.
+  bool Write(const _CEAEXTENSION& candidate, bool cta = false);
+  // The written copy becomes the record, and the hex view follows.
+  void Adopt(_CEAEXTENSION&& written);
+  // Write, then Adopt; false when refused.
+  bool Commit(_CEAEXTENSION&& candidate, bool cta = false);
+  // The header fields from the widgets, committed; a refusal shows the record's again.
+  bool WriteHeader();
+  void FillHeader(const _CEAEXTENSION& record);
   void ShowNoEmptySpace(bool cta);
   void BuildControls();
   void SetToolTips();

@@ -3,6 +3,7 @@
 // below), and read the same in edid-decode as the original.
 #include "cea/codec/cea_extension.h"
 #include "common/corpus.h"
+#include "edid/edid_file.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -182,17 +184,18 @@ TEST(CEACorpus, EveryByteKeptThroughARewrite) {
         Bytes Image = Original;
         const uint8_t Code = SetCEAExtension(Image.data(), &Record, Size);
         const uint8_t* In = Original.data() + Record.BlockOffset_i;
-        if (Code == kCEABlockFull && LastDataBlockRunsIntoTimings(In)) {
-          // Its data blocks and timings overlap: there is no layout to write them to, so the
-          // block is kept as it was.
-          EXPECT_EQ(Image, Original);
-          ++Hits["refused: a data block runs into the timings"];
-          continue;
-        }
         ASSERT_EQ(Code, kCEAOk);
         ++Blocks;
         const uint8_t* Out = Image.data() + Record.BlockOffset_i;
         EXPECT_EQ(In[3] & ~E.FlagMask, Out[3] & ~E.FlagMask);
+        if (LastDataBlockRunsIntoTimings(In)) {
+          // Read as ending at byte 2 and written back as read: the whole block comes back.
+          for (std::size_t i = 0; i < 127; ++i) {
+            if (i == 3) continue;
+            EXPECT_EQ(In[i], Out[i]) << "byte " << i << " of a block whose last data block runs past byte 2";
+          }
+          ++Hits["kept byte for byte: a data block runs past byte 2"];
+        }
 
         // Data blocks byte for byte; the writer may regroup them by kind, but an override
         // block that was first stays first.
@@ -235,6 +238,68 @@ TEST(CEACorpus, SerialNumberAfterTheTimingsSurvivesAnEdit) {
   const std::string Serial(reinterpret_cast<const char*>(Image.data()) + 128 + 102 + 5, 12);
   EXPECT_EQ(HexText(Bytes(Image.begin() + 128 + 102, Image.begin() + 128 + 107)), "00 00 00 FF 00");
   EXPECT_EQ(Serial, "711NTABAV088");
+}
+
+// Writes Image to a file and reads it back, as Save and Open do.
+Bytes SavedAndReopened(Bytes Image, const std::string& Tag) {
+  const std::filesystem::path Path =
+      std::filesystem::temp_directory_path() / ("kestrune-cea-" + std::to_string(::getpid()) + "-" + Tag + ".bin");
+  if (WriteEDIDFile(Path.string().c_str(), Image.data(), static_cast<uint32_t>(Image.size())) != 0) return {};
+  Bytes Read = kestrune::test::ReadFileBytes(Path);
+  std::filesystem::remove(Path);
+  return Read;
+}
+
+TEST(CEACorpus, RoomFreedInFrontOfATailSurvivesSaveAndReopen) {
+  // Every real block with bytes after its timings: each data block, and the last timing,
+  // removed in the session, saved and opened again, twice over. The room is the same as in the
+  // session, the tail keeps its bytes and does not grow, and an add the room allows is written.
+  int Removals = 0;
+  for (const auto& Path : kestrune::test::CorpusFiles()) {
+    const Bytes Original = kestrune::test::ReadFileBytes(Path);
+    const auto Size = static_cast<uint32_t>(Original.size());
+    for (uint8_t k = 0; k < ExtensionCount(Original); ++k) {
+      const _CEAEXTENSION Loaded = Decoded(Original, k);
+      if (Loaded.Tail_UB.empty() || Loaded.Revision_UB < 1 || Loaded.Revision_UB > 3) continue;
+      std::vector<std::pair<std::string, std::function<bool(_CEAEXTENSION&)>>> Removes;
+      for (const CEAKindInfo& Kind : CEAKinds())
+        for (std::size_t i = 0; i < Kind.Count(&Loaded); ++i)
+          Removes.emplace_back(std::string(Kind.Name) + " " + std::to_string(i),
+                               [&Kind, i](_CEAEXTENSION& r) { return RemoveCEAElement(&r, Kind.Kind, i); });
+      Removes.emplace_back("last timing", [](_CEAEXTENSION& r) {
+        if (r.DTDNb_UB == 0) return false;
+        --r.DTDNb_UB;
+        return true;
+      });
+      for (const auto& [Name, Remove] : Removes) {
+        SCOPED_TRACE(Path.filename().string() + " block at " + std::to_string(Loaded.BlockOffset_i) + ", " + Name);
+        Bytes Image = Original;
+        _CEAEXTENSION Session = Loaded;
+        for (int Cycle = 0; Cycle < 2; ++Cycle) {
+          const uint8_t Before = GetCEAEmptySpace(&Session);
+          if (!Remove(Session)) break;
+          ++Removals;
+          ASSERT_EQ(SetCEAExtension(Image.data(), &Session, Size), kCEAOk);
+          EXPECT_GE(GetCEAEmptySpace(&Session), Before);
+          Image = SavedAndReopened(Image, std::to_string(k));
+          ASSERT_EQ(Image.size(), Original.size());
+          const _CEAEXTENSION Reopened = Decoded(Image, k);
+          EXPECT_EQ(GetCEAEmptySpace(&Reopened), GetCEAEmptySpace(&Session));
+          EXPECT_EQ(HexText(Reopened.Tail_UB), HexText(Loaded.Tail_UB));
+          for (const CEAKindInfo& Kind : CEAKinds()) {
+            _CEAEXTENSION Grown = Reopened;
+            if (Kind.Unrecognised_b || !Kind.AppendDefault(&Grown)) continue;
+            if (Kind.EmptySpace(&Grown, Kind.Count(&Grown) - 1) > GetCEAEmptySpace(&Reopened)) continue;
+            Bytes Added = Image;
+            EXPECT_EQ(SetCEAExtension(Added.data(), &Grown, Size), kCEAOk) << "adding " << Kind.Name;
+          }
+          Session = Reopened;
+        }
+      }
+    }
+  }
+  if (kestrune::test::CorpusFiles().empty()) GTEST_SKIP() << "no corpus folder";
+  EXPECT_GT(Removals, 10);
 }
 
 // ---- edid-decode as an oracle ----

@@ -39,7 +39,7 @@ TEST(CEAExtensionFrame, RewriteTable) {
       {"unrecognised extended tag kept after the known kinds", "02 03 0D 00 E3 79 01 02 E2 00 40 41 10",
        "02 03 0D 00 41 10 E2 00 40 E3 79 01 02"},
       {"tag 7 without extended tag is kept as E0", "02 03 07 00 E0 41 10", "02 03 07 00 41 10 E0"},
-      {"flags and native count; d = 0 becomes 4", "02 03 00 F3", "02 03 04 F3"},
+      {"flags and native count; d = 0 stays 0", "02 03 00 F3", "02 03 00 F3"},
       {"revision 3 with a descriptor", Revision3("41 10") + " " + kDTD, Revision3("41 10") + " " + kDTD},
       // The walk moves past the header's length: payload bytes are never taken for headers.
       {"speaker allocation longer than its layout", "02 03 0C 00 85 01 00 00 41 42 41 10",
@@ -489,27 +489,85 @@ TEST(CEAExtensionFrame, TailTakesItsRoom) {
 
 TEST(CEAExtensionFrame, ATailNeverReadsAsATiming) {
   // Seventeen bytes after three timings, up to byte 126: too short to read as a timing where
-  // they stand. Once a data block is removed they stay at byte 110; growing the data blocks
-  // again to one byte before them would put a clock of 24 00 there, so the empty space stops
-  // two bytes short of it, and every size it promises is written and reads back.
+  // they stand. Once a data block is removed they follow the timings behind two zeros, which
+  // end the timings; the empty space counts those zeros, and every size it promises is written,
+  // reads back the same and keeps the tail's bytes.
   const std::string Tail = "24 85 85 85 85 0E 0F 07 23 24 05 94 13 12 11 1D 1A";
   const std::string Blocks = "1F " + Repeat("5A", 31) + " 08 " + Repeat("5B", 8) + " 0A " + Repeat("5C", 10);
   std::vector<uint8_t> Image = ImageWith({Revision3(Blocks) + " " + Repeat(kDTD, 3) + " " + Tail});
   _CEAEXTENSION Record = Decoded(Image);
   ASSERT_EQ(HexText(Record.Tail_UB), Tail);
-  ASSERT_EQ(Record.TailOffset_UB, 110);
   EXPECT_EQ(GetCEAEmptySpace(&Record), 0);
-  Record.pUnknownBlock_X.erase(Record.pUnknownBlock_X.begin() + 1);
+  ASSERT_TRUE(RemoveCEAElement(&Record, CEAKind::Unknown, 1));
   ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
   ASSERT_EQ(GetCEAEmptySpace(&Record), 7);
-  for (int Grow = 1; Grow <= 7; ++Grow) {
+  for (int Grow = 0; Grow <= 7; ++Grow) {
     SCOPED_TRACE(Grow);
-    ++Record.pUnknownBlock_X[1].Length_UB;
+    if (Grow > 0) ++Record.pUnknownBlock_X[1].Length_UB;
     ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
-    EXPECT_TRUE(Decoded(Image) == Record);
-    EXPECT_EQ(BlockHex(Image, 1, 127).substr(3 * 110), Tail);
+    const _CEAEXTENSION Reopened = Decoded(Image);
+    EXPECT_TRUE(Reopened == Record);
+    EXPECT_EQ(Reopened.DTDNb_UB, 3);
+    EXPECT_EQ(GetCEAEmptySpace(&Reopened), GetCEAEmptySpace(&Record));
+    EXPECT_EQ(BlockHex(Image, 1, static_cast<std::size_t>(120 + Grow)).substr(3 * static_cast<std::size_t>(101 + Grow)),
+              "00 00 " + Tail);
   }
   EXPECT_EQ(GetCEAEmptySpace(&Record), 0);
+}
+
+TEST(CEAExtensionFrame, EveryTimingTheEmptySpaceAllowsIsWritten) {
+  // Timings added one by one while the empty space allows one: each is written in front of the
+  // tail, which keeps its bytes, and the block read again offers the same room. Without a
+  // timing, revisions 1 and 2 read nothing after byte 4, so their tail starts there and needs
+  // zeros in front once a timing comes.
+  struct Case {
+    const char* Name;
+    std::string Block;
+  };
+  const std::string Descriptor = "00 00 00 FC 00 4D 4F 4E 0A 20 20 20 20 20 20 20 20";
+  const Case Cases[] = {
+      {"revision 2 without timings, 103 bytes from byte 4", "02 02 00 00 " + Repeat("77", 103)},
+      {"revision 2 without timings, 104 bytes from byte 4", "02 02 00 00 " + Repeat("77", 104)},
+      {"revision 1 without timings, 105 bytes from byte 4", "02 01 00 00 " + Repeat("77", 105)},
+      {"revision 2 without timings, a zero and 104 bytes", "02 02 00 00 00 " + Repeat("77", 104)},
+      {"revision 2, a descriptor after a timing", "02 02 04 00 " + kDTD + " " + Descriptor},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    std::vector<uint8_t> Image = ImageWith({C.Block});
+    _CEAEXTENSION Record = Decoded(Image);
+    const std::vector<uint8_t> Tail = Record.Tail_UB;
+    ASSERT_FALSE(Tail.empty());
+    while (GetCEAEmptySpace(&Record) >= kCEADTDSize && Record.DTDNb_UB < kCEAMaxDTD) {
+      Record.DetailedTiming_X[Record.DTDNb_UB++] = SomeTiming();
+      ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk) << Record.DTDNb_UB << " timings";
+      const _CEAEXTENSION Reopened = Decoded(Image);
+      EXPECT_EQ(Reopened.DTDNb_UB, Record.DTDNb_UB);
+      ASSERT_GE(Reopened.Tail_UB.size(), Tail.size());
+      EXPECT_TRUE(std::equal(Tail.begin(), Tail.end(), Reopened.Tail_UB.end() - static_cast<std::ptrdiff_t>(Tail.size())));
+      EXPECT_EQ(GetCEAEmptySpace(&Reopened), GetCEAEmptySpace(&Record));
+    }
+  }
+}
+
+TEST(CEAExtensionFrame, ADescriptorAfterTheTimingsKeepsItsWholeEighteenBytes) {
+  // A name descriptor ending at byte 126, its last byte 0: a byte more in front of it would push
+  // that byte onto the checksum, so the block is full; a byte less lets it move up whole.
+  const std::string Descriptor = "00 00 00 FC 00 4D 4F 4E 0A 20 20 20 20 20 20 20 20";
+  std::vector<uint8_t> Image = ImageWith({Revision3("1F " + Repeat("5A", 31) + " 1F " + Repeat("5A", 31) + " 16 " +
+                                                    Repeat("5C", 22)) +
+                                          " " + kDTD + " " + Descriptor});
+  _CEAEXTENSION Record = Decoded(Image);
+  ASSERT_EQ(HexText(Record.Tail_UB), Descriptor);
+  EXPECT_EQ(GetCEAEmptySpace(&Record), 0);
+  const std::vector<uint8_t> Full = Image;
+  ++Record.pUnknownBlock_X[2].Length_UB;
+  EXPECT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEABlockFull);
+  EXPECT_EQ(Image, Full);
+  Record.pUnknownBlock_X[2].Length_UB -= 2;
+  ASSERT_EQ(SetCEAExtension(Image.data(), &Record, 256), kCEAOk);
+  EXPECT_EQ(BlockHex(Image, 1, 126).substr(3 * 108), Descriptor + " 00");
+  EXPECT_EQ(GetCEAEmptySpace(&Record), 1);
 }
 
 TEST(CEAExtensionFrame, ShortBlocksGrowOnlyForWhatIsSet) {

@@ -1,7 +1,7 @@
 // Arbitrary bytes through the whole codec: the load road's checks and repairs, every
 // base-block Get and Set, and for every CTA block a decode, a rewrite and a second decode that
-// must give the same record, then the add of every kind's default element. Any broken
-// property aborts.
+// must give the same record, the add of every kind's default element, and removals, shrinks and
+// a timing "+" made to a session's record across two writes. Any broken property aborts.
 #include "cea/codec/cea_extension.h"
 #include "cea/codec/cea_vendor_blocks.h"
 #include "edid/edid.h"
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -158,7 +159,10 @@ void AddDataBlock(const std::vector<uint8_t>& Image, uint8_t Index, const _CEAEX
   if (Code != kCEAOk) {
     Require(Bytes == Image, "a refused add leaves the image as it was");
     Require(Code == kCEABadRevision || Code == kCEABlockFull, "an add is refused only for its revision or size");
-    Require(Grown.Revision_UB != 3 || GetCEAEmptySpace(&Grown) == 0, "an add the empty space allows is written");
+    const CEAKindInfo& Row = CEAKindRow(Kind);
+    const bool Promised = Code == kCEABlockFull && Append == nullptr &&
+                          GetCEAEmptySpace(&Record) >= Row.EmptySpace(&Grown, Row.Count(&Grown) - 1);
+    Require(!Promised, "an add the empty space allows is written");
     return;
   }
   Require(VerifyChecksum(Bytes.data(), Size) == 0, "every checksum right after an add");
@@ -170,6 +174,91 @@ void AddDataBlock(const std::vector<uint8_t>& Image, uint8_t Index, const _CEAEX
   const std::vector<uint8_t> Written = Bytes;
   Require(SetCEAExtension(Bytes.data(), &Again, Size) == kCEAOk && Bytes == Written,
           "an added element reads back to the bytes written");
+}
+
+// One change of the session's record, as the page or an editor makes it; false when it does not
+// apply to the record.
+struct Change {
+  const char* Name;
+  bool (*Apply)(_CEAEXTENSION&, std::size_t Nth);
+};
+
+// Removes the Nth element counted over every list in write order.
+bool RemoveNth(_CEAEXTENSION& r, std::size_t Nth) {
+  for (const CEAKindInfo& Kind : CEAKinds()) {
+    const std::size_t Count = Kind.Count(&r);
+    if (Nth < Count) return RemoveCEAElement(&r, Kind.Kind, Nth);
+    Nth -= Count;
+  }
+  return false;
+}
+
+// One entry less in the Nth element of a kind whose editor has a "-".
+bool ShrinkNth(_CEAEXTENSION& r, std::size_t Nth) {
+  const auto Less = [&Nth](auto& List, auto Count) {
+    for (auto& Element : List) {
+      if (Nth-- != 0) continue;
+      auto& Field = Count(Element);
+      if (Field == 0) return false;
+      --Field;
+      return true;
+    }
+    return false;
+  };
+  return Less(r.pVideoBlock_X, [](_CEAVIDEOBLOCK& e) -> uint8_t& { return e.SVDNb_UB; }) ||
+         Less(r.pAudioBlock_X, [](_CEAAUDIOBLOCK& e) -> uint8_t& { return e.ShortAudioDescNb_UB; }) ||
+         Less(r.pVendorSpecBlock_X, [](_CEAVENDORSPECBLOCK& e) -> uint8_t& { return e.Length_UB; }) ||
+         Less(r.pUnknownBlock_X, [](_CEAUNKNOWNBLOCK& e) -> uint8_t& { return e.Length_UB; }) ||
+         Less(r.pUnknownExtendedBlock_X, [](_CEAUNKNOWNEXTENDEDBLOCK& e) -> uint8_t& { return e.Length_UB; });
+}
+
+bool RemoveLastTiming(_CEAEXTENSION& r, std::size_t) {
+  if (r.DTDNb_UB == 0 || r.DTDNb_UB > kCEAMaxDTD) return false;
+  --r.DTDNb_UB;
+  return true;
+}
+
+// The page's "+": a timing of 1.00 MHz, when the empty space has its 18 bytes.
+bool AddTiming(_CEAEXTENSION& r, std::size_t) {
+  if (r.DTDNb_UB >= kCEAMaxDTD || GetCEAEmptySpace(&r) < kCEADTDSize) return false;
+  r.DetailedTiming_X[r.DTDNb_UB] = _DETAILEDTIMING{};
+  r.DetailedTiming_X[r.DTDNb_UB].PixelClock_UW = 100;
+  ++r.DTDNb_UB;
+  return true;
+}
+
+const Change kChanges[] = {
+    {"removal of a data block", RemoveNth},
+    {"shrink of a data block", ShrinkNth},
+    {"removal of a timing", RemoveLastTiming},
+    {"timing +", AddTiming},
+};
+
+// The session keeps its record across writes: a change is written (a removal, a shrink and a
+// "+" the empty space allows are never refused), the block read again offers the same room and
+// holds the tail's bytes, and a second change of the same session record is written too.
+void ChangeInSession(const std::vector<uint8_t>& Image, uint8_t Index, const _CEAEXTENSION& Loaded, uint32_t Seed) {
+  const auto Size = static_cast<uint32_t>(Image.size());
+  for (const Change& First : kChanges) {
+    _CEAEXTENSION Session = Loaded;
+    std::vector<uint8_t> Bytes = Image;
+    const Change* Next[] = {&First, &kChanges[Seed % std::size(kChanges)]};
+    for (std::size_t Step = 0; Step < 2; ++Step) {
+      if (!Next[Step]->Apply(Session, (Seed >> (4 * Step)) % 8)) break;
+      Require(SetCEAExtension(Bytes.data(), &Session, Size) == kCEAOk, Next[Step]->Name);
+      _CEAEXTENSION Reopened;
+      Require(GetCEAExtension(Bytes.data(), Size, Index, &Reopened) == 1, "the changed block is found");
+      Require(GetCEAEmptySpace(&Reopened) == GetCEAEmptySpace(&Session), "the empty space is the same read again");
+      Require(Reopened.DTDNb_UB == Session.DTDNb_UB, "the timings read again are those written");
+      Require(Reopened.Tail_UB.size() >= Session.Tail_UB.size() &&
+                  std::equal(Session.Tail_UB.begin(), Session.Tail_UB.end(),
+                             Reopened.Tail_UB.end() - static_cast<std::ptrdiff_t>(Session.Tail_UB.size())),
+              "the tail keeps its bytes");
+      const std::vector<uint8_t> Written = Bytes;
+      Require(SetCEAExtension(Bytes.data(), &Reopened, Size) == kCEAOk && Bytes == Written,
+              "the block read again writes back the same bytes");
+    }
+  }
 }
 
 void AddEveryKind(const std::vector<uint8_t>& Image, uint8_t Index, const _CEAEXTENSION& Record) {
@@ -215,10 +304,11 @@ void RoundTripExtension(std::vector<uint8_t>& Image, uint8_t Index) {
     return;
   }
   Require(VerifyChecksum(Image.data(), Size) == 0, "every checksum right after a rewrite");
+  ChangeInSession(Before, Index, First, static_cast<uint32_t>(Before[First.BlockOffset_i + 127]) * 2654435761u >> 16);
   if (First.Revision_UB == 3) {
-    // The empty space counts what is written.
-    const long Written =
-        (Image[First.BlockOffset_i + 2] - 4) + 18L * First.DTDNb_UB + static_cast<long>(First.Tail_UB.size());
+    // The empty space counts what is written (nothing, with byte 2 = 0).
+    const long Written = std::max(Image[First.BlockOffset_i + 2] - 4, 0) + 18L * First.DTDNb_UB +
+                         static_cast<long>(First.Tail_UB.size());
     // A tail that growing data blocks would push where it reads as a timing takes room of its own.
     const long Free = std::max(0L, 123 - Written);
     Require(First.Tail_UB.empty() ? GetCEAEmptySpace(&First) == Free : GetCEAEmptySpace(&First) <= Free,

@@ -113,23 +113,27 @@ private slots:
     QVERIFY(w.dialogs.shown.isEmpty());
   }
 
-  void aRefusedCommitShowsTheCodeAndKeepsTheValue() {
+  void aRefusedCommitShowsTheCodeAndChangesNothing() {
     Window w(TwoExtensions());
     SVDEditor editor(Args(w.form, 0, 0));
     editor.RefreshControlsValues();
     w.form.mpCEAExtensionTable_X[0].Revision_UB = 9;
+    const _CEAEXTENSION record = w.form.mpCEAExtensionTable_X[0];
     const auto image = w.image();
     editor.code->setText(QStringLiteral("01"));
     QCOMPARE(w.dialogs.shown.size(), 1);
     QCOMPARE(w.dialogs.shown[0].caption, QStringLiteral("Error"));
     QCOMPARE(w.dialogs.shown[0].text, QStringLiteral("CEA Extension error: 1"));
     QCOMPARE(w.dialogs.shown[0].icon, QMessageBox::Critical);
+    // Record, image and box are as the edit found them.
     QVERIFY(w.image() == image);
-    QCOMPARE(w.form.mpCEAExtensionTable_X[0].pVideoBlock_X[0].SVD_X[0].VIC_UB, uint8_t{1});
-    // The next good commit writes it.
+    QVERIFY(w.form.mpCEAExtensionTable_X[0] == record);
+    QCOMPARE(w.form.mpCEAExtensionTable_X[0].pVideoBlock_X[0].SVD_X[0].VIC_UB, uint8_t{16});
+    QCOMPARE(editor.code->text(), QStringLiteral("10"));
+    // The next good commit writes its own change only.
     w.form.mpCEAExtensionTable_X[0].Revision_UB = 3;
     editor.native->setChecked(false);
-    QCOMPARE(w.form.mpTable[128 + 5], uint8_t{0x01});
+    QCOMPARE(w.form.mpTable[128 + 5], uint8_t{0x10});
   }
 
   void twoEditorsOfOneExtensionBothStand() {
