@@ -394,7 +394,7 @@ private slots:
     // A refused pending input ends the command before the dialog.
     auto* week = form.findChild<QLineEdit*>(QStringLiteral("textBoxWeek"));
     FocusInto(week);
-    week->setText(QStringLiteral("99"));
+    Typed(week, QStringLiteral("99"));
     dialogs.shown.clear();
     form.LoadEDIDToBrenvoy();
     QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Week must be between 1 and 54")});
