@@ -15,7 +15,7 @@ using namespace CEATest;
 
 namespace {
 
-const QString kRange = QStringLiteral("Video ID Code must be in range of 1 to 127 or in range of 193 to 253");
+const QString kRange = QStringLiteral("Video ID Code must be in range of 1 to 127 or in range of 193 to 219");
 
 // The editor's widgets of slot s (1..4) and of the page selector.
 template <typename T>
@@ -81,9 +81,11 @@ private slots:
         {"VIC 65 has no flag", 2, QStringLiteral("65"), -1, false, {0x42, 0x90, 0x41}, {}},
         {"label chosen", 2, {}, 96, false, {0x42, 0x90, 0x61}, {}},
         {"Other keeps the code", 1, {}, 154, false, {0x42, 0x10, 0x02}, {}},
-        {"reserved code", 2, QStringLiteral("150"), -1, false, {0x42, 0x90, 0x01}, QStringLiteral("Invalid VIC")},
-        {"above the table", 2, QStringLiteral("230"), -1, false, {0x42, 0x90, 0x01}, kRange},
-        {"zero", 2, QStringLiteral("0"), -1, false, {0x42, 0x90, 0x01}, kRange},
+        // A refused code writes nothing: the SVD keeps what the keys before it wrote (15, 23),
+        // or its stored VIC 2, and the box shows it.
+        {"reserved code", 2, QStringLiteral("150"), -1, false, {0x42, 0x90, 0x0F}, QStringLiteral("Invalid VIC")},
+        {"above the table", 2, QStringLiteral("230"), -1, false, {0x42, 0x90, 0x17}, kRange},
+        {"zero", 2, QStringLiteral("0"), -1, false, {0x42, 0x90, 0x02}, kRange},
     };
     for (const Case& c : cases) {
       Window w(ImageWith({0x42, 0x90, 0x02}));
@@ -99,7 +101,8 @@ private slots:
         QVERIFY2(!w.dialogs.shown.isEmpty() && w.dialogs.shown.first().text == c.message, c.name);
         QCOMPARE(w.dialogs.shown.first().caption, QStringLiteral("Error"));
         QCOMPARE(w.dialogs.shown.first().icon, QMessageBox::Warning);
-        QCOMPARE(Code(e, c.slot)->text(), QStringLiteral("1"));
+        QCOMPARE(w.dialogs.shown.size(), 1);
+        QCOMPARE(Code(e, c.slot)->text(), QString::number(int(c.expected.back())));
       }
       QVERIFY(w.checksumsRight());
     }
