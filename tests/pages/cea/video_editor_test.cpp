@@ -108,6 +108,40 @@ private slots:
     }
   }
 
+  // One more digit after a stored code makes one the box refuses: the message, the stored code
+  // back in the box, and no byte of the image changed, also once the box is left.
+  void aRefusedCodeWritesNothing() {
+    const struct {
+      const char* name;
+      Bytes block;
+      const char* tab;
+      QString stored;
+      QString message;
+    } cases[] = {
+        {"video, 230", {0x41, 0x17}, "VideoDataTabPage0", QStringLiteral("23"), kRange},
+        {"video, 160", {0x41, 0x10}, "VideoDataTabPage0", QStringLiteral("16"), QStringLiteral("Invalid VIC")},
+        {"4:2:0, 160", {0xE2, 0x0E, 0x10}, "YCbCr420VideoTabPage0", QStringLiteral("16"), QStringLiteral("Invalid VIC")},
+    };
+    for (const auto& c : cases) {
+      Window w(ImageWith(c.block));
+      CEABlockEditor* e = w.editor(c.tab);
+      QVERIFY2(e != nullptr, c.name);
+      const Bytes before = w.image();
+      QLineEdit* code = Code(e, 1);
+      QCOMPARE(code->text(), c.stored);
+      BringForward(code);
+      ClickInto(code);
+      QTest::keyClick(code, Qt::Key_End);
+      QTest::keyClick(code, Qt::Key_0);
+      QCOMPARE(w.dialogs.texts(), QStringList{c.message});
+      QCOMPARE(code->text(), c.stored);
+      QVERIFY2(w.image() == before, c.name);
+      QTest::keyClick(code, Qt::Key_Tab);
+      QVERIFY2(w.image() == before, c.name);
+      QVERIFY2(!w.form.isModified(), c.name);
+    }
+  }
+
   void storedCodesTheTableDoesNotNameAreShownAndKept() {
     // Bytes 00, 80 (128) and F0 (240) are reserved codes: shown as they are without a message,
     // and written back unchanged by an edit of another descriptor.
