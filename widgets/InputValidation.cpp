@@ -93,7 +93,9 @@ void InputValidation::FocusChanged(QWidget* now) {
   // Focus that went to a menu, a message box or nowhere leaves the pending box as it was.
   if (box == nullptr || !Followed(box) || Dropped(box)) return;
   mPending = box;
-  FollowTyping(TextOf(box));
+  // A number box holds its typed text until it is left; other boxes that are not attached
+  // commit on every change and hold none.
+  if (qobject_cast<QAbstractSpinBox*>(box) != nullptr) FollowTyping(TextOf(box));
 }
 
 void InputValidation::forget(const QWidget* going) {
@@ -108,7 +110,10 @@ void InputValidation::forget(const QWidget* going) {
 
 bool InputValidation::holdsTypedText() const {
   QWidget* box = mPending;
-  return box != nullptr && !Dropped(box) && Touched(TextOf(box));
+  if (box == nullptr || Dropped(box)) return false;
+  QLineEdit* edit = TextOf(box);
+  const bool waits = qobject_cast<QAbstractSpinBox*>(box) != nullptr || mEntries.contains(edit);
+  return waits && Touched(edit);
 }
 
 bool InputValidation::validatePending() {

@@ -60,7 +60,7 @@ public:
   void forget(const QWidget* going);
 
 signals:
-  // The user changed the text of a followed box (typed, pasted, undone).
+  // The user changed the text of a box that holds it until it is checked (typed, pasted, undone).
   void typed();
   // A box's typed text was checked (committed or refused), or the pending box was left
   // untouched: whether text waits uncommitted may have changed.
