@@ -172,8 +172,8 @@ void MainForm::BuildActions() {
   command(newToolStripMenuItem, &MainForm::New);
   command(toolStripButtonOpen, &MainForm::LoadEDID);
   command(openToolStripMenuItem, &MainForm::LoadEDID);
-  connect(toolStripButtonSave, &QAction::triggered, this, [this] { RunCommand([this] { SaveEDID(false); }); });
-  connect(saveToolStripMenuItem, &QAction::triggered, this, [this] { RunCommand([this] { SaveEDID(false); }); });
+  connect(toolStripButtonSave, &QAction::triggered, this, [this] { RunCommand([this] { SaveCommand(); }); });
+  connect(saveToolStripMenuItem, &QAction::triggered, this, [this] { RunCommand([this] { SaveCommand(); }); });
   connect(saveAsToolStripMenuItem, &QAction::triggered, this, [this] { RunCommand([this] { SaveEDID(true); }); });
   command(importToolStripMenuItem, &MainForm::Import);
   command(exportToolStripMenuItem, &MainForm::Export);
@@ -189,6 +189,13 @@ void MainForm::BuildActions() {
   connect(helpToolStripMenuItem1, &QAction::triggered, this, [this] { RunCommand([this] { Help(); }); });
   connect(aboutBrenvoyEDIDToolStripMenuItem, &QAction::triggered, this, [this] { RunCommand([this] { About(); }); });
   command(toolStripButtonCEA, &MainForm::toolStripButtonCEA_Click);
+  // Text typed into a box is a change the user may save at once: Save validates it first.
+  connect(&mValidation, &InputValidation::typed, this, [this] {
+    if (mpTable != nullptr) SetSaveEnabled(true);
+  });
+  connect(&mValidation, &InputValidation::settled, this, [this] {
+    if (mpTable != nullptr) SetSaveEnabled(mModif || mValidation.holdsTypedText());
+  });
   for (QAction* a : {toolStripButtonHexaViewer, hexaViewerToolStripMenuItem}) {
     connect(a, &QAction::toggled, this, [this](bool on) { RunCommand([this, on] { HexaViewer_CheckedChanged(on); }); });
   }

@@ -103,6 +103,8 @@ public:
   void LoadEDID();
   // Save (SaveAs false, with a known file) or Save As.
   SaveOutcome SaveEDID(bool SaveAs);
+  // The Save entries and Ctrl+S: the typed value first, then Save when that leaves changes.
+  void SaveCommand();
   void Import();
   void Export();
   void RegistryLoad();

@@ -113,6 +113,8 @@ void MainForm::ScanQuillarcBoards() {
 }
 
 void MainForm::ReadEDIDFromBrenvoy() {
+  // The read replaces the document: its changes are offered for saving first, as Open does.
+  if (!AskSaveQuestion()) return;
   std::array<BYTE, LoadToBrenvoy::kReadBufferSize> buffer{};
   ULONG size = 0;
   bool read = false;

@@ -150,6 +150,16 @@ MainForm::SaveOutcome MainForm::SaveEDID(bool SaveAs) {
   return SaveOutcome::Written;
 }
 
+void MainForm::SaveCommand() {
+  if (mpTable == nullptr || !ValidatePendingInput()) return;
+  // Save was offered for text that, once checked, changed nothing.
+  if (!mModif) {
+    SetSaveEnabled(false);
+    return;
+  }
+  SaveEDID(false);
+}
+
 void MainForm::MainForm_FormClosing(QCloseEvent* event) {
   // The typed value counts before the question; a refused one keeps the window open.
   if (!ValidatePendingInput()) {

@@ -30,7 +30,22 @@ QWidget* BoxOf(QWidget* widget) {
   return nullptr;
 }
 
+// The text a box holds: its own, or its number box's inner text.
+QLineEdit* TextOf(QWidget* box) {
+  if (box == nullptr) return nullptr;
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(box)) return spin->findChild<QLineEdit*>();
+  return qobject_cast<QLineEdit*>(box);
+}
+
 }  // namespace
+
+bool InputValidation::Touched(const QLineEdit* edit) const {
+  // Qt marks text the user changed since the program last set it; typed back to what it
+  // was, the box holds nothing new.
+  if (edit == nullptr || !edit->isModified()) return false;
+  const auto it = mEntries.constFind(const_cast<QLineEdit*>(edit));
+  return it == mEntries.constEnd() || edit->text() != it->committed;
+}
 
 InputValidation::InputValidation(QObject* parent) : QObject(parent) {
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -39,9 +54,15 @@ InputValidation::InputValidation(QObject* parent) : QObject(parent) {
 }
 
 void InputValidation::attach(QLineEdit* box, Check check, Commit commit) {
-  mEntries.insert(box, Entry{std::move(check), std::move(commit)});
+  mEntries.insert(box, Entry{std::move(check), std::move(commit), box->text()});
   box->installEventFilter(this);
+  // Text the program puts in (a refill, a handler) is the committed value; typed text is not.
+  connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
+    if (box->isModified()) return;
+    if (const auto it = mEntries.find(box); it != mEntries.end()) it->committed = text;
+  });
   connect(box, &QObject::destroyed, this, [this](QObject* gone) { mEntries.remove(gone); });
+  FollowTyping(box);
 }
 
 void InputValidation::attachLeave(QWidget* widget, Commit onLeave) {
@@ -55,6 +76,13 @@ void InputValidation::guardTabBar(QTabBar* bar) {
   bar->installEventFilter(this);
 }
 
+void InputValidation::FollowTyping(QLineEdit* edit) {
+  if (edit == nullptr || mTyping.contains(edit)) return;
+  mTyping.insert(edit);
+  connect(edit, &QLineEdit::textEdited, this, [this] { emit typed(); });
+  connect(edit, &QObject::destroyed, this, [this](QObject* gone) { mTyping.remove(gone); });
+}
+
 bool InputValidation::Followed(const QWidget* widget) const {
   const auto* owner = qobject_cast<const QWidget*>(parent());
   return owner == nullptr || widget->window() == owner->window();
@@ -65,6 +93,9 @@ void InputValidation::FocusChanged(QWidget* now) {
   // Focus that went to a menu, a message box or nowhere leaves the pending box as it was.
   if (box == nullptr || !Followed(box) || Dropped(box)) return;
   mPending = box;
+  // A number box holds its typed text until it is left; other boxes that are not attached
+  // commit on every change and hold none.
+  if (qobject_cast<QAbstractSpinBox*>(box) != nullptr) FollowTyping(TextOf(box));
 }
 
 void InputValidation::forget(const QWidget* going) {
@@ -77,38 +108,67 @@ void InputValidation::forget(const QWidget* going) {
   for (auto it = mLeaves.begin(); it != mLeaves.end();) it = inside(it.key()) ? mLeaves.erase(it) : std::next(it);
 }
 
+bool InputValidation::holdsTypedText() const {
+  QWidget* box = mPending;
+  if (box == nullptr || Dropped(box)) return false;
+  QLineEdit* edit = TextOf(box);
+  const bool waits = qobject_cast<QAbstractSpinBox*>(box) != nullptr || mEntries.contains(edit);
+  return waits && Touched(edit);
+}
+
 bool InputValidation::validatePending() {
   // A box has just refused its text and shows its reset text: the command that comes with
   // that leave (a click on a button) ends with it.
   if (mRefusing && mRefused != nullptr && mRefused == mPending && mRefused->text() == mRefusedText) return false;
   QWidget* box = mPending;
   if (box == nullptr || Dropped(box)) return true;
+  bool accepted = true;
   if (auto* spin = qobject_cast<QAbstractSpinBox*>(box)) {
-    // The number box takes its typed text now; its change handler commits it.
-    QPointer<QAbstractSpinBox> guard(spin);
-    spin->interpretText();
-    if (guard == nullptr) return true;
-    if (auto* edit = spin->findChild<QLineEdit*>(); edit != nullptr && mEntries.contains(edit)) return validate(edit);
-    return true;
+    QLineEdit* edit = TextOf(spin);
+    if (Touched(edit)) {
+      // The number box takes its typed text now; its change handler commits it.
+      QPointer<QLineEdit> guard(edit);
+      spin->interpretText();
+      if (guard != nullptr && mEntries.contains(edit)) accepted = Run(edit);
+    }
+  } else if (auto* edit = qobject_cast<QLineEdit*>(box); edit != nullptr && mEntries.contains(edit) && Touched(edit)) {
+    accepted = Run(edit);
   }
-  if (auto* edit = qobject_cast<QLineEdit*>(box); edit != nullptr && mEntries.contains(edit)) return validate(edit);
-  return true;
+  emit settled();
+  return accepted;
 }
 
 bool InputValidation::validate(QLineEdit* box) {
+  const bool accepted = Run(box);
+  emit settled();
+  return accepted;
+}
+
+void InputValidation::Restore(QLineEdit* box) {
+  const auto it = mEntries.constFind(box);
+  if (it == mEntries.constEnd()) return;
+  // setText clears the box's typed mark, so leaving it afterwards commits nothing.
+  box->setText(it->committed);
+}
+
+bool InputValidation::Run(QLineEdit* box) {
   const auto it = mEntries.constFind(box);
   if (it == mEntries.constEnd() || Dropped(box)) return true;
   const Entry entry = *it;  // the commit may rebuild widgets and with them this table
   QPointer<QLineEdit> guard(box);
-  InputCheck verdict = entry.check ? entry.check(box->text()) : InputCheck::accept();
+  const InputCheck verdict = entry.check ? entry.check(box->text()) : InputCheck::accept();
   if (!verdict.message.isEmpty()) {
     mRefusing = true;
     UserDialogs::show(box->window(), verdict.caption, verdict.message, verdict.icon);
     mRefusing = false;
   }
   if (guard == nullptr) return false;
-  if (verdict.newText) box->setText(*verdict.newText);
   if (!verdict.accepted) {
+    Restore(box);
+    if (!verdict.keepFocus) {
+      if (mPending == box) mPending = nullptr;
+      return false;
+    }
     mPending = box;
     mRefused = box;
     mRefusedText = box->text();
@@ -121,7 +181,12 @@ bool InputValidation::validate(QLineEdit* box) {
     });
     return false;
   }
+  if (verdict.newText) box->setText(*verdict.newText);
   if (entry.commit) entry.commit();
+  if (guard == nullptr) return true;
+  // What was committed is what a later refusal puts back; the box holds no typed text now.
+  box->setModified(false);
+  if (const auto after = mEntries.find(box); after != mEntries.end()) after->committed = box->text();
   return true;
 }
 
@@ -153,7 +218,10 @@ bool InputValidation::eventFilter(QObject* watched, QEvent* event) {
       // Runs inside the event loop's dispatch: nothing thrown by a commit may leave here.
       if (auto* box = qobject_cast<QLineEdit*>(watched); box != nullptr && mEntries.contains(box)) {
         RunGuarded([this, box] {
-          if (validate(box) && mPending == box) mPending = nullptr;
+          // A box passed through without typing is left as it was read.
+          const bool accepted = !Touched(box) || Run(box);
+          if (accepted && mPending == box) mPending = nullptr;
+          emit settled();
         });
       } else if (const auto leave = mLeaves.constFind(watched); leave != mLeaves.constEnd()) {
         RunGuarded(*leave);

@@ -59,7 +59,9 @@ void installUpperCase(QLineEdit* box) {
     const QString upper = text.toUpper();
     if (upper == text) return;
     const int cursor = box->cursorPosition();
-    box->setText(upper);
+    // Replaced as an edit, not set: the box still holds text the user typed.
+    box->selectAll();
+    box->insert(upper);
     box->setCursorPosition(qMin(cursor, int(upper.size())));
   });
 }

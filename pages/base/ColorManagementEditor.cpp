@@ -47,8 +47,7 @@ ColorManagementEditor::ColorManagementEditor(InputValidation& validation, const 
 
 InputCheck ColorManagementEditor::ColorManag_Validating(const QString& text) {
   if (NumberText::readU16(text)) return InputCheck::accept();
-  return InputCheck::refuse(QStringLiteral("Polynomial Coefficients must be in the range of 0 to 65535"),
-                            QStringLiteral("0"));
+  return InputCheck::refuse(QStringLiteral("Polynomial Coefficients must be in the range of 0 to 65535"));
 }
 
 void ColorManagementEditor::showDescriptor(const _DISPLAYDESCRIPTOR& d) {

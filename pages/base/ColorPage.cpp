@@ -119,8 +119,7 @@ void ColorPage::refreshFromImage() {
 InputCheck ColorPage::Chromaticity_Validating(const QString& text) {
   const auto value = NumberText::readF64(text);
   if (value && *value >= 0.0 && *value <= 0.999) return InputCheck::accept();
-  return InputCheck::refuse(QStringLiteral("Display x, y Chromaticity must be in the range of 0.000 to 0.999"),
-                            QStringLiteral("0.000"));
+  return InputCheck::refuse(QStringLiteral("Display x, y Chromaticity must be in the range of 0.000 to 0.999"));
 }
 
 void ColorPage::Chromaticity_Validated() {

@@ -62,7 +62,7 @@ ColorPointEditor::ColorPointEditor(InputValidation& validation, const SharedTool
     auto* grid = PageLayout::Bare(new QGridLayout(point.panel));
     point.index = makeBox(QString::fromLatin1(names.index), QStringLiteral("0"), 3, true,
                           QStringLiteral("White Point Index Number"),
-                          [p](const QString& text) { return CPIndex_Validating(p, text); });
+                          &ColorPointEditor::CPIndex_Validating);
     point.x = makeBox(QString::fromLatin1(names.x), QStringLiteral("0.000"), 0, false, QStringLiteral("White Point x "),
                       &ColorPage::Chromaticity_Validating);
     point.y = makeBox(QString::fromLatin1(names.y), QStringLiteral("0.000"), 0, false, QStringLiteral("White Point y "),
@@ -85,10 +85,10 @@ ColorPointEditor::ColorPointEditor(InputValidation& validation, const SharedTool
   layout->addStretch(1);
 }
 
-InputCheck ColorPointEditor::CPIndex_Validating(int point, const QString& text) {
+// 0 is taken: it clears the point at the commit.
+InputCheck ColorPointEditor::CPIndex_Validating(const QString& text) {
   if (NumberText::readU8(text)) return InputCheck::accept();
-  return InputCheck::refuse(QStringLiteral("White Point Index must be in the range of 1 to 255"),
-                            point == 0 ? QStringLiteral("1") : QStringLiteral("2"));
+  return InputCheck::refuse(QStringLiteral("White Point Index must be in the range of 0 to 255"));
 }
 
 QString ColorPointEditor::GammaText(uint8_t Gamma_UB) {

@@ -15,7 +15,7 @@ public:
   void showDescriptor(const _DISPLAYDESCRIPTOR& descriptor) override;
   void collect(_DISPLAYDESCRIPTOR& descriptor) override;
 
-  static InputCheck CPIndex_Validating(int point, const QString& text);
+  static InputCheck CPIndex_Validating(const QString& text);
   // The gamma shown for a stored byte ("Not Defined" for 0xFF) and the byte a text stands for.
   static QString GammaText(uint8_t Gamma_UB);
   static uint8_t GammaByte(const QString& text, uint8_t stored);

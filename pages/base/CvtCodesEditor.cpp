@@ -111,8 +111,7 @@ InputCheck CvtCodesEditor::VActLine_Validating(const QString& text) {
   const auto lines = NumberText::readU16(text);
   if (lines && *lines >= 2 && *lines <= 8192 && *lines % 2 == 0) return InputCheck::accept();
   return InputCheck::refuse(
-      QStringLiteral("Vertical Active Line must be in the range of 2 to 8192 in increments of 2 lines"),
-      QStringLiteral("2"));
+      QStringLiteral("Vertical Active Line must be in the range of 2 to 8192 in increments of 2 lines"));
 }
 
 void CvtCodesEditor::showDescriptor(const _DISPLAYDESCRIPTOR& d) {

@@ -198,7 +198,6 @@ DetailedTimingEditor::DetailedTimingEditor(InputValidation& validation, const Sh
 
 InputCheck DetailedTimingEditor::Validate(Field field, const QString& text) {
   const FieldSpec& desc = kFields[field];
-  const QString putBack = field == PxlClk ? QStringLiteral("1.00") : QStringLiteral("0");
   bool accepted = false;
   if (desc.reading == Reading::Clock) {
     const auto mhz = NumberText::readF64(text);
@@ -211,7 +210,7 @@ InputCheck DetailedTimingEditor::Validate(Field field, const QString& text) {
     accepted = v && *v <= desc.max;
   }
   if (accepted) return InputCheck::accept();
-  return InputCheck::refuse(QString::fromLatin1(desc.message), putBack);
+  return InputCheck::refuse(QString::fromLatin1(desc.message));
 }
 
 void DetailedTimingEditor::showTiming(const _DETAILEDTIMING& t) {

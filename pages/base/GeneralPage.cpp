@@ -720,34 +720,34 @@ void GeneralPage::ScreenSize_Validated() {
 }
 
 // ---------------------------------------------------------------- input checks
+// A refused box gets back its last committed value (InputValidation), so no check names a
+// stand-in text; each message names exactly the values its check takes.
 
 InputCheck GeneralPage::textBoxSerialNumber_Validating(const QString& text) {
   if (NumberText::readU32(text)) return InputCheck::accept();
-  return InputCheck::refuse(QStringLiteral("Serial number must be between 0 and 4294967295"), QStringLiteral("0"));
+  return InputCheck::refuse(QStringLiteral("Serial number must be between 0 and 4294967295"));
 }
 
 InputCheck GeneralPage::textBoxYear_Validating(const QString& text) {
   const auto year = NumberText::readI16(text);
   if (year && *year >= 1990 && *year <= 2245) return InputCheck::accept();
-  return InputCheck::refuse(QStringLiteral("Year must be between 1990 and 2245"), QStringLiteral("1990"));
+  return InputCheck::refuse(QStringLiteral("Year must be between 1990 and 2245"));
 }
 
 InputCheck GeneralPage::textBoxWeek_Validating(const QString& text) {
   const auto week = NumberText::readU8(text);
   if (week && *week >= 1 && *week <= 54) return InputCheck::accept();
-  return InputCheck::refuse(QStringLiteral("Week must be between 1 and 54"), QStringLiteral("1"), QStringLiteral("Warning"));
+  return InputCheck::refuse(QStringLiteral("Week must be between 1 and 54"), QStringLiteral("Warning"));
 }
 
 InputCheck GeneralPage::textBoxManuID_Validating(const QString& text) {
   if (text.size() == 3) return InputCheck::accept();
-  return InputCheck::refuse(QStringLiteral("Manufacturer ID must have 3 characters"), QStringLiteral("AAA"),
-                            QStringLiteral("Warning"));
+  return InputCheck::refuse(QStringLiteral("Manufacturer ID must have 3 characters"), QStringLiteral("Warning"));
 }
 
 InputCheck GeneralPage::textBoxProdID_Validating(const QString& text) {
   if (text.size() == 4) return InputCheck::accept();
-  return InputCheck::refuse(QStringLiteral("Product ID must have 4 characters"), QStringLiteral("0000"),
-                            QStringLiteral("Warning"));
+  return InputCheck::refuse(QStringLiteral("Product ID must have 4 characters"), QStringLiteral("Warning"));
 }
 
 InputCheck GeneralPage::Gamma_Validating(const QString& text) {
@@ -756,28 +756,27 @@ InputCheck GeneralPage::Gamma_Validating(const QString& text) {
   const auto gamma = NumberText::readF64(text);
   if (gamma && *gamma == 0.0) return InputCheck::acceptAs(kNotDefined);
   if (gamma && *gamma >= 1.00 && *gamma <= 3.54) return InputCheck::accept();
-  return InputCheck::refuse(QStringLiteral("Gamma must be in the range of 1.00 to 3.54"), QStringLiteral("1.00"));
+  return InputCheck::refuse(QStringLiteral("Gamma must be 0 (Not Defined) or in the range of 1.00 to 3.54"));
 }
 
+// 0 is taken: it says the size is not given.
 InputCheck GeneralPage::textBoxHSize_Validating(const QString& text) {
   if (NumberText::readU8(text)) return InputCheck::accept();
-  return InputCheck::refuse(QStringLiteral("Horizontal Size must be in the range of 1 to 255 cm"), QStringLiteral("1"));
+  return InputCheck::refuse(QStringLiteral("Horizontal Size must be in the range of 0 to 255 cm"));
 }
 
 InputCheck GeneralPage::textBoxVSize_Validating(const QString& text) {
   if (NumberText::readU8(text)) return InputCheck::accept();
-  return InputCheck::refuse(QStringLiteral("Verticalal Size must be in the range of 1 to 255 cm"), QStringLiteral("1"));
+  return InputCheck::refuse(QStringLiteral("Verticalal Size must be in the range of 0 to 255 cm"));
 }
 
 InputCheck GeneralPage::textBoxAspectRatio_Validating(const QString& text, bool landscape) {
   const auto ratio = NumberText::readF64(text);
-  if (!ratio) return InputCheck::refuse(QStringLiteral("Aspect Ratio is not in the range"), QStringLiteral("1.00"));
+  if (!ratio) return InputCheck::refuse(QStringLiteral("Aspect Ratio is not in the range"));
   if (landscape) {
     if (*ratio >= 1.00 && *ratio <= 3.54) return InputCheck::accept();
-    return InputCheck::refuse(QStringLiteral("In Landscape Mode, Aspect Ratio must be in the range of 1.00 to 3.54"),
-                              QStringLiteral("1.00"));
+    return InputCheck::refuse(QStringLiteral("In Landscape Mode, Aspect Ratio must be in the range of 1.00 to 3.54"));
   }
   if (*ratio >= 0.28 && *ratio <= 0.99) return InputCheck::accept();
-  return InputCheck::refuse(QStringLiteral("In Portrait Mode, Aspect Ration must be in the range of 0.28 to 0.99"),
-                            QStringLiteral("0.28"));
+  return InputCheck::refuse(QStringLiteral("In Portrait Mode, Aspect Ration must be in the range of 0.28 to 0.99"));
 }

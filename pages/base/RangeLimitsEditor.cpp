@@ -27,24 +27,20 @@ struct FieldRule {
   bool word;  // read as an unsigned 16-bit number, else as a byte
   uint32_t min, max, step;
   const char* message;
-  const char* putBack;
 };
 
 constexpr FieldRule kFieldRules[] = {
-    {"textBoxMaxPxlClk", true, 0, 2550, 10, "Maximum Pixel Clock must be in the range of 0 to 2550 MHz in 10 MHz steps",
-     "0"},
-    {"textBoxStartFreq", false, 0, 255, 1, "Start Break Frequency must be in the range of 0 to 255 kHz", "0"},
-    {"textBoxC2", false, 0, 255, 1, "C*2 must be in the range of 0 to 255", "0"},
-    {"textBoxM", true, 0, 65535, 1, "M must be in the range of 0 to 65535", "0"},
-    {"textBoxK", false, 0, 255, 1, "K must be in the range of 0 to 255", "0"},
-    {"textBoxJ2", false, 0, 255, 1, "J*2 must be in the range of 0 to 255", "0"},
-    {"textBoxClkPrec", false, 0, 63, 1, "Pixel Clock Precision must be in the range of 0 to 63", "0"},
-    {"textBoxMaxActPxl", true, 0, 8184, 8,
-     "Maximum Active Pixels must be in the range of 0 to 8184 in increments of 8 pixels", "0"},
-    {"textBoxCVTVersion1", false, 1, 15, 1, "Version must be in the range of 1 to 15", "1"},
-    {"textBoxCVTVersion2", false, 0, 15, 1, "Revision must be in the range of 0 to 15", "1"},
-    {"textBoxCVTPrefVResfresh", false, 1, 255, 1, "Preferred Vertical Refresh Rate must be in the range of 1 to 255",
-     "1"},
+    {"textBoxMaxPxlClk", true, 0, 2550, 10, "Maximum Pixel Clock must be in the range of 0 to 2550 MHz in 10 MHz steps"},
+    {"textBoxStartFreq", false, 0, 255, 1, "Start Break Frequency must be in the range of 0 to 255 kHz"},
+    {"textBoxC2", false, 0, 255, 1, "C*2 must be in the range of 0 to 255"},
+    {"textBoxM", true, 0, 65535, 1, "M must be in the range of 0 to 65535"},
+    {"textBoxK", false, 0, 255, 1, "K must be in the range of 0 to 255"},
+    {"textBoxJ2", false, 0, 255, 1, "J*2 must be in the range of 0 to 255"},
+    {"textBoxClkPrec", false, 0, 63, 1, "Pixel Clock Precision must be in the range of 0 to 63"},
+    {"textBoxMaxActPxl", true, 0, 8184, 8, "Maximum Active Pixels must be in the range of 0 to 8184 in increments of 8 pixels"},
+    {"textBoxCVTVersion1", false, 1, 15, 1, "Version must be in the range of 1 to 15"},
+    {"textBoxCVTVersion2", false, 0, 15, 1, "Revision must be in the range of 0 to 15"},
+    {"textBoxCVTPrefVResfresh", false, 1, 255, 1, "Preferred Vertical Refresh Rate must be in the range of 1 to 255"},
 };
 
 struct RateSpec {
@@ -301,13 +297,12 @@ InputCheck RangeLimitsEditor::RateValidating(Rate rate, uint8_t Revision_UB, con
   const QString orderMessage =
       minimum ? QStringLiteral("Minimum %1 Rate must be inferior to Maximum %1 Rate").arg(axis)
               : QStringLiteral("Maximum %1 Rate must be superior to Minimum %1 Rate").arg(axis);
-  const QString putBack = QStringLiteral("0");
   const auto own = NumberText::readU16(text);
   const auto partner = NumberText::readU16(partnerText);
-  if (!own || *own > limit) return InputCheck::refuse(rangeMessage, putBack);
+  if (!own || *own > limit) return InputCheck::refuse(rangeMessage);
   // A partner that does not read leaves no order to test: refused with the box's own range message.
-  if (!partner || (!v14 && *partner > limit)) return InputCheck::refuse(rangeMessage, putBack);
-  if (minimum ? *own > *partner : *own < *partner) return InputCheck::refuse(orderMessage, putBack);
+  if (!partner || (!v14 && *partner > limit)) return InputCheck::refuse(rangeMessage);
+  if (minimum ? *own > *partner : *own < *partner) return InputCheck::refuse(orderMessage);
   return InputCheck::accept();
 }
 
@@ -321,7 +316,7 @@ InputCheck RangeLimitsEditor::FieldValidating(const QString& boxName, const QStr
       value = *v;
     }
     if (value && *value >= rule.min && *value <= rule.max && *value % rule.step == 0) return InputCheck::accept();
-    return InputCheck::refuse(QString::fromLatin1(rule.message), QString::fromLatin1(rule.putBack));
+    return InputCheck::refuse(QString::fromLatin1(rule.message));
   }
   return InputCheck::accept();
 }

@@ -123,15 +123,14 @@ InputCheck StandardTimingWidgets::HActive_Validating(const QString& text) {
   const auto h = NumberText::readU16(text);
   if (h && *h >= 256 && *h <= 2288 && *h % 8 == 0) return InputCheck::accept();
   return InputCheck::refuse(
-      QStringLiteral("H. Active Pixels must be in the range of 256 to 2288 in increments of 8 pixels"),
-      QStringLiteral("256"));
+      QStringLiteral("H. Active Pixels must be in the range of 256 to 2288 in increments of 8 pixels"));
 }
 
 InputCheck StandardTimingWidgets::Refresh_Validating(const QString& text) {
   const QString message = QStringLiteral("Refresh must be in the range of 60 to 123 Hz");
   const auto r = NumberText::readU8(text);
-  // A text that does not read is replaced and committed at once; the focus moves on.
-  if (!r) return InputCheck::replaceAndAccept(message, QStringLiteral("60"));
+  // A text that does not read lets the focus move on; the box keeps its committed rate.
+  if (!r) return InputCheck::refuseAndMoveOn(message);
   if (*r >= 60 && *r <= 123) return InputCheck::accept();
-  return InputCheck::refuse(message, QStringLiteral("60"));
+  return InputCheck::refuse(message);
 }

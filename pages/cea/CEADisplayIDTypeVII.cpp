@@ -176,8 +176,9 @@ void CEADisplayIDTypeVII::tb_DisplayIDVII_TextChanged(QLineEdit* box, uint32_t m
   const std::optional<uint32_t> value = NumberText::readU32(box->text());
   if (!value || *value > max) {
     UserDialogs::show(this, QStringLiteral("Error"), QStringLiteral("Value must be numbers"), QMessageBox::Warning);
-    const FlagGuard silent(mEvenDisabled_b);
-    box->setText(QStringLiteral("0"));
+    // Every other widget commits at once, so the element is what the editor showed before.
+    RefreshControlsValues();
+    return;
   }
   RefreshEDIDStructure();
 }

@@ -218,8 +218,9 @@ void CEADisplayIDTypeX::TextChanged(QLineEdit* box) {
   const uint16_t max = box != tbRefreshRate ? 0xFFFF : rbDescLength6->isChecked() ? 0xFF : 0x3FF;
   if (!value || *value > max) {
     UserDialogs::show(this, QStringLiteral("Error"), QStringLiteral("Value must be numbers"), QMessageBox::Warning);
-    const FlagGuard silent(mEvenDisabled_b);
-    box->setText(QStringLiteral("0"));
+    // Every other widget commits at once, so the element is what the editor showed before.
+    RefreshControlsValues();
+    return;
   }
   RefreshEDIDStructure();
 }

@@ -153,7 +153,11 @@ void CEAExtension::BuildControls() {
           [this] { RunGuarded([this] { buttonRemoveDTDesc_Click(); }); });
   // The native count commits when the user leaves the box (or presses Enter), and before any
   // command works on the document.
-  connect(numericUpDownNumberNative, &QSpinBox::editingFinished, this, [this] { RefreshEDIDStructure(); });
+  // Leaving the box unchanged writes nothing: a rewrite would put the data blocks in write order.
+  connect(numericUpDownNumberNative, &QSpinBox::editingFinished, this, [this] {
+    const _CEAEXTENSION* record = Record();
+    if (record != nullptr && record->NativeDTDNb_UB != numericUpDownNumberNative->value()) RefreshEDIDStructure();
+  });
   if (auto* text = numericUpDownNumberNative->findChild<QLineEdit*>(); text != nullptr && mMainForm_O != nullptr) {
     mMainForm_O->validation().attach(text, {}, [this] { RefreshEDIDStructure(); });
   }

@@ -22,7 +22,8 @@
 
 namespace {
 
-const QString kRangeMessage = QStringLiteral("Video ID Code must be in range of 1 to 127 or in range of 193 to 253");
+// The codes the box takes: every one the label table names.
+const QString kRangeMessage = QStringLiteral("Video ID Code must be in range of 1 to 127 or in range of 193 to 219");
 const QString kInvalidVIC = QStringLiteral("Invalid VIC");
 // VICs 1..64 are the ones whose SVD byte carries the native flag (table positions 0..63).
 constexpr int kLastNativePosition = 63;
@@ -177,29 +178,33 @@ void CEAVideoDescriptors::FillControls() {
   const SVDList list = List();
   if (list.Count_UB == nullptr) return;
   const int n = Count();
-  const int first = kSlots * ShownPage();
-  for (int s = 0; s < kSlots; ++s) {
-    Slot& slot = mSlots[static_cast<std::size_t>(s)];
-    const int i = first + s;
-    const bool used = i < n;
-    slot.Group->setEnabled(s == 0 || used);
-    if (s != 0 && !used) continue;
-    // Without descriptors slot 1 shows the entry "+" would add, not the unused record entry.
-    const _CEASHORTVIDEODESCRIPTOR svd = used ? list.SVD_X[i] : _CEASHORTVIDEODESCRIPTOR{0, 1};
-    slot.Native->setChecked(svd.Native_B != 0);
-    if (used && IsReservedCode(svd.VIC_UB)) {
-      ShowReservedCode(s, svd.VIC_UB);
-      continue;
-    }
-    {
-      // Cleared first so that the code's check and label always run, also for an unchanged text.
-      const QSignalBlocker quiet(slot.Code);
-      slot.Code->clear();
-    }
-    slot.Code->setText(QString::number(svd.VIC_UB));
-    ApplyNativeRule(s);
-  }
+  for (int s = 0; s < kSlots; ++s) FillSlot(s);
   UpdateButtons(n);
+}
+
+void CEAVideoDescriptors::FillSlot(int s) {
+  const SVDList list = List();
+  if (list.Count_UB == nullptr) return;
+  const int n = Count();
+  Slot& slot = mSlots[static_cast<std::size_t>(s)];
+  const int i = kSlots * ShownPage() + s;
+  const bool used = i < n;
+  slot.Group->setEnabled(s == 0 || used);
+  if (s != 0 && !used) return;
+  // Without descriptors slot 1 shows the entry "+" would add, not the unused record entry.
+  const _CEASHORTVIDEODESCRIPTOR svd = used ? list.SVD_X[i] : _CEASHORTVIDEODESCRIPTOR{0, 1};
+  slot.Native->setChecked(svd.Native_B != 0);
+  if (used && IsReservedCode(svd.VIC_UB)) {
+    ShowReservedCode(s, svd.VIC_UB);
+    return;
+  }
+  {
+    // Cleared first so that the code's check and label always run, also for an unchanged text.
+    const QSignalBlocker quiet(slot.Code);
+    slot.Code->clear();
+  }
+  slot.Code->setText(QString::number(svd.VIC_UB));
+  ApplyNativeRule(s);
 }
 
 void CEAVideoDescriptors::WriteControls() {
@@ -223,7 +228,9 @@ void CEAVideoDescriptors::textBoxVIC_TextChanged(int s) {
   const bool reserved = code && *code >= kReservedFirst && *code <= kReservedLast;
   if (!code || *code == 0 || *code >= kFirstUnlisted || reserved) {
     UserDialogs::show(this, QStringLiteral("Error"), reserved ? kInvalidVIC : kRangeMessage, QMessageBox::Warning);
-    slot.Code->setText(QStringLiteral("1"));  // runs this check again, which selects VIC 1
+    // The slot shows its descriptor again and nothing is written: the element keeps its code.
+    const FlagGuard silent(mEvenDisabled_b);
+    FillSlot(s);
     return;
   }
   const int position = VICListPosition(*code);

@@ -69,6 +69,8 @@ private:
   void comboBoxVideoDescNb_SelectedIndexChanged();
   void CaptionSlots();
   void UpdateButtons(int n);
+  // Shows the element's descriptor in one slot of the shown page.
+  void FillSlot(int slot);
   void textBoxVIC_TextChanged(int slot);
   void comboBoxVIC_SelectedIndexChanged(int slot);
   void ApplyNativeRule(int slot);

@@ -127,11 +127,13 @@ void CEAVideoFormatPref::numericUpDownVIC_ValueChanged() {
   if (vic == 0 || reserved) {
     UserDialogs::show(this, QStringLiteral("Error"),
                       reserved ? QStringLiteral("Invalid VIC")
-                               : QStringLiteral("Video ID Code must be in range of 1 to 127 or in range of 193 to 253"),
+                               : QStringLiteral("Video ID Code must be in range of 1 to 127 or in range of 193 to 219"),
                       QMessageBox::Warning);
-    mpVIC->setValue(1);
+    // The box shows the code it held before, which the label still names.
+    mpVIC->setValue(mAcceptedVIC_i);
     return;
   }
+  mAcceptedVIC_i = vic;
   const int position = VICListPosition(vic);
   if (position >= 0 && mpVICLabel->currentIndex() != position) mpVICLabel->setCurrentIndex(position);
 }

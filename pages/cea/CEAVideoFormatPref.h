@@ -49,5 +49,6 @@ private:
   QPushButton* mpDown = nullptr;
   QComboBox* mpVICLabel = nullptr;
   QSpinBox* mpVIC = nullptr;
+  int mAcceptedVIC_i = 1;  // the last code the VIC box took
   QSpinBox* mpDTD = nullptr;
 };

@@ -125,6 +125,13 @@ inline void New(MainForm& form, ScriptedDialogs& dialogs, bool v13,
 
 inline QAction* Action(const MainForm& form, const char* name) { return form.findChild<QAction*>(QLatin1String(name)); }
 
+// Replaces what `box` shows as typing or a paste does: the box then holds text the user
+// changed, which leaving it checks (text put in with setText counts as the program's).
+inline void Typed(QLineEdit* box, const QString& text) {
+  box->selectAll();
+  box->insert(text);
+}
+
 // Marks `box` as the field holding the pending input, as clicking into it would.
 inline void FocusInto(QLineEdit* box) {
   QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);

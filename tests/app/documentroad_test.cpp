@@ -299,7 +299,7 @@ private slots:
     MakeModified(form, dialogs, false);
     auto* week = form.findChild<QLineEdit*>(QStringLiteral("textBoxWeek"));
     FocusInto(week);
-    week->setText(QStringLiteral("99"));
+    Typed(week, QStringLiteral("99"));
     const std::vector<uint8_t> image = Image(form);
     dialogs.answers.push_back(Button::Yes);
     dialogs.fileNames.push_back(WriteFile(mDir, QStringLiteral("never.bin"), BaseBlock(3)));
@@ -464,12 +464,12 @@ private slots:
     auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("tabControlGen"));
     auto* year = form.findChild<QLineEdit*>(QStringLiteral("textBoxYear"));
     FocusInto(year);
-    year->setText(QStringLiteral("1900"));
+    Typed(year, QStringLiteral("1900"));
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
     QCOMPARE(dialogs.texts().last(), QStringLiteral("Year must be between 1990 and 2245"));
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(year->text(), QStringLiteral("1990"));
-    year->setText(QStringLiteral("2002"));
+    Typed(year, QStringLiteral("2002"));
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
     QCOMPARE(tabs->currentIndex(), 2);
     QCOMPARE(form.mpTable[17], uint8_t(12));

@@ -12,7 +12,7 @@ struct CheckRow {
   const char* text;
   bool accepted;
   const char* message;  // empty: no message
-  const char* newText;  // nullptr: the text stays
+  const char* newText;  // nullptr: the text stays (a refused box gets its committed text back)
 };
 
 void RunChecks(const char* name, InputCheck (*check)(const QString&), std::initializer_list<CheckRow> rows,
@@ -99,32 +99,32 @@ private slots:
     RunChecks("serial", &GeneralPage::textBoxSerialNumber_Validating,
               {{"0", true, "", nullptr},
                {"4294967295", true, "", nullptr},
-               {"4294967296", false, "Serial number must be between 0 and 4294967295", "0"},
-               {"", false, "Serial number must be between 0 and 4294967295", "0"}});
+               {"4294967296", false, "Serial number must be between 0 and 4294967295", nullptr},
+               {"", false, "Serial number must be between 0 and 4294967295", nullptr}});
     RunChecks("year", &GeneralPage::textBoxYear_Validating,
               {{"1990", true, "", nullptr},
                {"2245", true, "", nullptr},
-               {"1989", false, "Year must be between 1990 and 2245", "1990"},
-               {"2246", false, "Year must be between 1990 and 2245", "1990"},
-               {"20x1", false, "Year must be between 1990 and 2245", "1990"}});
+               {"1989", false, "Year must be between 1990 and 2245", nullptr},
+               {"2246", false, "Year must be between 1990 and 2245", nullptr},
+               {"20x1", false, "Year must be between 1990 and 2245", nullptr}});
     RunChecks("week", &GeneralPage::textBoxWeek_Validating,
               {{"1", true, "", nullptr},
                {"54", true, "", nullptr},
-               {"0", false, "Week must be between 1 and 54", "1"},
-               {"55", false, "Week must be between 1 and 54", "1"},
-               {"", false, "Week must be between 1 and 54", "1"}},
+               {"0", false, "Week must be between 1 and 54", nullptr},
+               {"55", false, "Week must be between 1 and 54", nullptr},
+               {"", false, "Week must be between 1 and 54", nullptr}},
               "Warning");
     RunChecks("manufacturer", &GeneralPage::textBoxManuID_Validating,
               {{"ABC", true, "", nullptr},
                {"\u00C9@Q", true, "", nullptr},  // the codec refuses it at the commit
-               {"AB", false, "Manufacturer ID must have 3 characters", "AAA"}},
+               {"AB", false, "Manufacturer ID must have 3 characters", nullptr}},
               "Warning");
     RunChecks("product", &GeneralPage::textBoxProdID_Validating,
-              {{"12AB", true, "", nullptr}, {"12A", false, "Product ID must have 4 characters", "0000"}}, "Warning");
+              {{"12AB", true, "", nullptr}, {"12A", false, "Product ID must have 4 characters", nullptr}}, "Warning");
   }
 
   void displayParameterChecks() {
-    const char* gammaMessage = "Gamma must be in the range of 1.00 to 3.54";
+    const char* gammaMessage = "Gamma must be 0 (Not Defined) or in the range of 1.00 to 3.54";
     RunChecks("gamma", &GeneralPage::Gamma_Validating,
               {{"", true, "", "Not Defined"},
                {"0", true, "", "Not Defined"},
@@ -132,15 +132,15 @@ private slots:
                {"Not Defined", true, "", nullptr},
                {"1.00", true, "", nullptr},
                {"3.54", true, "", nullptr},
-               {"0.99", false, gammaMessage, "1.00"},
-               {"3.55", false, gammaMessage, "1.00"},
-               {"2,2", false, gammaMessage, "1.00"}});
+               {"0.99", false, gammaMessage, nullptr},
+               {"3.55", false, gammaMessage, nullptr},
+               {"2,2", false, gammaMessage, nullptr}});
     RunChecks("hsize", &GeneralPage::textBoxHSize_Validating,
               {{"0", true, "", nullptr},
                {"255", true, "", nullptr},
-               {"256", false, "Horizontal Size must be in the range of 1 to 255 cm", "1"}});
+               {"256", false, "Horizontal Size must be in the range of 0 to 255 cm", nullptr}});
     RunChecks("vsize", &GeneralPage::textBoxVSize_Validating,
-              {{"", false, "Verticalal Size must be in the range of 1 to 255 cm", "1"}});
+              {{"", false, "Verticalal Size must be in the range of 0 to 255 cm", nullptr}});
     const auto landscape = [](const QString& t) { return GeneralPage::textBoxAspectRatio_Validating(t, true); };
     const auto portrait = [](const QString& t) { return GeneralPage::textBoxAspectRatio_Validating(t, false); };
     static InputCheck (*inLandscape)(const QString&) = +landscape;
@@ -148,13 +148,13 @@ private slots:
     RunChecks("landscape", inLandscape,
               {{"1.00", true, "", nullptr},
                {"3.54", true, "", nullptr},
-               {"0.99", false, "In Landscape Mode, Aspect Ratio must be in the range of 1.00 to 3.54", "1.00"},
-               {"abc", false, "Aspect Ratio is not in the range", "1.00"}});
+               {"0.99", false, "In Landscape Mode, Aspect Ratio must be in the range of 1.00 to 3.54", nullptr},
+               {"abc", false, "Aspect Ratio is not in the range", nullptr}});
     RunChecks("portrait", inPortrait,
               {{"0.28", true, "", nullptr},
                {"0.99", true, "", nullptr},
-               {"1.00", false, "In Portrait Mode, Aspect Ration must be in the range of 0.28 to 0.99", "0.28"},
-               {"abc", false, "Aspect Ratio is not in the range", "1.00"}});
+               {"1.00", false, "In Portrait Mode, Aspect Ration must be in the range of 0.28 to 0.99", nullptr},
+               {"abc", false, "Aspect Ratio is not in the range", nullptr}});
   }
 
   void hexTextIsWholeBytes() {

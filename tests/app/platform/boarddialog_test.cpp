@@ -321,13 +321,30 @@ private slots:
     QVERIFY(form.validation().validate(year));
     QVERIFY(form.isModified());
 
-    // Cancel: nothing happens.
+    // The read would replace the edits: the save question comes first, as for Open. Cancel
+    // ends the command before the dialog; Yes saves, and the command ends there too.
+    const auto edited = Image(form);
+    for (const Button answer : {Button::Cancel, Button::Yes}) {
+      dialogs.shown.clear();
+      dialogs.answers.push_back(answer);
+      if (answer == Button::Yes) QVERIFY(QFile::remove(form.fileName()));
+      form.ReadEDIDFromBrenvoy();
+      QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Would you like to save changes?")});
+      QCOMPARE(dialogs.shown[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      QCOMPARE(Image(form), edited);
+      QCOMPARE(dialogs.unexpected, 0);  // no board dialog was run
+    }
+    QCOMPARE(ReadFile(form.fileName()), edited);
+    QVERIFY(!form.isModified());
+
+    // The board dialog cancelled: nothing happens.
+    dialogs.shown.clear();
     dialogs.dialogActions.push_back([](QDialog* d) { return qobject_cast<LoadToBrenvoy*>(d)->buttonCancel->click(), 0; });
     form.ReadEDIDFromBrenvoy();
-    QVERIFY(form.isModified());
+    QCOMPARE(Image(form), edited);
     QVERIFY(dialogs.shown.isEmpty());
 
-    // A read never asks the save question; the document has no file afterwards.
+    // A read of an unmodified document asks nothing; the document has no file afterwards.
     dialogs.dialogActions.push_back(PressAction);
     form.ReadEDIDFromBrenvoy();
     QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Successful EDID downloading from Brenvoy Dv Board")});
@@ -394,7 +411,7 @@ private slots:
     // A refused pending input ends the command before the dialog.
     auto* week = form.findChild<QLineEdit*>(QStringLiteral("textBoxWeek"));
     FocusInto(week);
-    week->setText(QStringLiteral("99"));
+    Typed(week, QStringLiteral("99"));
     dialogs.shown.clear();
     form.LoadEDIDToBrenvoy();
     QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Week must be between 1 and 54")});

@@ -30,12 +30,12 @@ T* Find(const MainForm& form, const QString& name) {
   return nullptr;
 }
 
-// Puts `text` into the box and runs the check that leaving the box runs: its commit when accepted.
-// Real keys and focus are the business of the tests that say so (PageWindow::type).
+// Puts `text` into the box as typed and runs the check that leaving the box runs: its commit
+// when accepted. Real keys and focus are the business of the tests that say so (PageWindow::type).
 inline bool Enter(MainForm& form, const QString& name, const QString& text) {
   QLineEdit* edit = Find<QLineEdit>(form, name);
   if (edit == nullptr) return false;
-  edit->setText(text);
+  WindowTest::Typed(edit, text);
   return form.validation().validate(edit);
 }
 

@@ -94,7 +94,8 @@ private slots:
       QCOMPARE(w.dialogs.texts(),
                QStringList{"Display x, y Chromaticity must be in the range of 0.000 to 0.999"});
       QCOMPARE(w.dialogs.shown[0].caption, QString("Format error"));
-      QCOMPARE(w.text(box), QString("0.000"));
+      // The box shows the stored coordinate again, not a stand-in the next leave would write.
+      QCOMPARE(w.text(box), ChromaText::Format(uint16_t(100 + coordinate)));
       QCOMPARE(after, before);
       return;
     }

@@ -158,6 +158,7 @@ private slots:
     QFETCH(QString, message);
     SlotWindow w(kRangeLimits14, uint8_t(revision));
     const auto before = w.image();
+    const QString shown = w.text(box);
     QCOMPARE(w.enter(box, text), message.isEmpty());
     if (message.isEmpty()) {
       QVERIFY(w.dialogs.shown.isEmpty());
@@ -165,7 +166,7 @@ private slots:
     }
     QCOMPARE(w.dialogs.texts(), QStringList{message});
     QCOMPARE(w.dialogs.shown[0].caption, QString("Format error"));
-    QCOMPARE(w.text(box), QString("0"));
+    QCOMPARE(w.text(box), shown);  // the descriptor's rate, not a stand-in
     QCOMPARE(w.image(), before);
   }
 
@@ -173,30 +174,30 @@ private slots:
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
-    QTest::addColumn<QString>("putBack");
-    QTest::newRow("start 255") << "textBoxStartFreq" << "255" << true << "";
-    QTest::newRow("start 256") << "textBoxStartFreq" << "256" << false << "0";
-    QTest::newRow("M 65535") << "textBoxM" << "65535" << true << "";
-    QTest::newRow("M 65536") << "textBoxM" << "65536" << false << "0";
-    QTest::newRow("precision 63") << "textBoxClkPrec" << "63" << true << "";
-    QTest::newRow("precision 64") << "textBoxClkPrec" << "64" << false << "0";
-    QTest::newRow("active 8184") << "textBoxMaxActPxl" << "8184" << true << "";
-    QTest::newRow("active 8192") << "textBoxMaxActPxl" << "8192" << false << "0";
-    QTest::newRow("active 1921") << "textBoxMaxActPxl" << "1921" << false << "0";
-    QTest::newRow("version 0") << "textBoxCVTVersion1" << "0" << false << "1";
-    QTest::newRow("version 15") << "textBoxCVTVersion1" << "15" << true << "";
-    QTest::newRow("revision 16") << "textBoxCVTVersion2" << "16" << false << "1";
-    QTest::newRow("refresh 0") << "textBoxCVTPrefVResfresh" << "0" << false << "1";
-    QTest::newRow("refresh 255") << "textBoxCVTPrefVResfresh" << "255" << true << "";
+    QTest::newRow("start 255") << "textBoxStartFreq" << "255" << true;
+    QTest::newRow("start 256") << "textBoxStartFreq" << "256" << false;
+    QTest::newRow("M 65535") << "textBoxM" << "65535" << true;
+    QTest::newRow("M 65536") << "textBoxM" << "65536" << false;
+    QTest::newRow("precision 63") << "textBoxClkPrec" << "63" << true;
+    QTest::newRow("precision 64") << "textBoxClkPrec" << "64" << false;
+    QTest::newRow("active 8184") << "textBoxMaxActPxl" << "8184" << true;
+    QTest::newRow("active 8192") << "textBoxMaxActPxl" << "8192" << false;
+    QTest::newRow("active 1921") << "textBoxMaxActPxl" << "1921" << false;
+    QTest::newRow("version 0") << "textBoxCVTVersion1" << "0" << false;
+    QTest::newRow("version 15") << "textBoxCVTVersion1" << "15" << true;
+    QTest::newRow("revision 16") << "textBoxCVTVersion2" << "16" << false;
+    QTest::newRow("refresh 0") << "textBoxCVTPrefVResfresh" << "0" << false;
+    QTest::newRow("refresh 255") << "textBoxCVTPrefVResfresh" << "255" << true;
   }
   void fieldChecks() {
     QFETCH(QString, box);
     QFETCH(QString, text);
     QFETCH(bool, accepted);
-    QFETCH(QString, putBack);
     const InputCheck verdict = RangeLimitsEditor::FieldValidating(box, text);
     QCOMPARE(verdict.accepted, accepted);
-    if (!accepted) QCOMPARE(*verdict.newText, putBack);
+    // A refusal names its rule and leaves the box to get its committed text back.
+    QCOMPARE(verdict.message.isEmpty(), accepted);
+    QVERIFY(!verdict.newText.has_value());
   }
 
   void maxClockAndCVT() {
@@ -416,8 +417,8 @@ private slots:
     QVERIFY(w.enter("textBoxCPWhiteX1", w.text("textBoxCPWhiteX1")));
     QCOMPARE(w.image(), before);
     QVERIFY(!w.enter("textBoxCPIndex2", "256"));
-    QCOMPARE(w.dialogs.texts(), QStringList{"White Point Index must be in the range of 1 to 255"});
-    QCOMPARE(w.text("textBoxCPIndex2"), QString("2"));
+    QCOMPARE(w.dialogs.texts(), QStringList{"White Point Index must be in the range of 0 to 255"});
+    QCOMPARE(w.text("textBoxCPIndex2"), QString("0"));  // the second point is not in use
   }
 
   // ---- Standard timings 9 to 14 ----
@@ -437,7 +438,7 @@ private slots:
     QCOMPARE(Bytes(w.slot(2), 9, 10), (std::vector<uint8_t>{0x01, 0x00}));
     QCOMPARE(w.slot(2)[17], uint8_t(0x0A));
     QVERIFY(!w.enter("textBoxHAct9", "2289"));
-    QCOMPARE(w.text("textBoxHAct9"), QString("256"));
+    QCOMPARE(w.text("textBoxHAct9"), QString("1920"));
     // The view switch shows timings 12 to 14.
     w.setChecked("radioButtonSTD1214", true);
     QVERIFY(w.find<QWidget>("panelSTD1214")->isVisibleTo(w.find<QWidget>("groupBoxStandardTimings2")));
@@ -563,7 +564,7 @@ private slots:
   }
 
   // CVT range limits stored with a preferred refresh of 0 can be edited: the 0 is written back
-  // until the user types a refresh, and a typed 0 is refused by the box.
+  // until the user types a refresh; typing the 0 again changes nothing, and a new zero is refused.
   void storedCvtRefreshZeroKept() {
     SlotWindow w(Descriptor(0xFD, {50, 76, 30, 89, 27, 0x04, 0x11, 0, 0xF0, 0x80, 0x08, 0, 0}));
     QCOMPARE(w.text("textBoxCVTPrefVResfresh"), QString("0"));
@@ -573,8 +574,11 @@ private slots:
     QVERIFY(w.dialogs.shown.isEmpty());
     QCOMPARE(ChangedBytes(before, w.image()), (std::set<int>{72 + 6, 72 + 16}));
     QCOMPARE(w.slot(2)[17], uint8_t(0));
-    QVERIFY(!w.type("textBoxCVTPrefVResfresh", "0"));
+    QVERIFY(w.type("textBoxCVTPrefVResfresh", "0"));
+    QCOMPARE(w.slot(2)[17], uint8_t(0));
+    QVERIFY(!w.type("textBoxCVTPrefVResfresh", "00"));
     QCOMPARE(w.dialogs.texts(), QStringList{"Preferred Vertical Refresh Rate must be in the range of 1 to 255"});
+    QCOMPARE(w.text("textBoxCVTPrefVResfresh"), QString("0"));
     QCOMPARE(w.slot(2)[17], uint8_t(0));
     QVERIFY(w.type("textBoxCVTPrefVResfresh", "60"));
     QCOMPARE(w.slot(2)[17], uint8_t(60));

@@ -81,7 +81,7 @@ private slots:
     QCOMPARE(verdict.message, message);
     if (!accepted) {
       QCOMPARE(verdict.caption, QString("Format error"));
-      QCOMPARE(*verdict.newText, field == Field::PxlClk ? QString("1.00") : QString("0"));
+      QVERIFY(!verdict.newText.has_value());  // the box gets its committed text back
     }
   }
 
@@ -148,17 +148,16 @@ private slots:
     QCOMPARE(w.find<QLabel>("labelVClockValue")->text(), v);
   }
 
-  // A refused box keeps nothing: 64 puts "0" back; leaving the box again writes that 0.
+  // A refused box keeps nothing: 64 puts the stored 4 back; committing the box then writes 4 again.
   void refusedFrontPorch() {
     PageWindow w(WithSlot(1, k1080p));
     const auto before = w.image();
     QVERIFY(!w.enter("textBoxVFPorch", "64"));
     QCOMPARE(w.dialogs.texts(), QStringList{"Vertical Front Porch must be in the range of 0 to 63"});
-    QCOMPARE(w.text("textBoxVFPorch"), QString("0"));
+    QCOMPARE(w.text("textBoxVFPorch"), QString("4"));
     QCOMPARE(w.image(), before);
     QVERIFY(w.form.validation().validate(w.box("textBoxVFPorch")));
-    QCOMPARE(w.slot(1)[10] >> 4, 0);
-    QCOMPARE(w.slot(1)[11] >> 2 & 3, 0);
+    QCOMPARE(w.image(), before);
   }
 
   // The sync kind relabels its two options and writes d17 bits 4 and 3.

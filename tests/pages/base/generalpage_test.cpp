@@ -74,10 +74,14 @@ private slots:
     QCOMPARE(VerifyChecksum(v14.mpTable, 128), 0);
   }
 
+  // A refused box shows the image's value again, never a stand-in the next leave would write.
   void refusedTextsNeverReachTheImage() {
     ScriptedDialogs dialogs;
     MainForm form;
-    Load(form, dialogs, BaseBlock(4));
+    // "DEL", product A0B1, serial 305419896, week 12 of 2022, 52 x 29 cm, gamma 2.20.
+    Load(form, dialogs,
+         WithBytes(BaseBlock(4), {{8, 0x10}, {9, 0xAC}, {10, 0xB1}, {11, 0xA0}, {12, 0x78}, {13, 0x56}, {14, 0x34},
+                                  {15, 0x12}, {16, 12}, {17, 32}, {21, 52}, {22, 29}, {23, 0x78}}));
     const std::vector<uint8_t> before = Image(form);
     struct Row {
       const char* box;
@@ -85,14 +89,15 @@ private slots:
       const char* message;
       const char* shownAfter;
     } rows[] = {
-        {"textBoxYear", "2246", "Year must be between 1990 and 2245", "1990"},
-        {"textBoxWeek", "0", "Week must be between 1 and 54", "1"},
-        {"textBoxWeek", "55", "Week must be between 1 and 54", "1"},
-        {"textBoxSerialNumber", "4294967296", "Serial number must be between 0 and 4294967295", "0"},
-        {"textBoxManuID", "AB", "Manufacturer ID must have 3 characters", "AAA"},
-        {"textBoxProdID", "12A", "Product ID must have 4 characters", "0000"},
-        {"textBoxGamma", "3.55", "Gamma must be in the range of 1.00 to 3.54", "1.00"},
-        {"textBoxHSize", "256", "Horizontal Size must be in the range of 1 to 255 cm", "1"},
+        {"textBoxYear", "2246", "Year must be between 1990 and 2245", "2022"},
+        {"textBoxWeek", "0", "Week must be between 1 and 54", "12"},
+        {"textBoxWeek", "55", "Week must be between 1 and 54", "12"},
+        {"textBoxSerialNumber", "4294967296", "Serial number must be between 0 and 4294967295", "305419896"},
+        {"textBoxManuID", "AB", "Manufacturer ID must have 3 characters", "DEL"},
+        {"textBoxProdID", "12A", "Product ID must have 4 characters", "A0B1"},
+        {"textBoxGamma", "3.55", "Gamma must be 0 (Not Defined) or in the range of 1.00 to 3.54", "2.20"},
+        {"textBoxHSize", "256", "Horizontal Size must be in the range of 0 to 255 cm", "52"},
+        {"textBoxVSize", "", "Verticalal Size must be in the range of 0 to 255 cm", "29"},
     };
     for (const Row& row : rows) {
       QVERIFY2(!Enter(form, row.box, QString::fromLatin1(row.text)), row.box);
@@ -186,7 +191,7 @@ private slots:
     QCOMPARE(form.mpTable[22], uint8_t(0xFF));
     QVERIFY(!Enter(form, "textBoxAspectRatio", QStringLiteral("abc")));
     QCOMPARE(dialogs.texts().last(), QStringLiteral("Aspect Ratio is not in the range"));
-    QCOMPARE(Find<QLineEdit>(form, "textBoxAspectRatio")->text(), QStringLiteral("1.00"));
+    QCOMPARE(Find<QLineEdit>(form, "textBoxAspectRatio")->text(), QStringLiteral("0.28"));  // the committed ratio
     QCOMPARE(form.mpTable[22], uint8_t(0xFF));
     Find<QRadioButton>(form, "radioButtonLandscape")->setChecked(true);
     QCOMPARE(form.mpTable[21], uint8_t(0x01));
@@ -315,7 +320,7 @@ private slots:
     QTRY_VERIFY(week->hasFocus());
     QCOMPARE(form.mpTable[16], uint8_t(1));
     const int shown = dialogs.shown.size();
-    week->setText(QStringLiteral("33"));
+    Typed(week, QStringLiteral("33"));
     year->setFocus();
     QTRY_VERIFY(year->hasFocus());
     QCOMPARE(dialogs.shown.size(), shown);

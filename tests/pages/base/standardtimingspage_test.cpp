@@ -29,45 +29,45 @@ private slots:
     QTest::addColumn<bool>("hActive");  // else the refresh check
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
-    QTest::addColumn<QString>("boxAfter");
+    QTest::addColumn<QString>("boxAfter");  // a refused box shows timing 1 as stored: 1920 at 75 Hz
     QTest::newRow("2288") << true << "2288" << true << "2288";
     QTest::newRow("256") << true << "256" << true << "256";
-    QTest::newRow("2289") << true << "2289" << false << "256";
-    QTest::newRow("255") << true << "255" << false << "256";
-    QTest::newRow("1001") << true << "1001" << false << "256";
-    QTest::newRow("2296") << true << "2296" << false << "256";
-    QTest::newRow("fraction") << true << "12.5" << false << "256";
-    QTest::newRow("exponent") << true << "1e3" << false << "256";
-    QTest::newRow("empty H") << true << "" << false << "256";
+    QTest::newRow("2289") << true << "2289" << false << "1920";
+    QTest::newRow("255") << true << "255" << false << "1920";
+    QTest::newRow("1001") << true << "1001" << false << "1920";
+    QTest::newRow("2296") << true << "2296" << false << "1920";
+    QTest::newRow("fraction") << true << "12.5" << false << "1920";
+    QTest::newRow("exponent") << true << "1e3" << false << "1920";
+    QTest::newRow("empty H") << true << "" << false << "1920";
     QTest::newRow("123") << false << "123" << true << "123";
     QTest::newRow("60") << false << "60" << true << "60";
-    QTest::newRow("124") << false << "124" << false << "60";
-    QTest::newRow("59") << false << "59" << false << "60";
-    // Text that does not read: the message, then "60" is taken and the focus moves on.
-    QTest::newRow("empty refresh") << false << "" << true << "60";
-    QTest::newRow("256 Hz") << false << "256" << true << "60";
-    QTest::newRow("fraction Hz") << false << "60.5" << true << "60";
+    QTest::newRow("124") << false << "124" << false << "75";
+    QTest::newRow("59") << false << "59" << false << "75";
+    // Text that does not read: the message, the stored rate back, and the focus moves on.
+    QTest::newRow("empty refresh") << false << "" << false << "75";
+    QTest::newRow("256 Hz") << false << "256" << false << "75";
+    QTest::newRow("fraction Hz") << false << "60.5" << false << "75";
   }
   void checks() {
     QFETCH(bool, hActive);
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QFETCH(QString, boxAfter);
-    PageWindow w(WithTimings({{0xD1, 0xC0}}));
+    PageWindow w(WithTimings({{0xD1, 0xCF}}));
     const QString box = (hActive ? "textBoxHActive" : "textBoxRefresh") + Suffix(1);
     QCOMPARE(w.enter(box, text), accepted);
     QCOMPARE(w.text(box), boxAfter);
-    const bool message = !accepted || boxAfter != text;
+    const bool message = !accepted;
     QCOMPARE(w.dialogs.texts(), message ? QStringList{hActive ? "H. Active Pixels must be in the range of 256 to 2288 in "
                                                                 "increments of 8 pixels"
                                                               : "Refresh must be in the range of 60 to 123 Hz"}
                                         : QStringList{});
     if (message) QCOMPARE(w.dialogs.shown[0].caption, QString("Format error"));
-    // An accepted text is committed into timing 1 (1920 pixels at 60 Hz, 16:9 before).
+    // An accepted text is committed into timing 1 (1920 pixels at 75 Hz, 16:9 before).
     const auto b = w.image();
     if (accepted && hActive) QCOMPARE(int(b[38]), boxAfter.toInt() / 8 - 31);
     if (accepted && !hActive) QCOMPARE(int(b[39]), 0xC0 | (boxAfter.toInt() - 60));
-    if (!accepted) QCOMPARE(int(b[38]) << 8 | b[39], 0xD1C0);
+    if (!accepted) QCOMPARE(int(b[38]) << 8 | b[39], 0xD1CF);
   }
 
   void commitsTheCode_data() {

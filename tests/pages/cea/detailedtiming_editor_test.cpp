@@ -91,24 +91,32 @@ private slots:
     }
   }
 
+  // A refused box shows the descriptor's value again, and leaving it then writes nothing.
   void refusedTextsAreResetAndNotWritten() {
     const struct {
       const char* box;
       QString text;
-      QString reset;
+      QString shown;
     } cases[] = {
-        {"textBoxPxlClk", QStringLiteral("0.015"), QStringLiteral("1.00")},
-        {"textBoxHActPxl", QStringLiteral("5000"), QStringLiteral("0")},
-        {"textBoxVSyncWidth", QStringLiteral("64"), QStringLiteral("0")},
+        {"textBoxPxlClk", QStringLiteral("0.015"), QStringLiteral("148.50")},
+        {"textBoxHActPxl", QStringLiteral("5000"), QStringLiteral("1920")},
+        {"textBoxVSyncWidth", QStringLiteral("64"), QStringLiteral("5")},
     };
     for (const auto& c : cases) {
       Window f(ImageWithTimings({k1080p}));
       QVERIFY(Editor(f) != nullptr);
       const auto before = f.block();
+      QCOMPARE(Box(f, c.box)->text(), c.shown);
       QVERIFY(!Enter(f, c.box, c.text));
       QCOMPARE(f.dialogs.shown.size(), 1);
       QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Format error"));
-      QCOMPARE(Box(f, c.box)->text(), c.reset);
+      QCOMPARE(Box(f, c.box)->text(), c.shown);
+      QCOMPARE(f.block(), before);
+      QCoreApplication::processEvents();  // the refused box takes its focus back
+      QVERIFY(Box(f, c.box)->hasFocus());
+      QTest::keyClick(Box(f, c.box), Qt::Key_Tab);
+      QCoreApplication::processEvents();
+      QCOMPARE(f.dialogs.shown.size(), 1);
       QCOMPARE(f.block(), before);
     }
   }

@@ -122,38 +122,40 @@ private slots:
     if (offset != 11 && widget != QStringLiteral("tb_DisplayIDVII_HFrontPorch")) QCOMPARE(int(blocks[11]), 0x05);
   }
 
-  void refusedTextBecomesZero_data() {
+  // A refused text writes nothing: the box shows what the element holds, which is what the
+  // keys before the refused one wrote (each accepted key commits at once).
+  void refusedTextKeepsTheElement_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("size");
-    QTest::newRow("empty") << "tb_DisplayIDVII_HActivePixels" << "" << 7 << 2;
-    QTest::newRow("letters") << "tb_DisplayIDVII_HActivePixels" << "12a" << 7 << 2;
-    QTest::newRow("beyond 16 bits") << "tb_DisplayIDVII_HActivePixels" << "65536" << 7 << 2;
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("empty") << "tb_DisplayIDVII_HActivePixels" << "" << "1919";
+    QTest::newRow("letters") << "tb_DisplayIDVII_HActivePixels" << "12a" << "12";
+    QTest::newRow("beyond 16 bits") << "tb_DisplayIDVII_HActivePixels" << "65536" << "6553";
     // Values past their bytes are refused, not cut: the clock has 24 bits, a porch 15.
-    QTest::newRow("clock 99999999") << "tb_DisplayIDVII_PixelClock" << "99999999" << 3 << 3;
-    QTest::newRow("clock 16777216") << "tb_DisplayIDVII_PixelClock" << "16777216" << 3 << 3;
-    QTest::newRow("H front porch 40000") << "tb_DisplayIDVII_HFrontPorch" << "40000" << 11 << 2;
-    QTest::newRow("V front porch 32768") << "tb_DisplayIDVII_VFrontPorch" << "32768" << 19 << 2;
+    QTest::newRow("clock 99999999") << "tb_DisplayIDVII_PixelClock" << "99999999" << "9999999";
+    QTest::newRow("clock 16777216") << "tb_DisplayIDVII_PixelClock" << "16777216" << "1677721";
+    QTest::newRow("H front porch 40000") << "tb_DisplayIDVII_HFrontPorch" << "40000" << "4000";
+    QTest::newRow("V front porch 32768") << "tb_DisplayIDVII_VFrontPorch" << "32768" << "3276";
   }
-  void refusedTextBecomesZero() {
+  void refusedTextKeepsTheElement() {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QFETCH(int, offset);
-    QFETCH(int, size);
+    QFETCH(QString, kept);
     Window f(ImageWith(kFHD));
     auto* box = Editor(f)->findChild<QLineEdit*>(name);
     QVERIFY(box != nullptr);
     Type(box, text);
-    QCOMPARE(box->text(), QStringLiteral("0"));
+    QCOMPARE(box->text(), kept);
     QCOMPARE(f.dialogs.shown.size(), 1);
     QCOMPARE(f.dialogs.shown[0].caption, QStringLiteral("Error"));
     QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("Value must be numbers"));
     QCOMPARE(f.dialogs.shown[0].icon, QMessageBox::Warning);
-    // The field's bytes become 0; a front porch keeps its polarity bit.
-    Bytes expected = kFHD;
-    for (int b = offset; b < offset + size; ++b) expected[static_cast<std::size_t>(b)] &= (b == 12 || b == 20) ? 0x80 : 0x00;
-    QCOMPARE(f.dataBlocks(), expected);
+    // The block is what typing the kept value alone writes (a front porch keeps its polarity bit).
+    Window g(ImageWith(kFHD));
+    Type(Editor(g)->findChild<QLineEdit*>(name), kept);
+    QVERIFY(g.dialogs.shown.isEmpty());
+    QCOMPARE(f.dataBlocks(), g.dataBlocks());
+    if (text.isEmpty()) QCOMPARE(f.dataBlocks(), kFHD);
   }
 
   void codesNoWidgetNamesSurviveAnEdit() {

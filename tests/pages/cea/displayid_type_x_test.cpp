@@ -162,26 +162,26 @@ private slots:
     QCOMPARE(f.dataBlocks(), expected);
   }
 
-  void refusedTextBecomesZero() {
+  // A refused text writes nothing: the box shows the stored value again.
+  void refusedTextKeepsTheStoredValue() {
     Window f(ImageWith(kThree));
+    const QString stored = Get<QLineEdit>(f, "tbVActiveLines")->text();
     Type(Get<QLineEdit>(f, "tbVActiveLines"), QStringLiteral("x"));
-    QCOMPARE(Get<QLineEdit>(f, "tbVActiveLines")->text(), QStringLiteral("0"));
+    QCOMPARE(Get<QLineEdit>(f, "tbVActiveLines")->text(), stored);
     QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("Value must be numbers")});
     QCOMPARE(f.dialogs.shown[0].icon, QMessageBox::Warning);
-    Bytes expected = kThree;
-    expected[6] = 0x00;
-    expected[7] = 0x00;
-    QCOMPARE(f.dataBlocks(), expected);
+    QCOMPARE(f.dataBlocks(), kThree);
   }
 
   void aRateCodePastItsBitsIsRefused_data() {
     QTest::addColumn<QByteArray>("block");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("expected");
-    // The rate code has 8 bits in a 6-byte descriptor and 10 in a 7-byte one: beyond is refused.
-    QTest::newRow("599 in 6 bytes") << QByteArray("E8 2A 00 00 00 00 00 00 3B") << "599" << QByteArray("E8 2A 00 00 00 00 00 00 00");
-    QTest::newRow("256 in 6 bytes") << QByteArray("E8 2A 00 00 00 00 00 00 3B") << "256" << QByteArray("E8 2A 00 00 00 00 00 00 00");
-    QTest::newRow("1024 in 7 bytes") << QByteArray("E9 2A 10 00 00 00 00 00 3B 00") << "1024" << QByteArray("E9 2A 10 00 00 00 00 00 00 00");
+    // The rate code has 8 bits in a 6-byte descriptor and 10 in a 7-byte one: beyond is refused,
+    // and the code stays what the keys before the refused one wrote.
+    QTest::newRow("599 in 6 bytes") << QByteArray("E8 2A 00 00 00 00 00 00 3B") << "599" << QByteArray("E8 2A 00 00 00 00 00 00 3B");
+    QTest::newRow("256 in 6 bytes") << QByteArray("E8 2A 00 00 00 00 00 00 3B") << "256" << QByteArray("E8 2A 00 00 00 00 00 00 19");
+    QTest::newRow("1024 in 7 bytes") << QByteArray("E9 2A 10 00 00 00 00 00 3B 00") << "1024" << QByteArray("E9 2A 10 00 00 00 00 00 66 00");
     QTest::newRow("255 in 6 bytes") << QByteArray("E8 2A 00 00 00 00 00 00 3B") << "255" << QByteArray("E8 2A 00 00 00 00 00 00 FF");
     QTest::newRow("1023 in 7 bytes") << QByteArray("E9 2A 10 00 00 00 00 00 3B 00") << "1023" << QByteArray("E9 2A 10 00 00 00 00 00 FF 03");
   }
@@ -194,8 +194,9 @@ private slots:
     Window f(ImageWith(Bytes(in.begin(), in.end())));
     auto* rate = Get<QLineEdit>(f, "tbRefreshRate");
     Type(rate, text);
-    const bool refused = out.at(8) == 0;
-    QCOMPARE(rate->text(), refused ? QStringLiteral("0") : text);
+    const int code = (uchar(out.at(8)) | (out.size() > 9 ? uchar(out.at(9)) << 8 : 0));
+    const bool refused = QString::number(code) != text;
+    QCOMPARE(rate->text(), QString::number(code));
     QCOMPARE(f.dialogs.texts(), refused ? QStringList{QStringLiteral("Value must be numbers")} : QStringList{});
     QCOMPARE(f.dataBlocks(), Bytes(out.begin(), out.end()));
   }

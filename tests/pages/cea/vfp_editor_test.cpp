@@ -82,7 +82,8 @@ private slots:
     QCOMPARE(h.dialogs.shown.size(), 1);
     QCOMPARE(h.dialogs.shown.first().text, QStringLiteral("Invalid VIC"));
     QCOMPARE(h.dialogs.shown.first().caption, QStringLiteral("Error"));
-    QCOMPARE(vic->value(), 1);
+    QCOMPARE(vic->value(), 193);  // the code it held, still named by the label
+    QCOMPARE(label->currentIndex(), 127);
     // "Other" keeps the code and names the entry "Other" until the next refresh.
     vic->setValue(5);
     label->setCurrentIndex(154);

@@ -15,7 +15,7 @@ using namespace CEATest;
 
 namespace {
 
-const QString kRange = QStringLiteral("Video ID Code must be in range of 1 to 127 or in range of 193 to 253");
+const QString kRange = QStringLiteral("Video ID Code must be in range of 1 to 127 or in range of 193 to 219");
 
 // The editor's widgets of slot s (1..4) and of the page selector.
 template <typename T>
@@ -81,9 +81,11 @@ private slots:
         {"VIC 65 has no flag", 2, QStringLiteral("65"), -1, false, {0x42, 0x90, 0x41}, {}},
         {"label chosen", 2, {}, 96, false, {0x42, 0x90, 0x61}, {}},
         {"Other keeps the code", 1, {}, 154, false, {0x42, 0x10, 0x02}, {}},
-        {"reserved code", 2, QStringLiteral("150"), -1, false, {0x42, 0x90, 0x01}, QStringLiteral("Invalid VIC")},
-        {"above the table", 2, QStringLiteral("230"), -1, false, {0x42, 0x90, 0x01}, kRange},
-        {"zero", 2, QStringLiteral("0"), -1, false, {0x42, 0x90, 0x01}, kRange},
+        // A refused code writes nothing: the SVD keeps what the keys before it wrote (15, 23),
+        // or its stored VIC 2, and the box shows it.
+        {"reserved code", 2, QStringLiteral("150"), -1, false, {0x42, 0x90, 0x0F}, QStringLiteral("Invalid VIC")},
+        {"above the table", 2, QStringLiteral("230"), -1, false, {0x42, 0x90, 0x17}, kRange},
+        {"zero", 2, QStringLiteral("0"), -1, false, {0x42, 0x90, 0x02}, kRange},
     };
     for (const Case& c : cases) {
       Window w(ImageWith({0x42, 0x90, 0x02}));
@@ -99,9 +101,44 @@ private slots:
         QVERIFY2(!w.dialogs.shown.isEmpty() && w.dialogs.shown.first().text == c.message, c.name);
         QCOMPARE(w.dialogs.shown.first().caption, QStringLiteral("Error"));
         QCOMPARE(w.dialogs.shown.first().icon, QMessageBox::Warning);
-        QCOMPARE(Code(e, c.slot)->text(), QStringLiteral("1"));
+        QCOMPARE(w.dialogs.shown.size(), 1);
+        QCOMPARE(Code(e, c.slot)->text(), QString::number(int(c.expected.back())));
       }
       QVERIFY(w.checksumsRight());
+    }
+  }
+
+  // One more digit after a stored code makes one the box refuses: the message, the stored code
+  // back in the box, and no byte of the image changed, also once the box is left.
+  void aRefusedCodeWritesNothing() {
+    const struct {
+      const char* name;
+      Bytes block;
+      const char* tab;
+      QString stored;
+      QString message;
+    } cases[] = {
+        {"video, 230", {0x41, 0x17}, "VideoDataTabPage0", QStringLiteral("23"), kRange},
+        {"video, 160", {0x41, 0x10}, "VideoDataTabPage0", QStringLiteral("16"), QStringLiteral("Invalid VIC")},
+        {"4:2:0, 160", {0xE2, 0x0E, 0x10}, "YCbCr420VideoTabPage0", QStringLiteral("16"), QStringLiteral("Invalid VIC")},
+    };
+    for (const auto& c : cases) {
+      Window w(ImageWith(c.block));
+      CEABlockEditor* e = w.editor(c.tab);
+      QVERIFY2(e != nullptr, c.name);
+      const Bytes before = w.image();
+      QLineEdit* code = Code(e, 1);
+      QCOMPARE(code->text(), c.stored);
+      BringForward(code);
+      ClickInto(code);
+      QTest::keyClick(code, Qt::Key_End);
+      QTest::keyClick(code, Qt::Key_0);
+      QCOMPARE(w.dialogs.texts(), QStringList{c.message});
+      QCOMPARE(code->text(), c.stored);
+      QVERIFY2(w.image() == before, c.name);
+      QTest::keyClick(code, Qt::Key_Tab);
+      QVERIFY2(w.image() == before, c.name);
+      QVERIFY2(!w.form.isModified(), c.name);
     }
   }
 
