@@ -241,9 +241,9 @@ TabCloseMarks::TabCloseMarks(QTabWidget* tabs, HasMark hasMark, Close close)
   }();
   (void)factoryInstalled;
 
-  auto* painter = new CloseMarkPainter(this);
+  mPainter = new CloseMarkPainter(this);
   // Under the scroll arrows, which the bar made first: a mark never covers an arrow.
-  for (QToolButton* arrow : mBar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) painter->stackUnder(arrow);
+  for (QToolButton* arrow : mBar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) mPainter->stackUnder(arrow);
   mOverlay = new CloseMarkHolder(this, tabs);
   mOverlay->stackUnder(mBar);
   mBar->installEventFilter(this);
@@ -302,9 +302,7 @@ bool TabCloseMarks::press(const QPoint& pos) {
 }
 
 void TabCloseMarks::FollowBar() {
-  if (auto* painter = mBar->findChild<CloseMarkPainter*>(QString(), Qt::FindDirectChildrenOnly)) {
-    painter->setGeometry(mBar->rect());
-  }
+  if (mPainter != nullptr) mPainter->setGeometry(mBar->rect());
   if (mOverlay != nullptr) {
     mOverlay->setGeometry(mBar->geometry());
     mOverlay->setVisible(!mBar->isHidden());

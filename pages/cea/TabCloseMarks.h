@@ -55,6 +55,7 @@ private:
   QTabWidget* mTabs;
   // The marks live as children of the tab widget and die with it.
   QTabBar* mBar;
+  QPointer<QWidget> mPainter;
   QPointer<QWidget> mOverlay;
   HasMark mHasMark;
   Close mClose;
