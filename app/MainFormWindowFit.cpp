@@ -20,7 +20,9 @@ void MainForm::FitWindowToScreen(bool centre) {
   const bool hex = hexViewOn();
   const QSize least(kWidth, hex ? kHeightHexOn : kHeightHexOff);
   const QSize most(kWidth, hex ? kHeightHexOnMax : kHeightHexOff);
-  const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  // The screen that holds the window's centre: where it was put, or where it starts.
+  const QScreen* on = QGuiApplication::screenAt(geometry().center());
+  if (on == nullptr) on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   const QRect area = on != nullptr ? on->availableGeometry() : QRect();
   // The window system's frame; until it is known, room for a title bar.
   QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
