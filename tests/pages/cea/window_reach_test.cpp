@@ -3,10 +3,12 @@
 // announced by their labels, Tab into a radio group onto its checked button, and the menus'
 // Alt mnemonics.
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -42,8 +44,17 @@ int WhollyShownCount(const QTabBar* bar) {
   return n;
 }
 
+bool InsideComboBox(const QWidget* w) {
+  for (const QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+    if (qobject_cast<const QComboBox*>(p) != nullptr) return true;
+  }
+  return false;
+}
+
+// A box a user types into or picks from: a text, spin or combo box, or a list.
 bool IsBox(const QWidget* w) {
   if (qobject_cast<const QAbstractSpinBox*>(w) != nullptr || qobject_cast<const QComboBox*>(w) != nullptr) return true;
+  if (qobject_cast<const QAbstractItemView*>(w) != nullptr) return !InsideComboBox(w);
   const QWidget* parent = w->parentWidget();
   return qobject_cast<const QLineEdit*>(w) != nullptr && qobject_cast<const QAbstractSpinBox*>(parent) == nullptr &&
          qobject_cast<const QComboBox*>(parent) == nullptr;
@@ -65,6 +76,18 @@ const QLabel* LabelBeside(const QWidget* box) {
     }
   }
   return nearest;
+}
+
+// The shown label right above `box`, its left edge in line with the box's, with nothing else
+// on its line: the caption of a box laid out under it.
+const QLabel* LabelAbove(const QWidget* box) {
+  const QRect b(box->mapTo(box->window(), QPoint(0, 0)), box->size());
+  for (const QLabel* label : box->window()->findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text().trimmed().isEmpty()) continue;
+    const QRect l(label->mapTo(box->window(), QPoint(0, 0)), label->size());
+    if (l.bottom() < b.top() && b.top() - l.bottom() <= 8 && std::abs(l.left() - b.left()) <= 6) return label;
+  }
+  return nullptr;
 }
 
 // The box is announced by the label's words: its name, or a label relation to it.
@@ -294,6 +317,7 @@ private slots:
       for (QWidget* box : content->findChildren<QWidget*>()) {
         if (!box->isVisible() || !IsBox(box)) continue;
         const QLabel* label = LabelBeside(box);
+        if (label == nullptr) label = LabelAbove(box);
         if (label == nullptr) continue;
         ++labelled;
         if (!AnnouncedBy(box, label)) {
@@ -340,6 +364,31 @@ private slots:
     QVERIFY(rebuilds >= 6);
     unnamed.removeDuplicates();
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n"))));
+  }
+
+  // Boxes side by side in one group are told apart by what a reader says for them (the four
+  // parts of a physical address among them). A combo box is announced with its value instead.
+  void boxesOfOneGroupAreToldApart() {
+    CEATest::Window w(WindowWalk::Image());
+    QVERIFY(w.show());
+    QStringList alike;
+    int groups = 0;
+    WindowWalk::Walk(w.form, [&](const QString& name, QWidget* content, QSize) {
+      if (content == nullptr) return;
+      QMap<const QWidget*, QMap<QString, QStringList>> spoken;
+      for (QWidget* box : content->findChildren<QWidget*>()) {
+        if (!IsBox(box) || qobject_cast<QComboBox*>(box) != nullptr || box->focusPolicy() == Qt::NoFocus) continue;
+        spoken[box->parentWidget()][SpokenName(box)] << box->objectName();
+      }
+      groups += static_cast<int>(spoken.size());
+      for (const auto& names : std::as_const(spoken)) {
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+          if (it.value().size() > 1) alike << QStringLiteral("%1: \"%2\" for %3").arg(name, it.key(), it.value().join(", "));
+        }
+      }
+    });
+    QVERIFY(groups > 50);
+    QVERIFY2(alike.isEmpty(), qPrintable(alike.join(QStringLiteral("\n"))));
   }
 
   void tabIntoARadioGroupLandsOnItsCheckedButton() {
