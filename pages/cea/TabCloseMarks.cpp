@@ -30,6 +30,7 @@ public:
 
 protected:
   void paintEvent(QPaintEvent*) override {
+    if (mMarks == nullptr) return;
     const QTabBar* bar = mMarks->tabBar();
     QPainter painter(this);
     painter.setClipRect(mMarks->shownArea());
@@ -45,7 +46,7 @@ protected:
   }
 
 private:
-  TabCloseMarks* mMarks;
+  QPointer<TabCloseMarks> mMarks;
 };
 
 // The screen reader's view of the marks: a group beside the tab bar (the bar's own accessible
@@ -254,7 +255,10 @@ TabCloseMarks::TabCloseMarks(QTabWidget* tabs, HasMark hasMark, Close close)
   const QStyle* platform = mBar->style();
   while (const auto* proxy = qobject_cast<const QProxyStyle*>(platform)) platform = proxy->baseStyle();
   if (QStyle* base = QStyleFactory::create(platform->name())) {
-    auto* style = new CompactTabStyle(base, [this](int index) { return this->hasMark(index); });
+    // The bar may still ask its style while it outlives these marks in its teardown.
+    auto* style = new CompactTabStyle(base, [marks = QPointer<TabCloseMarks>(this)](int index) {
+      return marks != nullptr && marks->hasMark(index);
+    });
     style->setParent(mBar);
     mBar->setStyle(style);
   }
