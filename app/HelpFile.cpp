@@ -1,5 +1,6 @@
 #include "HelpFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -9,7 +10,7 @@
 QString HelpFile::path(const QString& programFolder) { return programFolder + QStringLiteral("/../Doc/Kestrune.chm"); }
 
 QString HelpFile::missingText(const QString& programFolder) {
-  return QStringLiteral("Kestrune.chm could not be found in ") + programFolder + QStringLiteral("..\\Doc\\Kestrune.chm");
+  return QStringLiteral("Kestrune.chm could not be found in ") + QDir::toNativeSeparators(path(programFolder));
 }
 
 void HelpFile::show(QWidget* parent, const QString& programFolder) {

@@ -10,8 +10,7 @@ class HelpFile {
 public:
   // <folder>/../Doc/Kestrune.chm
   static QString path(const QString& programFolder);
-  // The warning when the file is missing; its path part is written the way the original
-  // program wrote it (folder, then "..\Doc\Kestrune.chm").
+  // The warning when the file is missing: the path looked for, with this system's separators.
   static QString missingText(const QString& programFolder);
   // Opens the help file, or shows the warning when it is missing.
   static void show(QWidget* parent, const QString& programFolder);

@@ -67,6 +67,8 @@ HexaEditor::HexaEditor(const uint8_t* pTable_UB, uint32_t TableSize_UL,
 
   richTextBoxHexa = new QTextEdit(this);
   richTextBoxHexa->setObjectName("richTextBoxHexa");
+  // Its captions are "0x" and the column numbers: a reader of the screen needs a name.
+  richTextBoxHexa->setAccessibleName(QStringLiteral("EDID image in hexadecimal"));
   richTextBoxHexa->setFont(font);
   richTextBoxHexa->setAcceptRichText(false);
   richTextBoxHexa->setTabChangesFocus(true);

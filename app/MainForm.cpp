@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
@@ -29,6 +30,7 @@
 #include "HelpFile.h"
 #include "HexPanel.h"
 #include "HexText.h"
+#include "MeasuredTabWidget.h"
 #include "TimingPages.h"
 #include "UserDialogs.h"
 
@@ -41,14 +43,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent), mValidation(this) {
   ScanQuillarcBoards();
 
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  setMinimumSize(kWidth, kHeightHexOff);
-  setMaximumSize(kWidth, kHeightHexOff);
-  resize(kWidth, kHeightHexOff);
-  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
-    QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  FitWindowToScreen(true);
 }
 
 MainForm::~MainForm() {
@@ -284,7 +279,7 @@ void MainForm::BuildCentralArea() {
   mpStartPicture->setPixmap(AppImages::StartPicture());
   top->addWidget(mpStartPicture, 1);
 
-  mpTabControlGen = new QTabWidget(mpTopArea);
+  mpTabControlGen = new MeasuredTabWidget(mpTopArea);
   mpTabControlGen->setObjectName(QStringLiteral("tabControlGen"));
   mpTabControlGen->setUsesScrollButtons(true);
   mpTabControlGen->tabBar()->installEventFilter(this);
@@ -296,7 +291,13 @@ void MainForm::BuildCentralArea() {
   for (int i = 0; i < mPages.size(); ++i) {
     // "&" would mark a mnemonic in a tab caption; "&&" shows it as it is.
     const QString caption = i < 4 ? QString::fromLatin1(kCaptions[i]).replace(QLatin1Char('&'), QStringLiteral("&&")) : QString();
-    mpTabControlGen->addTab(mPages[i], caption);
+    // A page scrolls inside a window that a small screen made smaller than the page.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(mPages[i]->objectName() + QStringLiteral("Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(mPages[i]);
+    mpTabControlGen->addTab(scroll, caption);
   }
   for (QWidget* page : mPages) FormAccess::Apply(page);
   mpTabControlGen->hide();
@@ -378,17 +379,12 @@ void MainForm::HexaViewer_CheckedChanged(bool on) {
     const int topHeight = mpTopArea->height();
     if (isVisible() && topHeight > 0) mpTopArea->setFixedHeight(topHeight);
     mpHexRow->show();
-    setMinimumSize(kWidth, kHeightHexOn);
-    setMaximumSize(kWidth, kHeightHexOnMax);
-    resize(kWidth, kHeightHexOn);
   } else {
     mpHexRow->hide();
     mpTopArea->setMinimumHeight(0);
     mpTopArea->setMaximumHeight(QWIDGETSIZE_MAX);
-    setMinimumSize(kWidth, kHeightHexOff);
-    setMaximumSize(kWidth, kHeightHexOff);
-    resize(kWidth, kHeightHexOff);
   }
+  FitWindowToScreen(false);
 }
 
 void MainForm::Help() { HelpFile::show(this, QCoreApplication::applicationDirPath()); }

@@ -146,8 +146,14 @@ public:
   static constexpr int kHeightHexOn = 629;
   static constexpr int kHeightHexOnMax = 782;
 
+  // The window's size for the hex view's state: the fixed sizes above where the screen's
+  // available area has room for them; on a smaller screen the window takes that area, may be
+  // resized, and its pages scroll. The window is kept on the screen (centred with `centre`).
+  void FitWindowToScreen(bool centre);
+
 protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -197,6 +203,8 @@ private:
   bool mQuillarcRxDVIPresent = false;
   QuillarcDll Quillarc;
   InputValidation mValidation;
+  // The first show fits the window to the screen it appears on.
+  bool mShownOnce = false;
   // True while extension tabs are added and removed: the page shown is built afterwards.
   bool mRestructuringExtensions = false;
 

@@ -79,7 +79,7 @@ QWidget* CEATab(const QTabWidget* tabs, int k) {
 
 }  // namespace
 
-// No trailing blanks: the tab bar itself keeps the close mark's room (TabCloseMarks::reserveRoom).
+// No trailing blanks: the tab bar's style keeps the close mark's room (TabCloseMarks).
 QString MainForm::CEATabCaption(int k, bool) { return QStringLiteral("CTA Extension ") + QString::number(k + 1); }
 
 CEAExtension* MainForm::ceaExtensionPage(int k) const {
@@ -111,7 +111,7 @@ void MainForm::AddCEAExtensionPage(int k) {
   tab->setObjectName(kCEATabPage + QString::number(k));
   auto* layout = new QVBoxLayout(tab);
   layout->setContentsMargins(0, 0, 0, 0);
-  TabCloseMarks::reserveRoom(mpTabControlGen->tabBar(), mpTabControlGen->addTab(tab, CEATabCaption(k, k + 1 > 10)));
+  mpTabControlGen->addTab(tab, CEATabCaption(k, k + 1 > 10));
 }
 
 CEAExtension* MainForm::BuildCEAExtensionPage(QWidget* tab) {

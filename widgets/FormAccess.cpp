@@ -1,6 +1,7 @@
 #include "FormAccess.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -20,10 +21,20 @@
 
 namespace {
 
+// A list of its own (not the one a combo box pops up).
+bool IsList(const QWidget* w) {
+  if (qobject_cast<const QAbstractItemView*>(w) == nullptr) return false;
+  for (const QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+    if (qobject_cast<const QComboBox*>(p) != nullptr) return false;
+  }
+  return true;
+}
+
 // A box a label can introduce: a text box (not the one inside a spin or combo box), a spin
-// box or a combo box.
+// box, a combo box or a list.
 bool IsBox(const QWidget* w) {
   if (qobject_cast<const QAbstractSpinBox*>(w) != nullptr || qobject_cast<const QComboBox*>(w) != nullptr) return true;
+  if (IsList(w)) return true;
   if (qobject_cast<const QLineEdit*>(w) == nullptr) return false;
   const QWidget* parent = w->parentWidget();
   return parent == nullptr ||
@@ -63,6 +74,19 @@ void PairIn(QLayout* layout) {
           if (item != nullptr && item != here) next = item;
         }
         Pair(here, next);
+      }
+    }
+    // A label alone on its row introduces the box right below it.
+    for (int row = 0; row + 1 < grid->rowCount(); ++row) {
+      for (int column = 0; column < grid->columnCount(); ++column) {
+        QLayoutItem* here = grid->itemAtPosition(row, column);
+        if (here == nullptr || qobject_cast<QLabel*>(here->widget()) == nullptr) continue;
+        bool alone = true;
+        for (int c = 0; c < grid->columnCount() && alone; ++c) {
+          const QLayoutItem* other = grid->itemAtPosition(row, c);
+          alone = other == nullptr || other == here;
+        }
+        if (alone) Pair(here, grid->itemAtPosition(row + 1, column));
       }
     }
   } else if (auto* form = qobject_cast<QFormLayout*>(layout)) {
@@ -192,6 +216,13 @@ void FormAccess::NameUncaptionedBoxes(QWidget* root) {
   QSet<const QWidget*> captioned;
   for (const QLabel* label : root->findChildren<QLabel*>()) {
     if (label->buddy() != nullptr && !CaptionOf(label).isEmpty()) captioned.insert(label->buddy());
+  }
+  for (const QLabel* label : root->findChildren<QLabel*>()) {
+    // A screen reader names a list by its own name alone, never by the label that introduces it.
+    QWidget* list = label->buddy();
+    if (list != nullptr && IsList(list) && list->accessibleName().isEmpty() && !CaptionOf(label).isEmpty()) {
+      list->setAccessibleName(CaptionOf(label));
+    }
   }
   for (QWidget* box : root->findChildren<QWidget*>()) {
     if (!IsBox(box) || box->focusPolicy() == Qt::NoFocus || !box->accessibleName().isEmpty()) continue;

@@ -20,6 +20,7 @@
 #include "ExceptionHandler.h"
 #include "FlagGuard.h"
 #include "FormAccess.h"
+#include "MeasuredTabWidget.h"
 #include "Document.h"
 #include "TabCloseMarks.h"
 #include "UserDialogs.h"
@@ -189,7 +190,7 @@ void CEAExtension::BuildControls() {
   leftColumn->setFixedWidth(270);
   layout->addWidget(leftColumn);
 
-  mpTabControlCEA = new QTabWidget(this);
+  mpTabControlCEA = new MeasuredTabWidget(this);
   mpTabControlCEA->setObjectName(QStringLiteral("tabControlCEA"));
   mpTabControlCEA->setUsesScrollButtons(true);
   layout->addWidget(mpTabControlCEA, 1);
@@ -569,9 +570,11 @@ void CEAExtension::AddDetailedTimingTab(bool refresh) {
 void CEAExtension::AddBlockTab(const CEAPageKind& kind, int i, bool refresh, int at) {
   const int row = static_cast<int>(&kind - CEAPageKinds().data());
   QWidget* page = NewTabPage(QString::fromLatin1(kind.TabPrefix) + QString::number(i), row, refresh);
-  const int index =
-      at < 0 ? mpTabControlCEA->addTab(page, kind.caption()) : mpTabControlCEA->insertTab(at, page, kind.caption());
-  TabCloseMarks::reserveRoom(mpTabControlCEA->tabBar(), index);
+  if (at < 0) {
+    mpTabControlCEA->addTab(page, kind.caption());
+  } else {
+    mpTabControlCEA->insertTab(at, page, kind.caption());
+  }
 }
 
 CEABlockEditor* CEAExtension::BuildEditor(int index) {

@@ -86,9 +86,14 @@ void CEAH14bVSDB::BuildPages() {
   auto* address = Group(tabPageGeneral, "groupBoxPhysicalAddress", "Physical Address");
   auto* addressLayout = new QHBoxLayout(address);
   const std::vector<std::size_t> addressRows = H14bRowsOf(kH14bValues, H14bPart::Address);
+  QChar part = QLatin1Char('A');
   for (std::size_t row : addressRows) {
     if (row != addressRows.front()) addressLayout->addWidget(new QLabel(QStringLiteral("."), address));
-    addressLayout->addWidget(ValueBox(address, row));
+    QWidget* box = ValueBox(address, row);
+    // The four parts A.B.C.D share one caption; a reader of the screen tells them apart by name.
+    box->setAccessibleName(QStringLiteral("Physical Address ") + part);
+    part = QChar(part.unicode() + 1);
+    addressLayout->addWidget(box);
   }
   addressLayout->addStretch();
   general->addWidget(address, 0, 1, 1, 2);

@@ -35,6 +35,8 @@ CEAVideoFormatPref::CEAVideoFormatPref(const CEAEditorArgs& args, QWidget* paren
   auto* listColumn = new QVBoxLayout;
   mpList = new QListWidget(this);
   mpList->setObjectName(QStringLiteral("listBoxVFPDB"));
+  // No caption introduces the list: it is named after the block it shows.
+  mpList->setAccessibleName(QStringLiteral("Video Format Preference"));
   mpList->setMinimumWidth(220);
   listColumn->addWidget(mpList, 1);
   auto* listButtons = new QHBoxLayout;

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -49,6 +50,14 @@ private slots:
 
     HexaEditor empty(nullptr, 0, road.callback());
     QCOMPARE(TextBox(empty)->toPlainText(), QString());
+  }
+
+  void theTextBoxHasANameForScreenReaders() {
+    Recorder road;
+    HexaEditor editor(nullptr, 0, road.callback());
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(TextBox(editor));
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("EDID image in hexadecimal"));
   }
 
   void sizeWarning_data() {

@@ -171,8 +171,10 @@ private slots:
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].caption, QStringLiteral("Warning"));
     QCOMPARE(dialogs.shown[0].icon, QMessageBox::Warning);
+    // The path it looked for, as this system writes paths.
     QCOMPARE(dialogs.shown[0].text, QStringLiteral("Kestrune.chm could not be found in ") +
-                                        QCoreApplication::applicationDirPath() + QStringLiteral("..\\Doc\\Kestrune.chm"));
+                                        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                                                 QStringLiteral("/../Doc/Kestrune.chm")));
     QVERIFY(opened.isEmpty());
 
     // With the file in place it goes to the desktop's handler and nothing is shown.

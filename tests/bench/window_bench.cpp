@@ -1,10 +1,12 @@
 // Timings of the window's roads at the largest image: the Open road, and one General-page
 // edit with its hex-view refresh; and the same roads over a real TV's CTA block repeated up to
-// 256 blocks. Not a test; run it by hand with QT_QPA_PLATFORM=offscreen. The RSS counter of
+// 256 blocks. Not a test; run it by hand (it uses the tests' offscreen desktop screen unless
+// QT_QPA_PLATFORM says otherwise). The RSS counter of
 // CTAOpenShown is only meaningful for one size per process:
 //   build/tests/bench/kestrune_bench --benchmark_filter='CTAOpenShown/256'
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -187,6 +189,47 @@ void CTARemoveFirstExtension(benchmark::State& state) {
 }
 BENCHMARK(CTARemoveFirstExtension)->Arg(256)->Iterations(50)->Unit(benchmark::kMillisecond);
 
+// The removal road at each size, always from the freshly opened image with the first
+// extension's page shown: the same road on 2 and on 256 blocks.
+void CTARemoveExtension(benchmark::State& state) {
+  ShownTVWindow w(int(state.range(0)));
+  if (w.path.isEmpty()) return state.SkipWithError("no corpus");
+  for (auto _ : state) {
+    state.PauseTiming();
+    // The removal left the document modified: the save question is answered No.
+    if (w.form.isModified()) w.dialogs.answers.push_back(QMessageBox::No);
+    w.open();
+    if (!w.dialogs.answers.empty() || w.dialogs.unexpected != 0 || w.form.isModified()) {
+      return state.SkipWithError("road refused");
+    }
+    w.form.tabControlGen()->setCurrentIndex(kFixedPages);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    w.form.RemoveCEAExtension(0);
+    w.form.repaint();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(CTARemoveExtension)->Arg(2)->Arg(256)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The version switch from the menu, 1.3 and 1.4 in turn, the question answered Yes.
+void CTAVersionSwitch(benchmark::State& state) {
+  ShownTVWindow w(int(state.range(0)));
+  if (w.path.isEmpty() || !w.open()) return state.SkipWithError("no image");
+  QAction* to13 = w.form.findChild<QAction*>(QStringLiteral("toolStripMenuItem13"));
+  QAction* to14 = w.form.findChild<QAction*>(QStringLiteral("toolStripMenuItem14"));
+  bool v13 = false;
+  for (auto _ : state) {
+    w.dialogs.answers.push_back(QMessageBox::Yes);
+    (v13 ? to14 : to13)->trigger();
+    w.form.repaint();
+    QApplication::processEvents();
+    v13 = !v13;
+  }
+  if (!w.dialogs.answers.empty() || w.dialogs.unexpected != 0) state.SkipWithError("no switch");
+}
+BENCHMARK(CTAVersionSwitch)->Arg(2)->Arg(256)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 // One change in a data-block editor (a speaker allocation check box): the block rewritten,
 // the hex view refreshed and painted.
 void CTADataBlockCommit(benchmark::State& state) {
@@ -213,7 +256,8 @@ BENCHMARK(CTADataBlockCommit)->Arg(256)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The tests' desktop screen, which has room for the window's fixed sizes.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KESTRUNE_TEST_SCREEN);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -1,11 +1,14 @@
-// The names a reader of the screen gets for boxes: a label's box is announced by the label,
-// a box with no caption by its place (grid row and column captions, else its group's title).
+// The names a reader of the screen gets for boxes: a label's box is announced by the label
+// (also a label alone on the grid row above it), a box with no caption by its place (grid row
+// and column captions, else its group's title), and a list always by a name of its own.
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -84,6 +87,24 @@ private slots:
     auto* bare = new QLineEdit(&root);
     top->addWidget(bare);
 
+    // A label alone on its grid row over a box; a list behind a label, and one in a group.
+    auto* stacked = new QGridLayout;
+    top->addLayout(stacked);
+    auto* colorType = new QLabel(QStringLiteral("Color Type:"), &root);
+    stacked->addWidget(colorType, 0, 0);
+    auto* below = new QComboBox(&root);
+    stacked->addWidget(below, 1, 0);
+    stacked->setColumnStretch(1, 1);
+    auto* listRow = new QHBoxLayout;
+    top->addLayout(listRow);
+    listRow->addWidget(new QLabel(QStringLiteral("Supported &types:"), &root));
+    auto* list = new QListWidget(&root);
+    listRow->addWidget(list);
+    auto* kinds = new QGroupBox(QStringLiteral("Data Block Types"), &root);
+    auto* inGroup = new QListWidget(kinds);
+    (new QVBoxLayout(kinds))->addWidget(inGroup);
+    top->addWidget(kinds);
+
     FormAccess::Apply(&root);
 
     const struct {
@@ -93,12 +114,14 @@ private slots:
         {x, ""},        {y, "Sample 3 Y"},      {lone, "Y"}, {byte5, "Byte 5"},
         {labelled, ""}, {named, "Own name"}, {bare, ""},
         {a, "Physical Address"}, {b, "Physical Address"}, {version, ""}, {release, "Standard version/release"},
+        {below, ""}, {list, "Supported types"}, {inGroup, "Data Block Types"},
     };
     for (const auto& row : rows) QCOMPARE(row.box->accessibleName(), QLatin1String(row.name));
     auto* gamma = qobject_cast<QLabel*>(form->itemAt(0, QFormLayout::LabelRole)->widget());
     QCOMPARE(gamma->buddy(), labelled);
     auto* sample = qobject_cast<QLabel*>(table->itemAtPosition(1, 0)->widget());
     QCOMPARE(sample->buddy(), x);
+    QCOMPARE(colorType->buddy(), below);
   }
 
   // Rows built after the first pass get their names when the pass runs again; names already

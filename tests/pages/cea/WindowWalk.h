@@ -22,24 +22,30 @@ inline void Settle() {
 // What `visit` is given: a name for messages, the widget shown, and the room its tab gives it.
 using Visit = std::function<void(const QString& name, QWidget* content, QSize room)>;
 
+// What tab `index` shows, and the room it has: a page or an editor in a scrolling area (the tab
+// itself, or inside it) has the room of the area's view.
+inline void VisitShown(QTabWidget* tabs, int index, const QString& name, const Visit& visit) {
+  QWidget* tab = tabs->widget(index);
+  auto* scroll = qobject_cast<QScrollArea*>(tab);
+  if (scroll == nullptr) scroll = tab->findChild<QScrollArea*>();
+  if (scroll != nullptr && scroll->widget() != nullptr) {
+    visit(name, scroll->widget(), scroll->maximumViewportSize());
+  } else {
+    visit(name, tab, tab->size());
+  }
+}
+
 // The editor inside tab `index` and the room of its scrolling area.
 inline void VisitTab(QTabWidget* tabs, int index, const QString& name, const Visit& visit) {
   tabs->setCurrentIndex(index);
   Settle();
-  auto* scroll = tabs->widget(index)->findChild<QScrollArea*>();
-  if (scroll != nullptr && scroll->widget() != nullptr) {
-    visit(name, scroll->widget(), scroll->maximumViewportSize());
-  } else {
-    visit(name, tabs->widget(index), tabs->widget(index)->size());
-  }
+  VisitShown(tabs, index, name, visit);
 }
 
 inline void Walk(MainForm& form, const Visit& visit) {
   QTabWidget* tabs = form.tabControlGen();
   for (int i = 0; i < 4; ++i) {
-    tabs->setCurrentIndex(i);
-    Settle();
-    visit(tabs->tabText(i), tabs->widget(i), tabs->widget(i)->size());
+    VisitTab(tabs, i, tabs->tabText(i), visit);
   }
   // The descriptor page once more for every display descriptor kind, in slot 2.
   tabs->setCurrentIndex(3);
@@ -57,7 +63,7 @@ inline void Walk(MainForm& form, const Visit& visit) {
     }
     button->click();
     Settle();
-    visit(button->text(), descriptors, descriptors->size());
+    VisitShown(tabs, 3, button->text(), visit);
   }
 
   CEAExtension* page = form.ceaExtensionPage(0);

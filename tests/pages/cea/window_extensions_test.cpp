@@ -272,7 +272,7 @@ private slots:
     QVERIFY(w.dialogs.shown.isEmpty());
 
     w.dialogs.answers.push_back(QMessageBox::No);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, CloseBoxCentre(tabs, last));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, CloseBoxCentre(tabs, kFixed));
     QCOMPARE(w.dialogs.shown.size(), 1);
     QCOMPARE(w.dialogs.shown[0].caption, QStringLiteral("Confirm"));
     QCOMPARE(w.dialogs.shown[0].text, QStringLiteral("Would you like to remove this CTA extension?"));

@@ -1,11 +1,15 @@
 // What keyboard and screen-reader users reach: every extension tab at a glance, the tab of an
-// added data block, boxes announced by their labels, Tab into a radio group onto its checked
-// button, and the menus' Alt mnemonics.
+// added data block, closing a tab from the keyboard, the close marks as named buttons, boxes
+// announced by their labels, Tab into a radio group onto its checked button, and the menus'
+// Alt mnemonics.
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,8 +44,17 @@ int WhollyShownCount(const QTabBar* bar) {
   return n;
 }
 
+bool InsideComboBox(const QWidget* w) {
+  for (const QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+    if (qobject_cast<const QComboBox*>(p) != nullptr) return true;
+  }
+  return false;
+}
+
+// A box a user types into or picks from: a text, spin or combo box, or a list.
 bool IsBox(const QWidget* w) {
   if (qobject_cast<const QAbstractSpinBox*>(w) != nullptr || qobject_cast<const QComboBox*>(w) != nullptr) return true;
+  if (qobject_cast<const QAbstractItemView*>(w) != nullptr) return !InsideComboBox(w);
   const QWidget* parent = w->parentWidget();
   return qobject_cast<const QLineEdit*>(w) != nullptr && qobject_cast<const QAbstractSpinBox*>(parent) == nullptr &&
          qobject_cast<const QComboBox*>(parent) == nullptr;
@@ -63,6 +76,18 @@ const QLabel* LabelBeside(const QWidget* box) {
     }
   }
   return nearest;
+}
+
+// The shown label right above `box`, its left edge in line with the box's, with nothing else
+// on its line: the caption of a box laid out under it.
+const QLabel* LabelAbove(const QWidget* box) {
+  const QRect b(box->mapTo(box->window(), QPoint(0, 0)), box->size());
+  for (const QLabel* label : box->window()->findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text().trimmed().isEmpty()) continue;
+    const QRect l(label->mapTo(box->window(), QPoint(0, 0)), label->size());
+    if (l.bottom() < b.top() && b.top() - l.bottom() <= 8 && std::abs(l.left() - b.left()) <= 6) return label;
+  }
+  return nullptr;
 }
 
 // The box is announced by the label's words: its name, or a label relation to it.
@@ -159,6 +184,128 @@ private slots:
     QVERIFY(WhollyShown(blocks, 11));
   }
 
+  // Delete, and "Remove" in the context menu that the menu key opens, close the focused tab of
+  // either bar with the question its mark asks; tabs without a mark ignore both.
+  void aFocusedTabClosesFromTheKeyboardAsItsMarkDoes() {
+    const struct {
+      const char* name;
+      bool pageBar;  // the extension page's bar, else the window's
+      int tab;
+      bool menuKey;  // else Delete
+      const char* question;  // null: the tab has no mark
+    } rows[] = {
+        {"extension tab, Delete", false, 5, false, "Would you like to remove this CTA extension?"},
+        {"extension tab, menu key", false, 4, true, "Would you like to remove this CTA extension?"},
+        {"data block tab, Delete", true, 1, false, "Would you like to remove this Video data block?"},
+        {"data block tab, menu key", true, 2, true, "Would you like to remove this Audio data block?"},
+        {"fixed page, Delete", false, 0, false, nullptr},
+        {"fixed page, menu key", false, 2, true, nullptr},
+        {"detailed timing tab, Delete", true, 0, false, nullptr},
+    };
+    const CEATest::Bytes image = CEATest::ImageOf(
+        4, {CEATest::BlockOf({CEATest::HexBytes("41 01 23 09 07 07"), CEATest::TimingDescriptors(1)}),
+            CEATest::BlockOf({CEATest::HexBytes("41 01")})});
+    for (const auto& row : rows) {
+      CEATest::Window w(image);
+      QVERIFY2(w.show(), row.name);
+      QTabWidget* tabs = row.pageBar ? w.tabs() : w.form.tabControlGen();
+      if (row.pageBar) w.form.tabControlGen()->setCurrentIndex(4);
+      tabs->setCurrentIndex(row.tab);
+      WindowWalk::Settle();
+      QTabBar* bar = tabs->tabBar();
+      bar->setFocus(Qt::TabFocusReason);
+      QTRY_VERIFY2(bar->hasFocus(), row.name);
+      const QStringList before = CEATest::TabNames(tabs);
+      const QString closed = tabs->widget(row.tab)->objectName();
+      if (row.question != nullptr) w.dialogs.answers.push_back(QMessageBox::Yes);
+
+      if (row.menuKey) {
+        // What the window system sends for the menu key: a context menu event from the keyboard.
+        const QPoint at = bar->tabRect(row.tab).center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, bar->mapToGlobal(at));
+        QApplication::sendEvent(QApplication::focusWidget(), &menuKey);
+        WindowWalk::Settle();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(menu != nullptr, row.question != nullptr);
+        if (menu != nullptr) {
+          QCOMPARE(menu->actions().size(), 1);
+          QCOMPARE(menu->actions().first()->text().remove(QLatin1Char('&')), QStringLiteral("Remove"));
+          QTest::keyClick(menu, Qt::Key_Down);
+          QTest::keyClick(menu, Qt::Key_Return);
+          WindowWalk::Settle();
+        }
+      } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+      }
+
+      if (row.question == nullptr) {
+        QVERIFY2(w.dialogs.shown.isEmpty(), row.name);
+        QCOMPARE(CEATest::TabNames(tabs), before);
+        continue;
+      }
+      QCOMPARE(w.dialogs.shown.size(), 1);
+      QCOMPARE(w.dialogs.shown[0].caption, QStringLiteral("Confirm"));
+      QCOMPARE(w.dialogs.shown[0].text, QLatin1String(row.question));
+      QCOMPARE(tabs->count(), before.size() - 1);
+      if (row.pageBar) {
+        QVERIFY2(!CEATest::TabNames(tabs).contains(closed), row.name);
+      } else {
+        QCOMPARE(w.form.mpCEAExtensionTable_X.size(), std::size_t{1});
+      }
+    }
+  }
+
+  // Each close mark is a button beside its bar, named after its tab; pressing it asks the mark's
+  // question.
+  void everyCloseMarkIsANamedButton() {
+    CEATest::Window w(CEATest::ImageOf(
+        4, {CEATest::BlockOf({CEATest::HexBytes("41 01 23 09 07 07"), CEATest::TimingDescriptors(1)}),
+            CEATest::BlockOf({CEATest::HexBytes("41 01")})}));
+    QVERIFY(w.show());
+    w.form.tabControlGen()->setCurrentIndex(4);
+    WindowWalk::Settle();
+    const struct {
+      QTabWidget* tabs;
+      QStringList names;
+      const char* question;
+    } bars[] = {
+        {w.form.tabControlGen(), {"Remove CTA Extension 1", "Remove CTA Extension 2"},
+         "Would you like to remove this CTA extension?"},
+        {w.tabs(), {"Remove Video", "Remove Audio"}, "Would you like to remove this Video data block?"},
+    };
+    for (const auto& bar : bars) {
+      // The group of marks is among the tab widget's own accessible children.
+      QAccessibleInterface* tabWidget = QAccessible::queryAccessibleInterface(bar.tabs);
+      QAccessibleInterface* marks = nullptr;
+      for (int i = 0; tabWidget != nullptr && i < tabWidget->childCount(); ++i) {
+        QAccessibleInterface* child = tabWidget->child(i);
+        if (child != nullptr && child->object() != nullptr && child->object()->objectName() == QLatin1String("closeMarks")) {
+          marks = child;
+        }
+      }
+      QVERIFY(marks != nullptr);
+      QStringList names;
+      for (int i = 0; i < marks->childCount(); ++i) {
+        QAccessibleInterface* mark = marks->child(i);
+        QVERIFY(mark != nullptr);
+        QCOMPARE(mark->role(), QAccessible::Button);
+        QCOMPARE(mark->parent(), marks);
+        QCOMPARE(marks->indexOfChild(mark), i);
+        names << mark->text(QAccessible::Name);
+      }
+      QCOMPARE(names, bar.names);
+
+      w.dialogs.shown.clear();
+      w.dialogs.answers.push_back(QMessageBox::No);
+      QAccessibleActionInterface* press = marks->child(0)->actionInterface();
+      QVERIFY(press != nullptr);
+      press->doAction(QAccessibleActionInterface::pressAction());
+      QTRY_COMPARE(w.dialogs.shown.size(), 1);
+      QCOMPARE(w.dialogs.shown[0].text, QLatin1String(bar.question));
+      QCOMPARE(marks->childCount(), bar.names.size());
+    }
+  }
+
   void everyLabelledBoxIsAnnouncedByItsLabel() {
     CEATest::Window w(WindowWalk::Image());
     QVERIFY(w.show());
@@ -170,6 +317,7 @@ private slots:
       for (QWidget* box : content->findChildren<QWidget*>()) {
         if (!box->isVisible() || !IsBox(box)) continue;
         const QLabel* label = LabelBeside(box);
+        if (label == nullptr) label = LabelAbove(box);
         if (label == nullptr) continue;
         ++labelled;
         if (!AnnouncedBy(box, label)) {
@@ -216,6 +364,31 @@ private slots:
     QVERIFY(rebuilds >= 6);
     unnamed.removeDuplicates();
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n"))));
+  }
+
+  // Boxes side by side in one group are told apart by what a reader says for them (the four
+  // parts of a physical address among them). A combo box is announced with its value instead.
+  void boxesOfOneGroupAreToldApart() {
+    CEATest::Window w(WindowWalk::Image());
+    QVERIFY(w.show());
+    QStringList alike;
+    int groups = 0;
+    WindowWalk::Walk(w.form, [&](const QString& name, QWidget* content, QSize) {
+      if (content == nullptr) return;
+      QMap<const QWidget*, QMap<QString, QStringList>> spoken;
+      for (QWidget* box : content->findChildren<QWidget*>()) {
+        if (!IsBox(box) || qobject_cast<QComboBox*>(box) != nullptr || box->focusPolicy() == Qt::NoFocus) continue;
+        spoken[box->parentWidget()][SpokenName(box)] << box->objectName();
+      }
+      groups += static_cast<int>(spoken.size());
+      for (const auto& names : std::as_const(spoken)) {
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+          if (it.value().size() > 1) alike << QStringLiteral("%1: \"%2\" for %3").arg(name, it.key(), it.value().join(", "));
+        }
+      }
+    });
+    QVERIFY(groups > 50);
+    QVERIFY2(alike.isEmpty(), qPrintable(alike.join(QStringLiteral("\n"))));
   }
 
   void tabIntoARadioGroupLandsOnItsCheckedButton() {
