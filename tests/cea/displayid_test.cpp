@@ -181,6 +181,36 @@ TEST(DisplayIDTypeXBlock, Table) {
   }
 }
 
+TEST(DisplayIDTypeXBlock, ASizeChangeWritesASizeCodeOfThatSize) {
+  // The size code read stays while it gives the size; another size is written as the size less
+  // 6, the flags byte's other bits kept. Bytes after the descriptors go once they would read as one.
+  struct Case {
+    const char* Name;
+    std::string In;
+    uint8_t Size;
+    std::string Out;
+  };
+  const Case Cases[] = {
+      {"7 to 6, the size itself", "E9 2A 70 00 80 07 38 04 3B 00", 6, "E8 2A 00 00 80 07 38 04 3B"},
+      {"6 to 7, an unknown code", "E8 2A B3 00 80 07 38 04 3B", 7, "E9 2A 93 00 80 07 38 04 3B 00"},
+      {"6 to 7, the size less 6", "E8 2A 00 00 80 07 38 04 3B", 7, "E9 2A 10 00 80 07 38 04 3B 00"},
+      {"7 to 6 with six bytes after", "EF 2A 10 00 80 07 38 04 3B 00 01 02 03 04 05 06", 6,
+       "E8 2A 00 00 80 07 38 04 3B"},
+      {"6 to 7 with five bytes after", "ED 2A 00 00 80 07 38 04 3B 01 02 03 04 05", 7,
+       "EE 2A 10 00 80 07 38 04 3B 00 01 02 03 04 05"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    _CEADISPLAYIDTYPEXDATABLOCK E{};
+    RoundTrip(C.In, DecodeDisplayIDTypeXBlock, EncodeDisplayIDTypeXBlock, &E);
+    E.DescSize_UB = C.Size;
+    std::vector<uint8_t> Out;
+    EncodeDisplayIDTypeXBlock(&E, Out);
+    EXPECT_EQ(HexText(Out), C.Out);
+    EXPECT_EQ(EmptySpaceDisplayIDTypeXBlock(&E), Out.size());
+  }
+}
+
 TEST(DisplayIDTypeXBlock, RefreshRateWidthFollowsTheSize) {
   _CEADISPLAYIDTYPEXDATABLOCK E{};
   DefaultDisplayIDTypeXBlock(&E);

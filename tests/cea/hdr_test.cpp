@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "extension_fixture.h"
 
@@ -39,6 +40,21 @@ TEST(HDRBlocks, StaticTable) {
     EXPECT_EQ(RoundTrip(C.In, DecodeHDRStaticMetadataBlock, EncodeHDRStaticMetadataBlock, &Decoded), C.Out);
     EXPECT_EQ(Decoded.Length_UB, C.Length);
     EXPECT_EQ(EmptySpaceHDRStaticMetadataBlock(&Decoded), HexBytes(C.Out).size());
+  }
+}
+
+TEST(HDRBlocks, BytesPastTheLuminanceBytesFollowTheMinLuminanceByte) {
+  // They stand after byte 7 and so are written only while it is; they come back with it.
+  _CEAHDRSTATICMETADATABLOCK E{};
+  RoundTrip("E8 06 01 01 11 22 33 44 55", DecodeHDRStaticMetadataBlock, EncodeHDRStaticMetadataBlock, &E);
+  for (const auto& [Length, Bytes] : {std::pair<uint8_t, std::string>{5, "E5 06 01 01 11 22"},
+                                      {6, "E8 06 01 01 11 22 33 44 55"}}) {
+    SCOPED_TRACE(Length);
+    E.Length_UB = Length;
+    std::vector<uint8_t> Out;
+    EncodeHDRStaticMetadataBlock(&E, Out);
+    EXPECT_EQ(HexText(Out), Bytes);
+    EXPECT_EQ(EmptySpaceHDRStaticMetadataBlock(&E), Out.size());
   }
 }
 

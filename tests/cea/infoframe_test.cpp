@@ -91,7 +91,8 @@ TEST(InfoFrameBlock, LengthsCutShortAreWrittenTrueOnceBytesFollow) {
     SCOPED_TRACE(C.Name);
     _CEAINFOFRAMEBLOCK E{};
     RoundTrip(C.In, DecodeInfoFrameBlock, EncodeInfoFrameBlock, &E);
-    E.Desc_X[E.DescNb_UB++] = _CEASHORTINFOFRAMEDESCRIPTOR{0, 4, 0, {}, 0};
+    E.Desc_X[E.DescNb_UB] = _CEASHORTINFOFRAMEDESCRIPTOR{};
+    E.Desc_X[E.DescNb_UB++].TypeCode_UB = 4;
     std::vector<uint8_t> Out;
     EncodeInfoFrameBlock(&E, Out);
     EXPECT_EQ(HexText(Out), C.Out);
