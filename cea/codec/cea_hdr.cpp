@@ -115,6 +115,14 @@ void EncodeHDRDynamicMetadataBlock(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X
   Out[Header] = CEAHeader(7, Out.size() - Header - 1);
 }
 
+bool HDRDynamicMetadataBlockFits(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X) {
+  _CEAHDRDYNAMICMETADATABLOCK Descriptors = *pElement_X;
+  Descriptors.RestLength_UB = 0;
+  std::vector<uint8_t> Bytes;
+  EncodeHDRDynamicMetadataBlock(&Descriptors, Bytes);
+  return Bytes.size() <= 1u + kCEAMaxBlockLength;
+}
+
 void DefaultHDRDynamicMetadataBlock(_CEAHDRDYNAMICMETADATABLOCK* pElement_X) {
   *pElement_X = {};
   pElement_X->Length_UB = 1;

@@ -76,5 +76,5 @@ void DecodeHDRDynamicMetadataBlock(std::span<const uint8_t> Block, _CEAHDRDYNAMI
 void EncodeHDRDynamicMetadataBlock(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X, std::vector<uint8_t>& Out);
 void DefaultHDRDynamicMetadataBlock(_CEAHDRDYNAMICMETADATABLOCK* pElement_X);
 uint8_t EmptySpaceHDRDynamicMetadataBlock(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X);
-// At most five descriptors of four bytes: always within a header.
-inline bool HDRDynamicMetadataBlockFits(const _CEAHDRDYNAMICMETADATABLOCK*) { return true; }
+// Whether the descriptors fit the 5-bit length (the bytes after them are cut to the room left).
+bool HDRDynamicMetadataBlockFits(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X);

@@ -214,8 +214,11 @@ void CEAHDRDynamicMetadata::buttonAdd_Click() {
   const TypeRow* row = RowOf(item->text());
   // The element holds five descriptors; a sixth would vanish on the write.
   if (row == nullptr || mSupported.size() >= kCEAHDRDynamicMaxDesc) return;
-  // Room for the whole descriptor: its length byte and what follows it.
-  if (!HasEmptySpace(static_cast<uint8_t>(row->DescLength_UB + 1))) {
+  // Room for the whole descriptor: its length byte and what follows it, in the extension and
+  // under the block's 5-bit length (descriptors read longer than their type can fill it).
+  const _CEAHDRDYNAMICMETADATABLOCK* element = Element(&_CEAEXTENSION::pHDRDynamicMetadataBlock_X);
+  const unsigned length = element != nullptr ? element->Length_UB + row->DescLength_UB + 1u : 0u;
+  if (!HasEmptySpace(static_cast<uint8_t>(row->DescLength_UB + 1)) || length > kCEAMaxBlockLength) {
     ShowNoEmptySpace(true);
     return;
   }

@@ -143,6 +143,23 @@ private slots:
     QVERIFY(h.dialogs.shown.isEmpty());
   }
 
+  void aTypePastTheBlocksLengthIsRefused() {
+    // A descriptor read with 26 bytes after its length byte leaves the 5-bit length room for one
+    // descriptor of two bytes (ST 2094-30), not for one of three.
+    Bytes block = {0xFC, 0x07, 0x1A, 0x04, 0x00, 0x01};
+    block.insert(block.end(), 23, 0x00);
+    Window h(ImageWith(block));
+    QCOMPARE(Texts(Supported(h)), QStringList{k40});
+    Add(h, k10);
+    QCOMPARE(h.dialogs.texts(), QStringList{kNoSpaceCTA});
+    QVERIFY(!h.form.isModified());
+    h.dialogs.shown.clear();
+    Add(h, k30);
+    QVERIFY(h.dialogs.shown.isEmpty());
+    QCOMPARE(h.dataBlocks().size(), std::size_t{32});
+    QCOMPARE(h.dataBlocks()[0], uint8_t{0xFF});
+  }
+
   void addingAsksForTheWholeDescriptor() {
     // Unrecognised blocks leave three free bytes: enough for ST 2094-30, not for ST 2094-40.
     const Bytes image = ImageLeaving({0xE1, 0x07}, 3);
