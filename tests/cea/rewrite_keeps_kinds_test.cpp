@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "extension_fixture.h"
 
@@ -107,6 +109,41 @@ TEST(RewriteKeepsKinds, Table) {
     EXPECT_EQ(DataBlocksAfter(R.In, nullptr), kVideo + " " + R.AfterRewrite);
     SCOPED_TRACE(Edit.Name);
     EXPECT_EQ(DataBlocksAfter(R.In, &Edit), Edit.Video + " " + R.AfterEdit);
+  }
+}
+
+// Blocks of every kind made of arbitrary bytes under its tag: each comes back byte for byte,
+// so no kind has a form of its own left that a rewrite gives instead of what was read.
+TEST(RewriteKeepsKinds, AnyBlockOfAKindComesBackAsRead) {
+  // HDMI 1.4b, HDMI Forum and another OUI for the vendor-specific kinds.
+  const uint8_t OUIs[3][3] = {{0x03, 0x0C, 0x00}, {0xD8, 0x5D, 0xC4}, {0x1A, 0x00, 0x00}};
+  std::mt19937 Random(861);
+  for (const CEAKindInfo& Kind : CEAKinds()) {
+    if (Kind.Unrecognised_b) continue;
+    SCOPED_TRACE(Kind.Name);
+    int Changed = 0;
+    for (int Round = 0; Round < 3000 && Changed < 3; ++Round) {
+      const std::size_t Length = Kind.TagCode_UB == 7 ? 1 + Random() % 31 : Random() % 32;
+      std::vector<uint8_t> Block(1 + Length);
+      Block[0] = CEAHeader(Kind.TagCode_UB, Length);
+      // Mostly zeros and single bits, the bytes real blocks are made of, and some of anything.
+      for (std::size_t i = 1; i <= Length; ++i) {
+        const unsigned Pick = Random() % 4;
+        Block[i] = Pick == 0 ? 0 : Pick == 1 ? static_cast<uint8_t>(1u << (Random() % 8)) : static_cast<uint8_t>(Random());
+      }
+      std::size_t Payload = 1;
+      if (Kind.TagCode_UB == 7) Block[Payload++] = static_cast<uint8_t>(Kind.ExtendedTag_i);
+      if (Kind.TagCode_UB == 3 || Kind.Kind == CEAKind::VendorSpecVideo || Kind.Kind == CEAKind::VendorSpecAudio) {
+        const uint8_t* OUI = OUIs[Random() % 3];
+        for (std::size_t i = 0; i < 3 && Payload + i <= Length; ++i) Block[Payload + i] = OUI[i];
+      }
+      _CEAEXTENSION Record;
+      Kind.DecodeAppend(&Record, Block);
+      std::vector<uint8_t> Out;
+      Kind.Encode(&Record, 0, Out);
+      if (Out != Block && ++Changed <= 3) ADD_FAILURE() << HexText(Block) << " came back as " << HexText(Out);
+      EXPECT_EQ(Kind.EmptySpace(&Record, 0), Out.size()) << HexText(Block);
+    }
   }
 }
 
