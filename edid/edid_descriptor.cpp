@@ -25,7 +25,6 @@ constexpr uint8_t kTagDummy = 0x10;
 
 // The payload d5 to d17.
 constexpr int kPayloadSize = 13;
-static_assert(sizeof _DISPLAYDESCRIPTOR::Stored_UB == kDescriptorSize, "the record keeps a whole slot");
 
 bool IsSlot(uint8_t BlockNumber_UB) noexcept { return BlockNumber_UB >= 1 && BlockNumber_UB <= 4; }
 
@@ -35,21 +34,24 @@ uint8_t SlotCode(uint8_t BlockNumber_UB) noexcept {
   return BlockNumber_UB == 1 ? 2 : 0;
 }
 
-// The bytes the slot was read with, when the record holds the same tag read from this same slot;
-// null otherwise (a record built afresh, another slot, or another kind chosen).
-const uint8_t* StoredSlot(const _DISPLAYDESCRIPTOR& x, uint8_t BlockNumber_UB) noexcept {
-  const uint8_t* s = x.Stored_UB;
-  if (x.StoredSlot_UB != BlockNumber_UB || s[0] != 0 || s[1] != 0 || s[3] != x.DescriptorTag_UB) return nullptr;
-  return s;
+// The slot being written, copied into `Copy`, when it already holds a display descriptor of the
+// record's tag; null otherwise (a detailed timing, another kind, or a tag chosen afresh). The
+// bytes no field names come from there, so they always belong to the image and slot written.
+const uint8_t* SlotOfTag(const uint8_t* pDataTable_UB, const _DISPLAYDESCRIPTOR& x, uint8_t BlockNumber_UB,
+                         uint8_t (&Copy)[kDescriptorSize]) noexcept {
+  const uint8_t* d = pDataTable_UB + DescriptorSlotOffset(BlockNumber_UB);
+  if (d[0] != 0 || d[1] != 0 || d[3] != x.DescriptorTag_UB) return nullptr;
+  std::memcpy(Copy, d, kDescriptorSize);
+  return Copy;
 }
 
-// The stored range limits' support bytes (d10 to d17) count only while the support is unchanged.
+// The slot's range-limit support bytes (d10 to d17) count only while the support is unchanged.
 const uint8_t* StoredSupport(const _DISPLAYDESCRIPTOR& x, const uint8_t* s) noexcept {
   return s != nullptr && s[3] == kTagRangeLimits && (s[10] & 7) == x.TimingSupport ? s : nullptr;
 }
 
 // Range-limit refusals, before anything is written: 6 timing support, 7 CVT without refresh. A
-// refresh of 0 read from this slot is written back as it was.
+// refresh of 0 the slot already holds is written back as it is.
 uint8_t CheckRangeLimits(const _DISPLAYDESCRIPTOR& x, const uint8_t* s) noexcept {
   const int32_t Support_i = x.TimingSupport;
   if (Support_i != 0 && Support_i != 1 && Support_i != 2 && Support_i != 4) return 6;
@@ -116,7 +118,7 @@ void EncodeCVTCode(const _CVTCODE& x, uint8_t* c) noexcept {
                               Flag(x.Rate75_B) << 2 | Flag(x.Rate85_B) << 1 | Flag(x.Rate60RB_B));
 }
 
-// Writes d4 to d17 of range limits that passed CheckRangeLimits; `s`, the stored slot or null,
+// Writes d4 to d17 of range limits that passed CheckRangeLimits; `s`, the slot's own bytes or null,
 // gives the bits no field names and, while the support is unchanged, its byte and fill.
 void EncodeRangeLimits(const _DISPLAYDESCRIPTOR& x, const uint8_t* s, uint8_t* d) noexcept {
   static constexpr uint8_t kNone[kDescriptorSize] = {};
@@ -208,7 +210,8 @@ void GetDisplayRangeLimits(const uint8_t* pDataTable_UB, _DISPLAYDESCRIPTOR* pDi
 uint8_t SetDisplayRangeLimits(uint8_t* pDataTable_UB, const _DISPLAYDESCRIPTOR* pDisplayDescriptor_X,
                               uint8_t BlockNumber_UB, uint32_t TableSize_UL) noexcept {
   if (const uint8_t Code_UB = SlotCode(BlockNumber_UB); Code_UB != 0) return Code_UB;
-  const uint8_t* s = StoredSlot(*pDisplayDescriptor_X, BlockNumber_UB);
+  uint8_t Copy[kDescriptorSize];
+  const uint8_t* s = SlotOfTag(pDataTable_UB, *pDisplayDescriptor_X, BlockNumber_UB, Copy);
   if (const uint8_t Code_UB = CheckRangeLimits(*pDisplayDescriptor_X, s); Code_UB != 0) return Code_UB;
   EncodeRangeLimits(*pDisplayDescriptor_X, s, pDataTable_UB + DescriptorSlotOffset(BlockNumber_UB));
   SetChecksum(pDataTable_UB, TableSize_UL);
@@ -221,11 +224,6 @@ uint8_t GetDisplayDescriptor(const uint8_t* pDataTable_UB, _DISPLAYDESCRIPTOR* p
   const uint8_t* d = pDataTable_UB + DescriptorSlotOffset(BlockNumber_UB);
   if (d[0] != 0 || d[1] != 0) return 3;
   _DISPLAYDESCRIPTOR& x = *pDisplayDescriptor_X;
-  // Only a tag that can be written back needs its bytes; any other decodes the tag alone.
-  if (d[3] >= kTagEstablishedIII) {
-    std::memcpy(x.Stored_UB, d, kDescriptorSize);
-    x.StoredSlot_UB = BlockNumber_UB;
-  }
   x.DescriptorTag_UB = d[3];
   switch (d[3]) {
     case kTagSerialNumber:
@@ -264,7 +262,8 @@ uint8_t SetDisplayDescriptor(uint8_t* pDataTable_UB, const _DISPLAYDESCRIPTOR* p
   const uint8_t Tag_UB = x.DescriptorTag_UB;
   if (const uint8_t Code_UB = SlotCode(BlockNumber_UB); Code_UB != 0) return Code_UB;
   if (Tag_UB < kTagEstablishedIII && Tag_UB != kTagDummy) return 3;
-  const uint8_t* s = StoredSlot(x, BlockNumber_UB);
+  uint8_t Copy[kDescriptorSize];
+  const uint8_t* s = SlotOfTag(pDataTable_UB, x, BlockNumber_UB, Copy);
   // The range-limit refusals come before the slot is cleared, so a code leaves it as it was.
   if (Tag_UB == kTagRangeLimits)
     if (const uint8_t Code_UB = CheckRangeLimits(x, s); Code_UB != 0) return static_cast<uint8_t>(Code_UB + 10);
@@ -272,9 +271,9 @@ uint8_t SetDisplayDescriptor(uint8_t* pDataTable_UB, const _DISPLAYDESCRIPTOR* p
   // A dummy descriptor carries nothing: it is written as zeros whatever it held.
   if (Tag_UB == kTagDummy) s = nullptr;
   uint8_t* d = pDataTable_UB + DescriptorSlotOffset(BlockNumber_UB);
-  // Starting from the bytes as read keeps every bit the fields below do not write.
+  // Starting from the slot's own bytes keeps every bit the fields below do not write.
   if (s != nullptr)
-    std::memmove(d, s, kDescriptorSize);
+    std::memcpy(d, s, kDescriptorSize);
   else
     std::memset(d, 0, kDescriptorSize);
   d[3] = Tag_UB;

@@ -111,11 +111,6 @@ struct _DISPLAYDESCRIPTOR {
   uint16_t ColorManagement_UW[6];       // 0xF9: red a3, red a2, green a3, green a2, blue a3, blue a2
   _CVTCODE CVTCode_X[4];                // 0xF8
   int32_t EstablishedIII_B[44];         // 0xF7
-  // The slot as GetDisplayDescriptor last read it, and its number (0: none). Writing the same tag
-  // back into that slot takes from these bytes what no field names (reserved bits, fill, a support
-  // byte's unused bits), so a commit changes only what the user edited.
-  uint8_t Stored_UB[18];
-  uint8_t StoredSlot_UB;
 };
 
 // 0 decoded; 1 slot number 0 or above 4; 2 slot 1 (the preferred timing); 3 the slot holds a
@@ -124,13 +119,16 @@ uint8_t GetDisplayDescriptor(const uint8_t* pDataTable_UB, _DISPLAYDESCRIPTOR* p
                              uint8_t BlockNumber_UB) noexcept;
 // 0 written (then the checksum pass); 1 slot number 0 or above 4; 2 slot 1; 3 tag below 0xF7 and
 // not 0x10; 16 range limits with a timing support other than 0, 1, 2, 4; 17 CVT support with a
-// preferred refresh of 0, unless the slot was read with that 0. On a code nothing is written.
+// preferred refresh of 0, unless the slot already holds that 0. On a code nothing is written.
+// When the slot already holds a descriptor of the record's tag, what no field names (reserved
+// bits, fill, a support byte's unused bits, an unchanged text's padding) is kept from it, so a
+// commit changes only what the user edited; any other slot gets the written forms.
 uint8_t SetDisplayDescriptor(uint8_t* pDataTable_UB, const _DISPLAYDESCRIPTOR* pDisplayDescriptor_X,
                              uint8_t BlockNumber_UB, uint32_t TableSize_UL) noexcept;
 
 // The range-limit (0xFD) decoder and encoder behind the two functions above. The decoder does
 // nothing for a slot number outside 1 to 4. The encoder returns 0, 6 (timing support) or 7 (CVT
-// refresh 0 the slot was not read with), 1 for a slot number 0 or above 4 and 2 for slot 1,
+// refresh 0 the slot does not hold), 1 for a slot number 0 or above 4 and 2 for slot 1,
 // writing nothing on a code; it writes d4 to d17 and leaves d0 to d3 to its caller.
 void GetDisplayRangeLimits(const uint8_t* pDataTable_UB, _DISPLAYDESCRIPTOR* pDisplayDescriptor_X,
                            uint8_t BlockNumber_UB) noexcept;

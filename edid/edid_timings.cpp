@@ -58,6 +58,14 @@ uint8_t SetStandardTimings(uint8_t* pDataTable_UB, const _STANDARDTIMING* pStand
                            uint32_t TableSize_UL) noexcept {
   for (int i = 0; i < kStandardTimingCount; ++i) {
     const _STANDARDTIMING& Entry_X = pStandardTimings_X[i];
+    // An entry as the image already holds it is no new value: it goes back unchanged, so that a
+    // stored code no box could take (00 xx, 248 pixels) never blocks an edit of another entry.
+    _STANDARDTIMING Stored_X;
+    DecodeStandardTimingCode(pDataTable_UB[kStandardOffset + 2 * i], pDataTable_UB[kStandardOffset + 2 * i + 1],
+                             &Stored_X);
+    if (Entry_X.HActive_UW == Stored_X.HActive_UW && Entry_X.AspectRatio == Stored_X.AspectRatio &&
+        Entry_X.Refresh_UB == Stored_X.Refresh_UB)
+      continue;
     if (Entry_X.HActive_UW < 256 || Entry_X.HActive_UW > 2288 || Entry_X.HActive_UW % 8 != 0) return 1;
     if (Entry_X.Refresh_UB < 60 || Entry_X.Refresh_UB > 123) return 2;
   }

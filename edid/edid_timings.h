@@ -34,6 +34,7 @@ void SetEstablishedTimings(uint8_t* pDataTable_UB, const _ESTABLISHEDTIMINGS* pE
 void GetStandardTimings(const uint8_t* pDataTable_UB, _STANDARDTIMING* pStandardTimings_X) noexcept;
 // All or nothing over the eight entries, in order: 1 when an HActive_UW is outside 256..2288 or
 // not a multiple of 8, 2 when a Refresh_UB is outside 60..123 (the H test of an entry comes first).
+// An entry equal to the one the image holds is written back unchanged whatever its values.
 uint8_t SetStandardTimings(uint8_t* pDataTable_UB, const _STANDARDTIMING* pStandardTimings_X,
                            uint32_t TableSize_UL) noexcept;
 

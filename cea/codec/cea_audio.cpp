@@ -158,23 +158,39 @@ void EncodeShortAudioDescriptor(const _CEASHORTAUDIODESCRIPTOR* pDesc_X, uint8_t
   pBytes_UB[2] = static_cast<uint8_t>(B3 | (d.Reserved_UB[2] & ~Assigned[2]));
 }
 
+namespace {
+
+// The partial descriptor's bytes that go out after Count descriptors: all of them while the
+// 5-bit length holds them, none once the descriptors need that room.
+std::size_t WrittenPartial(const _CEAAUDIOBLOCK& e, std::size_t Count) {
+  const std::size_t Partial = std::min<std::size_t>(e.PartialLength_UB, kCEAAudioMaxPartial);
+  return 3 * Count + Partial <= kCEAMaxBlockLength ? Partial : 0;
+}
+
+}  // namespace
+
 void DecodeAudioBlock(std::span<const uint8_t> Block, _CEAAUDIOBLOCK* pElement_X) {
-  // Whole descriptors only: a partial one at a clipped end is not there.
+  // Whole descriptors are decoded; the bytes of a partial one after them are kept as they are.
   const std::size_t Present = std::min<std::size_t>(CEAHeaderLength(Block), CEABytesAfter(Block, 1));
   const std::size_t Count = std::min<std::size_t>(Present / 3, kCEAAudioMaxSAD);
   pElement_X->ShortAudioDescNb_UB = static_cast<uint8_t>(Count);
   for (std::size_t i = 0; i < Count; ++i)
     DecodeShortAudioDescriptor(Block.data() + 1 + 3 * i, &pElement_X->ShortAudioDesc_X[i]);
+  const std::size_t Partial = std::min<std::size_t>(Present - 3 * Count, kCEAAudioMaxPartial);
+  pElement_X->PartialLength_UB = static_cast<uint8_t>(Partial);
+  std::copy_n(Block.begin() + static_cast<std::ptrdiff_t>(1 + 3 * Count), Partial, pElement_X->Partial_UB);
 }
 
 void EncodeAudioBlock(const _CEAAUDIOBLOCK* pElement_X, std::vector<uint8_t>& Out) {
   const std::size_t Count = std::min<std::size_t>(pElement_X->ShortAudioDescNb_UB, kCEAAudioMaxSAD);
-  Out.push_back(CEAHeader(1, 3 * Count));
+  const std::size_t Partial = WrittenPartial(*pElement_X, Count);
+  Out.push_back(CEAHeader(1, 3 * Count + Partial));
   for (std::size_t i = 0; i < Count; ++i) {
     uint8_t Bytes[3];
     EncodeShortAudioDescriptor(&pElement_X->ShortAudioDesc_X[i], Bytes);
     Out.insert(Out.end(), Bytes, Bytes + 3);
   }
+  Out.insert(Out.end(), pElement_X->Partial_UB, pElement_X->Partial_UB + Partial);
 }
 
 void DefaultAudioBlock(_CEAAUDIOBLOCK* pElement_X) {
@@ -185,5 +201,7 @@ void DefaultAudioBlock(_CEAAUDIOBLOCK* pElement_X) {
 }
 
 uint8_t EmptySpaceAudioBlock(const _CEAAUDIOBLOCK* pElement_X) {
-  return static_cast<uint8_t>(std::min(1 + 3 * pElement_X->ShortAudioDescNb_UB, 255));
+  const std::size_t Count = std::min<std::size_t>(pElement_X->ShortAudioDescNb_UB, kCEAAudioMaxSAD);
+  // An element over the limit is refused by the writer (code 16); its term still grows with it.
+  return cea_kind::SaturatedTerm(1 + 3 * std::size_t{pElement_X->ShortAudioDescNb_UB} + WrittenPartial(*pElement_X, Count));
 }

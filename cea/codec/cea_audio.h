@@ -39,9 +39,16 @@ struct _CEASHORTAUDIODESCRIPTOR {
   bool operator==(const _CEASHORTAUDIODESCRIPTOR&) const = default;
 };
 
+// A length that is not a multiple of 3 leaves one or two bytes after the last descriptor.
+inline constexpr uint8_t kCEAAudioMaxPartial = 2;
+
 struct _CEAAUDIOBLOCK {
   uint8_t ShortAudioDescNb_UB;
   _CEASHORTAUDIODESCRIPTOR ShortAudioDesc_X[kCEAAudioMaxSAD];
+  // The bytes of a partial descriptor after the last whole one, kept as read and written after
+  // the descriptors while the header's length leaves them room.
+  uint8_t PartialLength_UB;
+  uint8_t Partial_UB[kCEAAudioMaxPartial];
   bool operator==(const _CEAAUDIOBLOCK&) const = default;
 };
 

@@ -6,6 +6,9 @@
 
 namespace {
 
+// The extended tag and the two flag bytes.
+constexpr std::size_t kLayoutLength = 3;
+
 int32_t Bit(uint8_t Byte_UB, int Bit_i) { return (Byte_UB >> Bit_i) & 1; }
 uint8_t Flag(int32_t Flag_B, int Bit_i) { return static_cast<uint8_t>((Flag_B & 1) << Bit_i); }
 
@@ -70,18 +73,32 @@ void DecodeColorimetryBlock(std::span<const uint8_t> Block, _CEACOLORIMETRYBLOCK
   e.ICtCp_B = Bit(B3, 6);
   e.ST2113RGB_B = Bit(B3, 7);
   e.Reserved_UB = B3 & 0x30;
+  const std::size_t Length = std::min<std::size_t>(CEAHeaderLength(Block), CEABytesAfter(Block, 1));
+  e.Length_UB = static_cast<uint8_t>(Length);
+  for (std::size_t i = kLayoutLength + 1; i <= Length && i - kLayoutLength - 1 < sizeof e.Extra_UB; ++i)
+    e.Extra_UB[i - kLayoutLength - 1] = Block[i];
 }
 
 void EncodeColorimetryBlock(const _CEACOLORIMETRYBLOCK* pElement_X, std::vector<uint8_t>& Out) {
   const _CEACOLORIMETRYBLOCK& e = *pElement_X;
-  Out.push_back(CEAHeader(7, 3));
+  const std::size_t Start = Out.size();
+  const std::size_t Length =
+      e.Length_UB == 0 ? kLayoutLength : std::min<std::size_t>(e.Length_UB, kLayoutLength + sizeof e.Extra_UB);
+  Out.push_back(CEAHeader(7, std::max(Length, kLayoutLength)));
   Out.push_back(kCEAExtTagColorimetry);
   Out.push_back(Flag(e.xvYCC601_B, 0) | Flag(e.xvYCC709_B, 1) | Flag(e.sYCC601_B, 2) | Flag(e.opYCC601_B, 3) |
                 Flag(e.opRGB_B, 4) | Flag(e.BT2020cYCC_B, 5) | Flag(e.BT2020YCC_B, 6) | Flag(e.BT2020RGB_B, 7));
   Out.push_back(Flag(e.MD0_B, 0) | Flag(e.MD1_B, 1) | Flag(e.MD2_B, 2) | Flag(e.MD3_B, 3) | Flag(e.ICtCp_B, 6) |
                 Flag(e.ST2113RGB_B, 7) | (e.Reserved_UB & 0x30));
+  for (std::size_t i = kLayoutLength; i < Length; ++i) Out.push_back(e.Extra_UB[i - kLayoutLength]);
+  // A block read without its flag bytes stays that short until a flag is set.
+  if (Length < kLayoutLength) cea_kind::KeepReadLength(Out, Start, static_cast<uint8_t>(Length));
 }
 
 void DefaultColorimetryBlock(_CEACOLORIMETRYBLOCK* pElement_X) { *pElement_X = {}; }
 
-uint8_t EmptySpaceColorimetryBlock(const _CEACOLORIMETRYBLOCK*) { return 4; }
+uint8_t EmptySpaceColorimetryBlock(const _CEACOLORIMETRYBLOCK* pElement_X) {
+  std::vector<uint8_t> Bytes;
+  EncodeColorimetryBlock(pElement_X, Bytes);
+  return static_cast<uint8_t>(Bytes.size());
+}

@@ -39,6 +39,10 @@ struct _CEACOLORIMETRYBLOCK {
   int32_t ICtCp_B;      // byte 3 bit 6
   int32_t ST2113RGB_B;  // byte 3 bit 7
   uint8_t Reserved_UB;  // byte 3 bits 5..4 as read
+  // The length field as read (0 for a new element: the layout's 3). A shorter block keeps its
+  // length until a flag needs the byte; bytes past the layout's two payload bytes are kept as read.
+  uint8_t Length_UB;
+  uint8_t Extra_UB[28];
   bool operator==(const _CEACOLORIMETRYBLOCK&) const = default;
 };
 

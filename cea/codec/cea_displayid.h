@@ -14,6 +14,8 @@ inline constexpr uint8_t kDisplayIDTypeXExtTag = 0x2A;
 
 // Header, extended tag, revision byte and the 20-byte type VII descriptor.
 inline constexpr uint8_t kDisplayIDTypeVIIBlockSize = 23;
+// What a 5-bit length leaves after the layout's 22 bytes.
+inline constexpr uint8_t kDisplayIDTypeVIIMaxExtra = 31 - (kDisplayIDTypeVIIBlockSize - 1);
 // 5-bit header length less the extended tag and the flags byte leaves 29; the record holds 28.
 inline constexpr uint8_t kDisplayIDTypeVIIIMaxCodeBytes = 28;
 // Four 7-byte descriptors (28 bytes) fill the block's 29 bytes after the flags byte.
@@ -41,6 +43,10 @@ struct _CEADISPLAYIDTYPEVIIDATABLOCK {
   // that its reserved bits come back.
   uint8_t RevisionDelta_UB;
   uint8_t ReadLength_UB;  // the length field of a block read short, else 0 (whole layout)
+  // The bytes a block read longer than its layout carries after it, kept as read and written
+  // back after the whole layout.
+  uint8_t ExtraLength_UB;
+  uint8_t Extra_UB[kDisplayIDTypeVIIMaxExtra];
 };
 
 struct _CEADISPLAYIDTYPEVIIIDATABLOCK {
@@ -48,6 +54,14 @@ struct _CEADISPLAYIDTYPEVIIIDATABLOCK {
   int32_t YCbCr420_B;
   uint8_t CodeNb_UB;         // at most 28 one-byte or 14 two-byte codes
   uint8_t Code_UB[kDisplayIDTypeVIIIMaxCodeBytes];
+  // The flags byte as read XOR the one this program writes for the fields above (0 for a new
+  // block), so that its other bits come back.
+  uint8_t FlagsDelta_UB;
+  // A byte after the whole codes the record holds (an odd byte after two-byte codes, or a 29th
+  // one-byte code), kept as read and written back while it cannot read as a code.
+  uint8_t RestLength_UB;  // 0 or 1
+  uint8_t Rest_UB;
+  uint8_t ReadLength_UB;  // 1 for a block read without its flags byte, else 0
 };
 
 struct _CEADISPLAYIDTYPEXDESCRIPTOR {
@@ -58,12 +72,23 @@ struct _CEADISPLAYIDTYPEXDESCRIPTOR {
   uint16_t HActive_UW;
   uint16_t VActive_UW;
   uint16_t RefreshRate_UW;   // Hz - 1; 8 bits in 6-byte, 10 bits in 7-byte descriptors
+  // Bits no field holds, as read: byte 0 bit 3, and byte 6 bits 7..2 of a 7-byte descriptor.
+  uint8_t Reserved_UB[2];
 };
 
 struct _CEADISPLAYIDTYPEXDATABLOCK {
   uint8_t DescNb_UB;         // 0..4
   uint8_t DescSize_UB;       // 6 or 7
   _CEADISPLAYIDTYPEXDESCRIPTOR Desc_X[kDisplayIDTypeXMaxDesc];
+  // The flags byte as read: its size code (written back while it gives the same size) and the
+  // bits outside it (0 for a new block).
+  uint8_t SizeCode_UB;
+  uint8_t FlagsReserved_UB;
+  // The bytes after the whole descriptors (fewer than one descriptor's), kept as read and
+  // written back while they cannot read as a descriptor.
+  uint8_t RestLength_UB;
+  uint8_t Rest_UB[kDisplayIDTypeXDescSize7 - 1];
+  uint8_t ReadLength_UB;  // 1 for a block read without its flags byte, else 0
 };
 
 void DecodeDisplayIDTypeVIIBlock(std::span<const uint8_t> Block, _CEADISPLAYIDTYPEVIIDATABLOCK* pElement_X);

@@ -10,6 +10,8 @@
 inline constexpr uint8_t kCEAExtTagHDMIAudio = 18;
 // Three count bits could say 7; six descriptors and the speaker descriptor fill the block.
 inline constexpr uint8_t kCEAHDMIAudioMaxDesc = 6;
+// Bytes after the extended tag and the two payload bytes, under a 5-bit length.
+inline constexpr uint8_t kCEAHDMIAudioMaxRest = 28;
 
 enum _CEAHDMI3DSPEACKERALLOCTYPE : int32_t {
   CEA_HDMI3D_SPEAKER_10_2 = 0,
@@ -50,6 +52,16 @@ struct _CEAHDMIAUDIOBLOCK {
   // The length field of a block read without its full fixed part (1 or 2), else 0: such a
   // block keeps its length until a field needs more.
   uint8_t ShortLength_UB;
+  // The count bits as read and the descriptors read with them: while the element holds that
+  // many descriptors, the bits go back as read (a count the block has no room for included).
+  uint8_t ReadCount_UB;
+  uint8_t ReadDescNb_UB;
+  // Read with descriptors but without the speaker descriptor after them: it is written only
+  // once it holds something other than the 10.2 type with no speaker.
+  int32_t SpeakerDescAbsent_B;
+  // The bytes after what the layout reads, kept as read and written last while the length has room.
+  uint8_t RestLength_UB;
+  uint8_t Rest_UB[kCEAHDMIAudioMaxRest];
   bool operator==(const _CEAHDMIAUDIOBLOCK&) const = default;
 };
 

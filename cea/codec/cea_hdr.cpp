@@ -14,10 +14,9 @@ std::size_t ExtendedPayloadSize(std::span<const uint8_t> Block) {
   return std::min<std::size_t>(Length > 0 ? Length - 1u : 0u, CEABytesAfter(Block, 2));
 }
 
-// A descriptor's length byte counts the type (2 bytes) and at most one support-flags
-// byte that the element can hold.
-uint8_t WrittenDescLength(uint8_t DescLength_UB) {
-  return std::clamp<uint8_t>(DescLength_UB, 2, 3);
+// Bytes past the layout go out only after the whole layout, so that they keep their place.
+std::size_t StaticExtra(const _CEAHDRSTATICMETADATABLOCK& e, uint8_t Length) {
+  return Length == kCEAHDRStaticMaxLength ? std::min<std::size_t>(e.ExtraLength_UB, kCEAHDRStaticMaxExtra) : 0;
 }
 
 }  // namespace
@@ -39,12 +38,16 @@ void DecodeHDRStaticMetadataBlock(std::span<const uint8_t> Block, _CEAHDRSTATICM
                                &pElement_X->MinLuminance_UB};
   for (std::size_t i = 0; i < Luminance; ++i) *Targets[i] = Block[4 + i];
   pElement_X->Length_UB = static_cast<uint8_t>(Payload >= 2 ? kCEAHDRStaticMinLength + Luminance : 1 + Payload);
+  const std::size_t Extra = Payload > 5 ? std::min<std::size_t>(Payload - 5, kCEAHDRStaticMaxExtra) : 0;
+  pElement_X->ExtraLength_UB = static_cast<uint8_t>(Extra);
+  std::copy_n(Block.begin() + 7, Extra, pElement_X->Extra_UB);
 }
 
 void EncodeHDRStaticMetadataBlock(const _CEAHDRSTATICMETADATABLOCK* pElement_X, std::vector<uint8_t>& Out) {
   const _CEAHDRSTATICMETADATABLOCK& e = *pElement_X;
   const uint8_t Length = std::clamp(e.Length_UB, kCEAHDRStaticShortestLength, kCEAHDRStaticMaxLength);
-  Out.push_back(CEAHeader(7, Length));
+  const std::size_t Extra = StaticExtra(e, Length);
+  Out.push_back(CEAHeader(7, Length + Extra));
   Out.push_back(kCEAExtTagHDRStatic);
   if (Length > 1)
     Out.push_back(static_cast<uint8_t>((e.SDR_B != 0) | (e.HDR_B != 0) << 1 | (e.PQST2084_B != 0) << 2 |
@@ -53,6 +56,7 @@ void EncodeHDRStaticMetadataBlock(const _CEAHDRSTATICMETADATABLOCK* pElement_X, 
   if (Length > 3) Out.push_back(e.MaxLuminance_UB);
   if (Length > 4) Out.push_back(e.MaxFrameAvgLuminance_UB);
   if (Length > 5) Out.push_back(e.MinLuminance_UB);
+  Out.insert(Out.end(), e.Extra_UB, e.Extra_UB + Extra);
 }
 
 void DefaultHDRStaticMetadataBlock(_CEAHDRSTATICMETADATABLOCK* pElement_X) {
@@ -61,7 +65,8 @@ void DefaultHDRStaticMetadataBlock(_CEAHDRSTATICMETADATABLOCK* pElement_X) {
 }
 
 uint8_t EmptySpaceHDRStaticMetadataBlock(const _CEAHDRSTATICMETADATABLOCK* pElement_X) {
-  return static_cast<uint8_t>(std::min(1 + pElement_X->Length_UB, 255));
+  const uint8_t Length = std::clamp(pElement_X->Length_UB, kCEAHDRStaticShortestLength, kCEAHDRStaticMaxLength);
+  return static_cast<uint8_t>(1 + Length + StaticExtra(*pElement_X, Length));
 }
 
 void DecodeHDRDynamicMetadataBlock(std::span<const uint8_t> Block, _CEAHDRDYNAMICMETADATABLOCK* pElement_X) {
@@ -72,14 +77,18 @@ void DecodeHDRDynamicMetadataBlock(std::span<const uint8_t> Block, _CEAHDRDYNAMI
     const uint8_t k = Block[Pos];
     // A descriptor too short for its type, or running past the block, ends the list.
     if (k < 2 || std::size_t{k} + 1 > Remaining) break;
-    pElement_X->DescLength_UB[i] = WrittenDescLength(k);
+    pElement_X->DescLength_UB[i] = k;
     pElement_X->MetadataType_UW[i] = static_cast<uint16_t>(Block[Pos + 1] | Block[Pos + 2] << 8);
     if (k >= 3) pElement_X->SupportFlags_UB[i] = Block[Pos + 3];
-    Taken = static_cast<uint8_t>(Taken + 1 + pElement_X->DescLength_UB[i]);
+    if (k > 3) std::copy_n(Block.begin() + static_cast<std::ptrdiff_t>(Pos + 4), k - 3, pElement_X->DescExtra_UB[i]);
+    Taken = static_cast<uint8_t>(Taken + 1 + k);
     Remaining -= std::size_t{k} + 1;
     Pos += std::size_t{k} + 1;
   }
   pElement_X->Length_UB = static_cast<uint8_t>(1 + Taken);
+  const std::size_t Rest = std::min<std::size_t>(Remaining, kCEAHDRDynamicMaxRest);
+  pElement_X->RestLength_UB = static_cast<uint8_t>(Rest);
+  std::copy_n(Block.begin() + static_cast<std::ptrdiff_t>(Pos), Rest, pElement_X->Rest_UB);
 }
 
 void EncodeHDRDynamicMetadataBlock(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X, std::vector<uint8_t>& Out) {
@@ -90,15 +99,28 @@ void EncodeHDRDynamicMetadataBlock(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X
   // Descriptors are written while at least three bytes of the length field remain.
   unsigned Counted = 2;
   for (std::size_t i = 0; i < kCEAHDRDynamicMaxDesc && e.Length_UB > Counted + 1; ++i) {
-    const uint8_t k = WrittenDescLength(e.DescLength_UB[i]);
+    const uint8_t k = HDRDynamicDescLength(e.DescLength_UB[i]);
     Out.push_back(k);
     Out.push_back(static_cast<uint8_t>(e.MetadataType_UW[i] & 0xFF));
     Out.push_back(static_cast<uint8_t>(e.MetadataType_UW[i] >> 8));
-    if (k == 3) Out.push_back(e.SupportFlags_UB[i]);
+    if (k >= 3) Out.push_back(e.SupportFlags_UB[i]);
+    if (k > 3) Out.insert(Out.end(), e.DescExtra_UB[i], e.DescExtra_UB[i] + (k - 3));
     Counted += k + 1u;
   }
+  // What followed the descriptors comes after them, as far as the 5-bit length has room.
+  const std::size_t Room = Header + 1 + kCEAMaxBlockLength > Out.size() ? Header + 1 + kCEAMaxBlockLength - Out.size() : 0;
+  const std::size_t Rest = std::min<std::size_t>({e.RestLength_UB, kCEAHDRDynamicMaxRest, Room});
+  Out.insert(Out.end(), e.Rest_UB, e.Rest_UB + Rest);
   // The header tells what was written, so the next block never loses its first byte.
   Out[Header] = CEAHeader(7, Out.size() - Header - 1);
+}
+
+bool HDRDynamicMetadataBlockFits(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X) {
+  _CEAHDRDYNAMICMETADATABLOCK Descriptors = *pElement_X;
+  Descriptors.RestLength_UB = 0;
+  std::vector<uint8_t> Bytes;
+  EncodeHDRDynamicMetadataBlock(&Descriptors, Bytes);
+  return Bytes.size() <= 1u + kCEAMaxBlockLength;
 }
 
 void DefaultHDRDynamicMetadataBlock(_CEAHDRDYNAMICMETADATABLOCK* pElement_X) {
@@ -108,5 +130,7 @@ void DefaultHDRDynamicMetadataBlock(_CEAHDRDYNAMICMETADATABLOCK* pElement_X) {
 }
 
 uint8_t EmptySpaceHDRDynamicMetadataBlock(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X) {
-  return static_cast<uint8_t>(std::min(1 + pElement_X->Length_UB, 255));
+  std::vector<uint8_t> Bytes;
+  EncodeHDRDynamicMetadataBlock(pElement_X, Bytes);
+  return cea_kind::SaturatedTerm(Bytes.size());
 }

@@ -22,6 +22,9 @@ struct _CEASHORTINFOFRAMEDESCRIPTOR {
   uint8_t TypeCode_UB;       // 5 bits
   uint32_t OUI_UL;           // 24-bit OUI, type 1 only
   uint8_t Payload_UB[8];     // at most 7 used
+  // The payload length its first byte gave, when the block's end cut the payload short: written
+  // back while it stays the block's last bytes.
+  uint8_t DeclaredLength_UB;
 };
 
 struct _CEAINFOFRAMEBLOCK {
@@ -30,6 +33,16 @@ struct _CEAINFOFRAMEBLOCK {
   uint8_t IFPDPayload_UB[kInfoFrameMaxPayload];
   uint8_t DescNb_UB;         // 0..28
   _CEASHORTINFOFRAMEDESCRIPTOR Desc_X[kInfoFrameMaxDesc];
+  // The processing descriptor's first byte: bits 4..0 as read, and the payload length it gave
+  // when the block's end cut that payload short (written back while nothing follows it).
+  uint8_t IFPDReserved_UB;
+  uint8_t IFPDDeclaredLength_UB;
+  // The length field of a block read without its whole fixed part (1 or 2), else 0.
+  uint8_t ReadLength_UB;
+  // What follows the descriptors the element holds (a Vendor-Specific one cut inside its OUI,
+  // or descriptors past 28), kept as read and written last while the length has room.
+  uint8_t RestLength_UB;
+  uint8_t Rest_UB[kInfoFrameMaxLength - 3];
 };
 
 void DecodeInfoFrameBlock(std::span<const uint8_t> Block, _CEAINFOFRAMEBLOCK* pElement_X);

@@ -69,23 +69,43 @@ void DecodeSpeakerLocationBlock(std::span<const uint8_t> Block, _CEASPEAKERLOCAT
     ++Count;
   }
   pElement_X->SpeakerLocationDescNb_UB = Count;
+  const size_t Rest = std::min<size_t>(Descs.size() - Pos, sizeof pElement_X->Rest_UB);
+  pElement_X->RestLength_UB = static_cast<uint8_t>(Rest);
+  std::copy_n(Descs.begin() + static_cast<std::ptrdiff_t>(Pos), Rest, pElement_X->Rest_UB);
 }
 
-void EncodeSpeakerLocationBlock(const _CEASPEAKERLOCATIONDATABLOCK* pElement_X, std::vector<uint8_t>& Out) {
-  const unsigned Count = std::min<unsigned>(pElement_X->SpeakerLocationDescNb_UB, kSpeakerLocationMaxDesc);
-  // The header is built from the descriptors that fit its 5-bit length, never from the count alone.
-  unsigned Written = 0;
+namespace {
+
+// The descriptors the encoder writes (as many as fit the block's 30 bytes) and their bytes.
+struct WrittenDescriptors {
+  unsigned Count = 0;
   unsigned Bytes = 0;
-  while (Written < Count &&
-         Bytes + SpeakerLocationDescBytes(pElement_X->SpeakerLocationDesc_X[Written]) <= kSpeakerLocationMaxDescBytes) {
-    Bytes += SpeakerLocationDescBytes(pElement_X->SpeakerLocationDesc_X[Written]);
-    ++Written;
+  unsigned Rest = 0;  // bytes of the cut-short descriptor that still fit after them
+};
+
+WrittenDescriptors Written(const _CEASPEAKERLOCATIONDATABLOCK* pElement_X) {
+  const unsigned Count = std::min<unsigned>(pElement_X->SpeakerLocationDescNb_UB, kSpeakerLocationMaxDesc);
+  WrittenDescriptors W;
+  while (W.Count < Count &&
+         W.Bytes + SpeakerLocationDescBytes(pElement_X->SpeakerLocationDesc_X[W.Count]) <= kSpeakerLocationMaxDescBytes) {
+    W.Bytes += SpeakerLocationDescBytes(pElement_X->SpeakerLocationDesc_X[W.Count]);
+    ++W.Count;
   }
+  const unsigned Rest = std::min<unsigned>(pElement_X->RestLength_UB, sizeof pElement_X->Rest_UB);
+  W.Rest = W.Bytes + Rest <= kSpeakerLocationMaxDescBytes ? Rest : 0;
+  return W;
+}
+
+}  // namespace
+
+void EncodeSpeakerLocationBlock(const _CEASPEAKERLOCATIONDATABLOCK* pElement_X, std::vector<uint8_t>& Out) {
+  // The header is built from the descriptors that fit its 5-bit length, never from the count alone.
+  const WrittenDescriptors W = Written(pElement_X);
   // An element without descriptors is still written as its bare header: a loaded block must
   // never vanish on a rewrite, and the two bytes are what the empty-space term reserves.
-  Out.push_back(cea_kind::ExtendedHeader(1u + Bytes));
+  Out.push_back(cea_kind::ExtendedHeader(1u + W.Bytes + W.Rest));
   Out.push_back(kSpeakerLocationExtTag);
-  for (unsigned i = 0; i < Written; ++i) {
+  for (unsigned i = 0; i < W.Count; ++i) {
     const _CEASPEAKERLOCATIONDESCRIPTOR& Desc = pElement_X->SpeakerLocationDesc_X[i];
     // Bit 6 must agree with the size written, or the next reader would split the bytes elsewhere.
     const uint8_t First = static_cast<uint8_t>((Desc.Data_UB[0] & ~kSpeakerLocationCoordinatesBit) |
@@ -93,6 +113,7 @@ void EncodeSpeakerLocationBlock(const _CEASPEAKERLOCATIONDATABLOCK* pElement_X, 
     Out.push_back(First);
     Out.insert(Out.end(), Desc.Data_UB + 1, Desc.Data_UB + SpeakerLocationDescBytes(Desc));
   }
+  Out.insert(Out.end(), pElement_X->Rest_UB, pElement_X->Rest_UB + W.Rest);
 }
 
 void DefaultSpeakerLocationBlock(_CEASPEAKERLOCATIONDATABLOCK* pElement_X) {
@@ -100,5 +121,7 @@ void DefaultSpeakerLocationBlock(_CEASPEAKERLOCATIONDATABLOCK* pElement_X) {
 }
 
 uint8_t EmptySpaceSpeakerLocationBlock(const _CEASPEAKERLOCATIONDATABLOCK* pElement_X) {
-  return cea_kind::SaturatedTerm(2u + SpeakerLocationDescBytes(pElement_X));
+  const WrittenDescriptors W = Written(pElement_X);
+  // Descriptors past the block's room are not written, but they count, as the editor adds them.
+  return cea_kind::SaturatedTerm(2u + SpeakerLocationDescBytes(pElement_X) + W.Rest);
 }

@@ -45,6 +45,10 @@ struct _CEASPEAKERLOCATIONDESCRIPTOR {
 struct _CEASPEAKERLOCATIONDATABLOCK {
   uint8_t SpeakerLocationDescNb_UB;  // 0..32
   _CEASPEAKERLOCATIONDESCRIPTOR SpeakerLocationDesc_X[kSpeakerLocationMaxDesc];
+  // The bytes of a last descriptor cut short by the block's end, kept as read and written after
+  // the descriptors while the block has room for them.
+  uint8_t RestLength_UB;
+  uint8_t Rest_UB[kSpeakerLocationMaxDescBytes - 1];
 };
 
 void DecodeRoomConfigBlock(std::span<const uint8_t> Block, _CEAROOMCONFIGDATABLOCK* pElement_X);

@@ -76,6 +76,7 @@ void DecodeVESADDBlock(std::span<const uint8_t> Block, _CEAVESADDBLOCK* pElement
   E.AudioInputOverride_B = (At(17) >> 5) & 1;
   const int32_t Magnitude = (At(18) & kAudioDelayMagnitude) * 2;
   E.AudioDelay_i = (At(18) & kAudioDelayPositive) != 0 ? Magnitude : -Magnitude;
+  E.AudioDelayPlusZero_B = At(18) == kAudioDelayPositive ? 1 : 0;
   E.FrameRateConversion = static_cast<_CEAVESADDFRAMERATECONVERSIONMODE>(At(19) >> 6);
   E.FrameRateRange_UB = At(19) & 0x3F;
   E.NativeRate_UB = At(20);
@@ -124,8 +125,9 @@ void EncodeVESADDBlock(const _CEAVESADDBLOCK* pElement_X, std::vector<uint8_t>& 
                                Bit(E.AudioInputOverride_B, 5));
   // Sign and magnitude in 2 ms steps; 64-bit so that no 32-bit value can overflow on negation.
   const int64_t Delay = E.AudioDelay_i;
-  B[18] = Delay > 0 ? static_cast<uint8_t>(kAudioDelayPositive | ((Delay / 2) & kAudioDelayMagnitude))
-                    : static_cast<uint8_t>((-Delay / 2) & kAudioDelayMagnitude);
+  const bool Positive = Delay > 0 || (Delay == 0 && E.AudioDelayPlusZero_B != 0);
+  B[18] = Positive ? static_cast<uint8_t>(kAudioDelayPositive | ((Delay / 2) & kAudioDelayMagnitude))
+                   : static_cast<uint8_t>((-Delay / 2) & kAudioDelayMagnitude);
   B[19] = static_cast<uint8_t>(((E.FrameRateConversion & 0x03) << 6) | (E.FrameRateRange_UB & 0x3F));
   B[20] = E.NativeRate_UB;
   B[21] = static_cast<uint8_t>(((E.InterfaceColorDepth_UB & 0x0F) << 4) | (E.DeviceColorDepth_UB & 0x0F));

@@ -89,6 +89,8 @@ struct _CEAVESADDBLOCK {
   uint8_t Reserved_UB[3];
   // Bytes 22..29 as read, masked to the primary bits the read count left unused.
   uint8_t UnusedPrimary_UB[8];
+  // A delay of 0 read with its sign bit set: written back so while the delay stays 0.
+  int32_t AudioDelayPlusZero_B;
 };
 
 void DecodeVESADDBlock(std::span<const uint8_t> Block, _CEAVESADDBLOCK* pElement_X);

@@ -248,8 +248,6 @@ void DescriptorPage::Display_Validated() {
 void DescriptorPage::RefreshDetailedTiming() {
   if (mMainForm_O->mpTable == nullptr) return;
   DisableEvent();
-  // Bytes read earlier may belong to what the slot held before: only a fresh read counts.
-  mMainForm_O->mpDisplayDescriptor_X->StoredSlot_UB = 0;
   const int n = selectedBlock();
   if (n != 1 && GetBlockType(mMainForm_O->mpTable, static_cast<uint8_t>(n)) == 1) {
     mDisplay->setChecked(true);

@@ -428,8 +428,10 @@ void CEAHDMIAudio::buttonAddDesc_Click() {
   if (count >= kCEAHDMIAudioMaxDesc) return;
   _CEAHDMIAUDIOBLOCK grown = *block;
   if (count == 0) {
+    // A first descriptor comes with its speaker descriptor, as in a new block.
     grown.SpeakerAllocType = CEA_HDMI3D_SPEAKER_10_2;
     std::fill(std::begin(grown.SpeakerAlloc_UB), std::end(grown.SpeakerAlloc_UB), uint8_t{0});
+    grown.SpeakerDescAbsent_B = 0;
   }
   _CEAHDMI3DAUDIODESCRIPTOR& d = grown.HDMI3DAudioDesc_X[count];
   d = _CEAHDMI3DAUDIODESCRIPTOR{};

@@ -214,13 +214,16 @@ void CEAHDRDynamicMetadata::buttonAdd_Click() {
   const TypeRow* row = RowOf(item->text());
   // The element holds five descriptors; a sixth would vanish on the write.
   if (row == nullptr || mSupported.size() >= kCEAHDRDynamicMaxDesc) return;
-  // Room for the whole descriptor: its length byte and what follows it.
-  if (!HasEmptySpace(static_cast<uint8_t>(row->DescLength_UB + 1))) {
+  // Room for the whole descriptor: its length byte and what follows it, in the extension and
+  // under the block's 5-bit length (descriptors read longer than their type can fill it).
+  const _CEAHDRDYNAMICMETADATABLOCK* element = Element(&_CEAEXTENSION::pHDRDynamicMetadataBlock_X);
+  const unsigned length = element != nullptr ? element->Length_UB + row->DescLength_UB + 1u : 0u;
+  if (!HasEmptySpace(static_cast<uint8_t>(row->DescLength_UB + 1)) || length > kCEAMaxBlockLength) {
     ShowNoEmptySpace(true);
     return;
   }
   const QString name = item->text();
-  mSupported.push_back({row->Type_UW, row->DescLength_UB, FlagsOfControls(row->Type_UW)});
+  mSupported.push_back({row->Type_UW, row->DescLength_UB, FlagsOfControls(row->Type_UW), {}});
   listBoxSupportedType->addItem(name);
   UpdateGroupBoxesControl(name, false);
   delete listBoxInfoFrameTypeCodes->takeItem(listBoxInfoFrameTypeCodes->row(item));
@@ -253,8 +256,9 @@ void CEAHDRDynamicMetadata::FillControls() {
     // The descriptors the block holds, walked as the writer walks them.
     unsigned counted = 2;
     for (std::size_t i = 0; i < kCEAHDRDynamicMaxDesc && element->Length_UB > counted + 1; ++i) {
-      const uint8_t k = std::clamp<uint8_t>(element->DescLength_UB[i], 2, 3);
-      const SupportedType entry{element->MetadataType_UW[i], k, k == 3 ? element->SupportFlags_UB[i] : uint8_t{0}};
+      const uint8_t k = HDRDynamicDescLength(element->DescLength_UB[i]);
+      SupportedType entry{element->MetadataType_UW[i], k, k >= 3 ? element->SupportFlags_UB[i] : uint8_t{0}, {}};
+      std::copy(std::begin(element->DescExtra_UB[i]), std::end(element->DescExtra_UB[i]), entry.Extra_UB.begin());
       mSupported.push_back(entry);
       listBoxSupportedType->addItem(NameOf(entry.MetadataType_UW));
       ShowFlags(entry.MetadataType_UW, entry.SupportFlags_UB);
@@ -267,12 +271,19 @@ void CEAHDRDynamicMetadata::FillControls() {
 void CEAHDRDynamicMetadata::WriteControls() {
   _CEAHDRDYNAMICMETADATABLOCK* element = Element(&_CEAEXTENSION::pHDRDynamicMetadataBlock_X);
   if (element == nullptr) return;
-  *element = {};
-  element->Length_UB = 1;
+  // What follows the descriptors is no type of the lists: it stays as loaded.
+  _CEAHDRDYNAMICMETADATABLOCK written{};
+  written.RestLength_UB = element->RestLength_UB;
+  std::copy(std::begin(element->Rest_UB), std::end(element->Rest_UB), written.Rest_UB);
+  written.Length_UB = 1;
   for (std::size_t i = 0; i < mSupported.size() && i < kCEAHDRDynamicMaxDesc; ++i) {
-    element->DescLength_UB[i] = mSupported[i].DescLength_UB;
-    element->MetadataType_UW[i] = mSupported[i].MetadataType_UW;
-    element->SupportFlags_UB[i] = mSupported[i].DescLength_UB == 3 ? mSupported[i].SupportFlags_UB : uint8_t{0};
-    element->Length_UB = static_cast<uint8_t>(element->Length_UB + mSupported[i].DescLength_UB + 1);
+    const SupportedType& entry = mSupported[i];
+    written.DescLength_UB[i] = entry.DescLength_UB;
+    written.MetadataType_UW[i] = entry.MetadataType_UW;
+    written.SupportFlags_UB[i] = entry.DescLength_UB >= 3 ? entry.SupportFlags_UB : uint8_t{0};
+    // A loaded descriptor keeps its bytes past the support flags as long as it is listed.
+    if (entry.DescLength_UB > 3) std::copy(entry.Extra_UB.begin(), entry.Extra_UB.end(), written.DescExtra_UB[i]);
+    written.Length_UB = static_cast<uint8_t>(written.Length_UB + entry.DescLength_UB + 1);
   }
+  *element = written;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "CEABlockEditor.h"
@@ -28,6 +29,8 @@ public:
     uint16_t MetadataType_UW;
     uint8_t DescLength_UB;    // the bytes after the descriptor's length byte
     uint8_t SupportFlags_UB;
+    // A loaded descriptor longer than its type: the bytes after the support flags, as read.
+    std::array<uint8_t, kCEAHDRDynamicMaxDescExtra> Extra_UB{};
   };
 
 protected:

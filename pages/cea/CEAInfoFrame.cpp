@@ -163,7 +163,7 @@ void CEAInfoFrame::FillControls() {
       mInfoFrameCodeList_O.append(d.TypeCode_UB);
       mIEERegIdList_O.append(d.OUI_UL);
       const uint8_t length = std::min(d.PayloadLength_UB, kInfoFrameMaxPayload);
-      mPayloadList_O.append(std::vector<uint8_t>(d.Payload_UB, d.Payload_UB + length));
+      mPayloadList_O.append(Payload{std::vector<uint8_t>(d.Payload_UB, d.Payload_UB + length), d.DeclaredLength_UB});
       listBoxShortInfoFrameDesc->addItem(DescriptorText(d.TypeCode_UB, d.OUI_UL));
     }
     numericUpDownAddVSIF->setValue(block->AddVSIFNb_UB);
@@ -182,9 +182,10 @@ void CEAInfoFrame::WriteControls() {
     d = _CEASHORTINFOFRAMEDESCRIPTOR{};
     d.TypeCode_UB = mInfoFrameCodeList_O[i];
     d.OUI_UL = mIEERegIdList_O[i];
-    const std::vector<uint8_t>& payload = mPayloadList_O[i];
-    d.PayloadLength_UB = static_cast<uint8_t>(std::min<std::size_t>(payload.size(), kInfoFrameMaxPayload));
-    std::copy_n(payload.begin(), d.PayloadLength_UB, d.Payload_UB);
+    const Payload& payload = mPayloadList_O[i];
+    d.PayloadLength_UB = static_cast<uint8_t>(std::min<std::size_t>(payload.Bytes.size(), kInfoFrameMaxPayload));
+    std::copy_n(payload.Bytes.begin(), d.PayloadLength_UB, d.Payload_UB);
+    d.DeclaredLength_UB = payload.DeclaredLength_UB;
   }
 }
 
@@ -204,7 +205,7 @@ void CEAInfoFrame::buttonAdd_Click() {
   const uint32_t oui = textBoxCEAIEE->text().toUInt(&ok, 16) & kOUIMask;
   mInfoFrameCodeList_O.append(code);
   mIEERegIdList_O.append(ok ? oui : 0);
-  mPayloadList_O.append(std::vector<uint8_t>{});
+  mPayloadList_O.append(Payload{});
   QString text = QLatin1String(kTypeTexts[row]);
   if (code == kInfoFrameVendorSpecificType) {
     text += QStringLiteral(" 0x") + QStringLiteral("%1").arg(ok ? oui : 0, 6, 16, QLatin1Char('0')).toUpper();

@@ -46,7 +46,11 @@ private:
   // payload travels with its entry, so reordering never hands it to another descriptor.
   QList<uint8_t> mInfoFrameCodeList_O;
   QList<uint32_t> mIEERegIdList_O;
-  QList<std::vector<uint8_t>> mPayloadList_O;
+  struct Payload {
+    std::vector<uint8_t> Bytes;
+    uint8_t DeclaredLength_UB = 0;  // the length a payload cut short by the block's end claimed
+  };
+  QList<Payload> mPayloadList_O;
 
   QSpinBox* numericUpDownAddVSIF = nullptr;
   QGroupBox* groupBoxInfoFrameTypes = nullptr;

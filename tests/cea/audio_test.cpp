@@ -53,17 +53,46 @@ TEST(AudioBlock, DescriptorCount) {
   };
   std::string Ten = "3F";
   for (int i = 0; i < 10; ++i) Ten += " 09 07 07";
+  // The bytes of a partial descriptor after the whole ones come back after them.
   const Case Cases[] = {
-      {"31 bytes hold ten descriptors", Ten + " 00", Ten.replace(0, 2, "3E"), 10},
-      {"two bytes hold none", "22 09 07", "20", 0},
-      {"length beyond the block keeps whole descriptors", "2F 09 07 07 09 07", "23 09 07 07", 1},
+      {"31 bytes hold ten descriptors and a byte", Ten + " 00", Ten + " 00", 10},
+      {"two bytes hold none", "22 09 07", "22 09 07", 0},
+      {"a partial descriptor at the end", "28 00 00 00 00 00 00 00 00", "28 00 00 00 00 00 00 00 00", 2},
+      {"length beyond the block keeps what is there", "2F 09 07 07 09 07", "25 09 07 07 09 07", 1},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.Name);
     _CEAAUDIOBLOCK Decoded{};
     EXPECT_EQ(RoundTrip(C.In, DecodeAudioBlock, EncodeAudioBlock, &Decoded), C.Out);
     EXPECT_EQ(Decoded.ShortAudioDescNb_UB, C.Count);
-    EXPECT_EQ(EmptySpaceAudioBlock(&Decoded), 1 + 3 * C.Count);
+    EXPECT_EQ(EmptySpaceAudioBlock(&Decoded), HexBytes(C.Out).size());
+  }
+}
+
+TEST(AudioBlock, APartialDescriptorStaysLastWhileItFits) {
+  // A descriptor added in front of the partial one; at ten descriptors the 5-bit length has no
+  // room left for it.
+  struct Case {
+    const char* Name;
+    std::string In;
+    std::string Out;
+  };
+  std::string Nine = "";
+  for (int i = 0; i < 9; ++i) Nine += " 09 07 07";
+  const Case Cases[] = {
+      {"room for it", "25 09 07 07 AA BB", "28 09 07 07 09 07 07 AA BB"},
+      {"no room for it", "3D" + Nine + " AA BB", "3E" + Nine + " 09 07 07"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    _CEAAUDIOBLOCK E{};
+    RoundTrip(C.In, DecodeAudioBlock, EncodeAudioBlock, &E);
+    _CEASHORTAUDIODESCRIPTOR& Added = E.ShortAudioDesc_X[E.ShortAudioDescNb_UB++];
+    Added = E.ShortAudioDesc_X[0];
+    std::vector<uint8_t> Out;
+    EncodeAudioBlock(&E, Out);
+    EXPECT_EQ(HexText(Out), C.Out);
+    EXPECT_EQ(EmptySpaceAudioBlock(&E), Out.size());
   }
 }
 

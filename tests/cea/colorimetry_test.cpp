@@ -39,9 +39,34 @@ TEST(VideoCapAndColorimetryBlocks, Colorimetry) {
   EXPECT_EQ(Decoded.xvYCC601_B + Decoded.BT2020RGB_B + Decoded.MD3_B + Decoded.ICtCp_B + Decoded.ST2113RGB_B, 5);
   EXPECT_EQ(RoundTrip<_CEACOLORIMETRYBLOCK>("E3 05 81 40", DecodeColorimetryBlock, EncodeColorimetryBlock),
             "E3 05 81 40");
-  // Cut short: the missing metadata byte reads 0.
-  EXPECT_EQ(RoundTrip<_CEACOLORIMETRYBLOCK>("E2 05 21", DecodeColorimetryBlock, EncodeColorimetryBlock),
-            "E3 05 21 00");
+  // Cut short, the missing metadata byte reads 0 and the block keeps its length until a flag
+  // there is set; a longer block keeps its bytes past the flags.
+  struct Case {
+    const char* Name;
+    std::string In;
+    int32_t _CEACOLORIMETRYBLOCK::*Field;  // set to 1, or null
+    std::string Out;
+  };
+  const Case Cases[] = {
+      {"one flag byte", "E2 05 21", nullptr, "E2 05 21"},
+      {"extended tag alone", "E1 05", nullptr, "E1 05"},
+      {"four payload bytes", "E4 05 C0 00 00", nullptr, "E4 05 C0 00 00"},
+      {"a flag inside the length", "E2 05 21", &_CEACOLORIMETRYBLOCK::BT2020RGB_B, "E2 05 A1"},
+      {"a flag past the length", "E2 05 21", &_CEACOLORIMETRYBLOCK::MD0_B, "E3 05 21 01"},
+      {"a flag of an empty block", "E1 05", &_CEACOLORIMETRYBLOCK::ICtCp_B, "E3 05 00 40"},
+      {"a flag before the bytes past the layout", "E5 05 00 00 11 22", &_CEACOLORIMETRYBLOCK::MD3_B,
+       "E5 05 00 08 11 22"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    _CEACOLORIMETRYBLOCK E{};
+    RoundTrip(C.In, DecodeColorimetryBlock, EncodeColorimetryBlock, &E);
+    if (C.Field != nullptr) E.*C.Field = 1;
+    std::vector<uint8_t> Out;
+    EncodeColorimetryBlock(&E, Out);
+    EXPECT_EQ(HexText(Out), C.Out);
+    EXPECT_EQ(EmptySpaceColorimetryBlock(&E), Out.size());
+  }
 }
 
 }  // namespace

@@ -86,24 +86,20 @@ TEST(DisplayIDTypeVIIIBlock, Table) {
     uint8_t Codes;
   };
   std::string Full = "FF 23 01";
-  std::string Kept = "FE 23 01";
-  for (int i = 0; i < 29; ++i) {
-    Full += " 1" + std::to_string(i % 10);
-    if (i < 28) {
-      Kept += " 1" + std::to_string(i % 10);
-    }
-  }
+  for (int i = 0; i < 29; ++i) Full += " 1" + std::to_string(i % 10);
   const Case Cases[] = {
       {"two one-byte codes", "E4 23 01 4A 10", "E4 23 01 4A 10", 2},
       {"two two-byte codes, 4:2:0", "E6 23 29 4A 10 00 00", "E6 23 29 4A 10 00 00", 2},
       {"no code", "E2 23 01", "E2 23 01", 0},
-      // Only bits 5 and 3 of the flags byte are read; the rest is written as 1.
-      {"flags byte", "E3 23 C6 05", "E3 23 01 05", 1},
-      // An odd byte after two-byte codes is no code and is not written.
-      {"odd byte after two-byte codes", "E5 23 09 01 02 03", "E4 23 09 01 02", 1},
-      // 29 code bytes fit the header; the record keeps 28.
-      {"more bytes than the record holds", Full, Kept, 28},
-      {"no flags byte", "E1 23", "E2 23 01", 0},
+      // Only bits 5 and 3 of the flags byte are fields; the others come back as read.
+      {"flags byte", "E3 23 C6 05", "E3 23 C6 05", 1},
+      {"flags byte bit 6", "E3 23 41 01", "E3 23 41 01", 1},
+      {"revision bits", "E3 23 00 05", "E3 23 00 05", 1},
+      // An odd byte after two-byte codes is no code, but it is written back after them.
+      {"odd byte after two-byte codes", "E5 23 09 01 02 03", "E5 23 09 01 02 03", 1},
+      // 29 code bytes fit the header; the record holds 28 codes and the 29th byte beside them.
+      {"more bytes than the record holds", Full, Full, 28},
+      {"no flags byte", "E1 23", "E1 23", 0},
       {"length beyond the block", "EA 23 01 4A", "E3 23 01 4A", 1},
   };
   for (const Case& C : Cases) {
@@ -164,16 +160,17 @@ TEST(DisplayIDTypeXBlock, Table) {
   const Case Cases[] = {
       {"three 6-byte descriptors", "F4 2A 00 " + Desc6 + " " + Desc6 + " " + Desc6,
        "F4 2A 00 " + Desc6 + " " + Desc6 + " " + Desc6, 3, 6},
-      // Sizes written as 6 or 7 by older files are read, and written back as size less 6.
-      {"size written as 7", "E9 2A 70 00 00 00 00 00 EF 00", "E9 2A 10 00 00 00 00 00 EF 00", 1, 7},
-      {"size written as 6", "E8 2A 60 " + Desc6, "E8 2A 00 " + Desc6, 1, 6},
-      {"unknown size code reads as 6", "E8 2A 30 " + Desc6, "E8 2A 00 " + Desc6, 1, 6},
-      // Reserved bits: descriptor byte 0 bit 3 and byte 6 bits 7..2.
-      {"reserved descriptor bits", "E9 2A 10 0B 00 00 00 00 57 FE", "E9 2A 10 03 00 00 00 00 57 02", 1, 7},
-      // Bytes after the last whole descriptor are no descriptor.
-      {"trailing partial descriptor", "EB 2A 00 " + Desc6 + " 01 02 03", "E8 2A 00 " + Desc6, 1, 6},
-      {"no flags byte", "E1 2A", "E2 2A 00", 0, 6},
-      {"length beyond the block", "F0 2A 00 " + Desc6 + " 01", "E8 2A 00 " + Desc6, 1, 6},
+      // Sizes written as 6 or 7 by older files are read, and written back as they were.
+      {"size written as 7", "E9 2A 70 00 00 00 00 00 EF 00", "E9 2A 70 00 00 00 00 00 EF 00", 1, 7},
+      {"size written as 6", "E8 2A 60 " + Desc6, "E8 2A 60 " + Desc6, 1, 6},
+      {"unknown size code reads as 6", "E8 2A 30 " + Desc6, "E8 2A 30 " + Desc6, 1, 6},
+      // Bits no field holds: the flags byte outside the size, descriptor byte 0 bit 3 and byte 6 bits 7..2.
+      {"flags byte bits", "E8 2A 03 00 80 07 38 04 3B", "E8 2A 03 00 80 07 38 04 3B", 1, 6},
+      {"reserved descriptor bits", "E9 2A 10 0B 00 00 00 00 57 FE", "E9 2A 10 0B 00 00 00 00 57 FE", 1, 7},
+      // Bytes after the last whole descriptor are no descriptor; they come back after it.
+      {"trailing partial descriptor", "EB 2A 00 " + Desc6 + " 01 02 03", "EB 2A 00 " + Desc6 + " 01 02 03", 1, 6},
+      {"no flags byte", "E1 2A", "E1 2A", 0, 6},
+      {"length beyond the block", "F0 2A 00 " + Desc6 + " 01", "E9 2A 00 " + Desc6 + " 01", 1, 6},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.Name);
@@ -181,6 +178,36 @@ TEST(DisplayIDTypeXBlock, Table) {
     EXPECT_EQ(RoundTrip(C.In, DecodeDisplayIDTypeXBlock, EncodeDisplayIDTypeXBlock, &Decoded), C.Out);
     EXPECT_EQ(Decoded.DescNb_UB, C.Count);
     EXPECT_EQ(Decoded.DescSize_UB, C.Size);
+  }
+}
+
+TEST(DisplayIDTypeXBlock, ASizeChangeWritesASizeCodeOfThatSize) {
+  // The size code read stays while it gives the size; another size is written as the size less
+  // 6, the flags byte's other bits kept. Bytes after the descriptors go once they would read as one.
+  struct Case {
+    const char* Name;
+    std::string In;
+    uint8_t Size;
+    std::string Out;
+  };
+  const Case Cases[] = {
+      {"7 to 6, the size itself", "E9 2A 70 00 80 07 38 04 3B 00", 6, "E8 2A 00 00 80 07 38 04 3B"},
+      {"6 to 7, an unknown code", "E8 2A B3 00 80 07 38 04 3B", 7, "E9 2A 93 00 80 07 38 04 3B 00"},
+      {"6 to 7, the size less 6", "E8 2A 00 00 80 07 38 04 3B", 7, "E9 2A 10 00 80 07 38 04 3B 00"},
+      {"7 to 6 with six bytes after", "EF 2A 10 00 80 07 38 04 3B 00 01 02 03 04 05 06", 6,
+       "E8 2A 00 00 80 07 38 04 3B"},
+      {"6 to 7 with five bytes after", "ED 2A 00 00 80 07 38 04 3B 01 02 03 04 05", 7,
+       "EE 2A 10 00 80 07 38 04 3B 00 01 02 03 04 05"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    _CEADISPLAYIDTYPEXDATABLOCK E{};
+    RoundTrip(C.In, DecodeDisplayIDTypeXBlock, EncodeDisplayIDTypeXBlock, &E);
+    E.DescSize_UB = C.Size;
+    std::vector<uint8_t> Out;
+    EncodeDisplayIDTypeXBlock(&E, Out);
+    EXPECT_EQ(HexText(Out), C.Out);
+    EXPECT_EQ(EmptySpaceDisplayIDTypeXBlock(&E), Out.size());
   }
 }
 

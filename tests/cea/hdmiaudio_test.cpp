@@ -21,9 +21,6 @@ TEST(HDMIAudioBlock, Table) {
   };
   std::string Seven = "FF 12 00 07";
   for (int i = 0; i < 7; ++i) Seven += " 01 07 04 07";
-  std::string Six = "FF 12 00 06";
-  for (int i = 0; i < 6; ++i) Six += " 01 07 04 07";
-  Six += " 01 07 04 07";
   const Case Cases[] = {
       {"one L-PCM descriptor, 22.2", "EB 12 00 01 01 07 04 07 05 00 00 20",
        "EB 12 00 01 01 07 04 07 05 00 00 20", 1},
@@ -34,18 +31,22 @@ TEST(HDMIAudioBlock, Table) {
       {"a type nibble naming no type is kept", "EB 12 00 01 01 07 04 07 01 00 00 70",
        "EB 12 00 01 01 07 04 07 01 00 00 70", 1},
       // Seven announced, six held: the seventh stands where the speaker descriptor goes, and
-      // comes back as it was.
-      {"count of seven", Seven, Six, 6},
-      // Whole descriptors are kept; the speaker descriptor that is not there reads as zeros.
-      {"descriptors cut short by the block", "EF 12 00 02 01 07 04 07 01", "EB 12 00 01 01 07 04 07 00 00 00 10",
-       1},
+      // comes back as it was, the count of seven with it.
+      {"count of seven", Seven, Seven, 6},
+      {"count of seven, no descriptor", "E3 12 00 07", "E3 12 00 07", 0},
+      // No speaker descriptor after the descriptor: none is made up.
+      {"no speaker descriptor", "E7 12 00 01 01 01 07 07", "E7 12 00 01 01 01 07 07", 1},
+      // Whole descriptors are decoded; the bytes after them come back as they were.
+      {"descriptors cut short by the block", "EF 12 00 02 01 07 04 07 01", "E8 12 00 02 01 07 04 07 01", 1},
+      {"bytes after the speaker descriptor", "ED 12 00 01 01 07 04 07 05 00 00 20 AA BB",
+       "ED 12 00 01 01 07 04 07 05 00 00 20 AA BB", 1},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.Name);
     _CEAHDMIAUDIOBLOCK Decoded{};
     EXPECT_EQ(RoundTrip(C.In, DecodeHDMIAudioBlock, EncodeHDMIAudioBlock, &Decoded), C.Out);
     EXPECT_EQ(Decoded.HDMI3DAudioDescNb_UB, C.Count);
-    EXPECT_EQ(EmptySpaceHDMIAudioBlock(&Decoded), 4 + 4 * C.Count + (C.Count > 0 ? 4 : 0));
+    EXPECT_EQ(EmptySpaceHDMIAudioBlock(&Decoded), HexBytes(C.Out).size());
   }
 }
 

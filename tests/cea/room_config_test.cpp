@@ -117,10 +117,12 @@ TEST(SpeakerLocationBlock, Table) {
   const LocationCase Cases[] = {
       {"two descriptors as loaded", "E8 14 00 00 41 01 40 C0 20", "E8 14 00 00 41 01 40 C0 20", 2},
       {"fifteen short descriptors fill the block", Fifteen, Fifteen, 15},
-      // A descriptor announcing coordinates that the block does not hold is dropped.
-      {"last descriptor runs past the length", "E4 14 00 00 41", "E3 14 00 00", 1},
+      // A descriptor announcing coordinates that the block does not hold is no descriptor; its
+      // bytes come back after the others.
+      {"last descriptor runs past the length", "E4 14 00 00 41", "E4 14 00 00 41", 1},
+      {"coordinates cut short", "E4 14 40 01 02", "E4 14 40 01 02", 0},
       {"length beyond the block", "FF 14 00 00 21 02", "E5 14 00 00 21 02", 2},
-      {"a lone byte is no descriptor", "E2 14 07", "E1 14", 0},
+      {"a lone byte is no descriptor", "E2 14 07", "E2 14 07", 0},
       {"no descriptor at all", "E1 14", "E1 14", 0},
   };
   for (const LocationCase& Case : Cases) {
@@ -129,6 +131,7 @@ TEST(SpeakerLocationBlock, Table) {
     EXPECT_EQ(RoundTrip(Case.In, DecodeSpeakerLocationBlock, EncodeSpeakerLocationBlock, &Decoded), Case.Out);
     EXPECT_EQ(Decoded.SpeakerLocationDescNb_UB, Case.Count);
     EXPECT_TRUE(SpeakerLocationBlockFits(&Decoded));
+    EXPECT_EQ(EmptySpaceSpeakerLocationBlock(&Decoded), HexBytes(Case.Out).size());
   }
 }
 

@@ -70,10 +70,11 @@ TEST(VESADDBlock, Table) {
                                                               "A5 C1 11 22 33 44 55 66 00 00"),
        "FF 02 " + std::string("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
                               "A5 C1 11 22 33 44 55 66 00 00")},
-      // Sign set with magnitude 0 is "+0", which is written as 0.
+      // Sign set with magnitude 0 is "+0": written back so while the delay stays 0.
       {"audio delay +0", "FF 02 " + std::string("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 80 00 00 00 "
                                                 "00 00 00 00 00 00 00 00 00 00"),
-       "FF 02 " + kZeros30},
+       "FF 02 " + std::string("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 80 00 00 00 "
+                              "00 00 00 00 00 00 00 00 00 00")},
       // A block shorter than the layout: missing bytes read as 0, and it keeps its length.
       {"short block", "E5 02 94 12 01 66", "E5 02 94 12 01 66"},
       {"length beyond the block", "FF 02 94 12",

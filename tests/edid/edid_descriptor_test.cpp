@@ -359,4 +359,47 @@ TEST(EdidDescriptor, ASetAfterAGetChangesOnlyWhatWasEdited) {
             (Bytes{0, 0, 0, 0xFD, 0, 50, 75, 30, 83, 17, 0x04, 0x11, 0, 0, 0x80, 0x08, 0, 60}));
 }
 
+TEST(EdidDescriptor, AnotherImagesSlotKeepsItsOwnUnnamedBytes) {
+  // A record read from slot 2 of image A, written into slot 2 of image B: what no field names
+  // comes from B's slot when it holds the same kind, and is written afresh otherwise; A's bytes
+  // never reach B. A refresh of 0 that only A held is refused in B.
+  const Bytes A = {0, 0, 0x07, 0xFD, 0xF0, 50, 75, 30, 83, 17, 0x31, 0, 0, 0, 0, 0, 0, 0};
+  struct Case {
+    const char* what;
+    Bytes inB;
+    Bytes expected;
+  };
+  const Case cases[] = {
+      {"B holds range limits of its own",
+       {0, 0, 0, 0xFD, 0x50, 40, 60, 31, 80, 15, 0x61, 0x0A, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20},
+       {0, 0, 0, 0xFD, 0x50, 50, 75, 30, 83, 17, 0x61, 0x0A, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20}},
+      {"B holds a product name", {0, 0, 0, 0xFC, 0x01, 'A', 'B', 0x0A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {0, 0, 0, 0xFD, 0, 50, 75, 30, 83, 17, 0x01, 0x0A, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20}},
+      {"B holds a detailed timing", {0x01, 0x1D, 0x80, 0x18, 0x71, 0x1C, 0x16, 0x20, 0x58, 0x2C, 0x25, 0x00, 0xC4,
+                                     0x8E, 0x21, 0x00, 0x00, 0x9E},
+       {0, 0, 0, 0xFD, 0, 50, 75, 30, 83, 17, 0x01, 0x0A, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20}},
+  };
+  std::vector<uint8_t> imageA = MakeSpoiltImage();
+  std::memcpy(imageA.data() + DescriptorSlotOffset(2), A.data(), 18);
+  _DISPLAYDESCRIPTOR x = Zeroed(0);
+  ASSERT_EQ(GetDisplayDescriptor(imageA.data(), &x, 2), 0);
+  for (const Case& c : cases) {
+    std::vector<uint8_t> imageB = MakeSpoiltImage();
+    std::memcpy(imageB.data() + DescriptorSlotOffset(2), c.inB.data(), 18);
+    EXPECT_EQ(SetDisplayDescriptor(imageB.data(), &x, 2, Size(imageB)), 0) << c.what;
+    EXPECT_EQ(Bytes(imageB.begin() + DescriptorSlotOffset(2), imageB.begin() + DescriptorSlotOffset(2) + 18), c.expected)
+        << c.what;
+  }
+
+  const Bytes cvtA = {0, 0, 0, 0xFD, 0, 50, 75, 30, 83, 17, 0x04, 0x11, 0, 0, 0x80, 0x08, 0, 0};
+  const Bytes cvtB = {0, 0, 0, 0xFD, 0, 50, 75, 30, 83, 17, 0x04, 0x11, 0, 0, 0x80, 0x08, 0, 60};
+  std::memcpy(imageA.data() + DescriptorSlotOffset(2), cvtA.data(), 18);
+  ASSERT_EQ(GetDisplayDescriptor(imageA.data(), &x, 2), 0);
+  std::vector<uint8_t> imageB = MakeSpoiltImage();
+  std::memcpy(imageB.data() + DescriptorSlotOffset(2), cvtB.data(), 18);
+  const std::vector<uint8_t> before = imageB;
+  EXPECT_EQ(SetDisplayDescriptor(imageB.data(), &x, 2, Size(imageB)), 17);
+  EXPECT_EQ(imageB, before);
+}
+
 }  // namespace

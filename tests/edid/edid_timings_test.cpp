@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "image_fixture.h"
@@ -109,11 +111,34 @@ TEST(EdidTimings, SetStandardTimingsIsAllOrNothing) {
     EXPECT_EQ(SetStandardTimings(image.data(), t, Size(image)), c.code) << c.h << " " << int(c.refresh);
     EXPECT_EQ(image, before);
   }
-  // An image whose entries are all 00 00 cannot be written back unchanged: 248 px is out of range.
+}
+
+TEST(EdidTimings, AStoredEntryOutOfRangeGoesBackUnchanged) {
+  // Entries read from the image are written back as they are, 00 xx (248 pixels) included, so an
+  // edit of another entry goes through; a value that is not the stored one is still tested.
   std::vector<uint8_t> image = MakeImage(1);
+  image[40] = 0x00, image[41] = 0x4F;  // entry 1: 248 pixels, 4:3, 75 Hz
+  SetChecksum(image.data(), Size(image));
   _STANDARDTIMING loaded[8];
   GetStandardTimings(image.data(), loaded);
-  EXPECT_EQ(SetStandardTimings(image.data(), loaded, Size(image)), 1);
+  ASSERT_EQ(loaded[1].HActive_UW, 248);
+  const std::vector<uint8_t> before = image;
+  EXPECT_EQ(SetStandardTimings(image.data(), loaded, Size(image)), 0);
+  EXPECT_EQ(image, before);
+  _STANDARDTIMING edited[8];
+  std::copy(std::begin(loaded), std::end(loaded), edited);
+  edited[0] = {1920, AspectRatio16x9, 60};
+  EXPECT_EQ(SetStandardTimings(image.data(), edited, Size(image)), 0);
+  EXPECT_EQ(image[38], 0xD1);
+  EXPECT_EQ(image[39], 0xC0);
+  EXPECT_EQ(image[40], 0x00);
+  EXPECT_EQ(image[41], 0x4F);
+  EXPECT_EQ(VerifyChecksum(image.data(), Size(image)), 0);
+  // The same 248 pixels with another refresh rate is a new value, and refused.
+  const std::vector<uint8_t> written = image;
+  edited[1].Refresh_UB = 60;
+  EXPECT_EQ(SetStandardTimings(image.data(), edited, Size(image)), 1);
+  EXPECT_EQ(image, written);
 }
 
 TEST(EdidTimings, EstablishedTimingsKeepTheManufacturerBits) {

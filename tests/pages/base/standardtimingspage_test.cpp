@@ -138,23 +138,37 @@ private slots:
     QCOMPARE(w.image()[42], uint8_t(1440 / 8 - 31));
   }
 
-  // 00 00 reads 248 pixels at 60 Hz, shown ticked; no timing can then be committed, and a
-  // refusal writes nothing at all, not even the timings before it.
-  void unreadableTimingBlocksEveryCommit() {
-    PageWindow w(WithTimings({{0xD1, 0xC0}, {0x01, 0x01}, {0x00, 0x00}}));
+  // 00 xx reads 248 pixels, which no box takes: the timing is shown as stored (ticked) and
+  // written back as stored, so editing another timing goes through; an edit of that timing
+  // itself while it still reads 248 is refused by the codec, and typing 248 by the box.
+  void aStoredTimingNoBoxTakesIsWrittenBackAsStored() {
+    PageWindow w(WithTimings({{0xD1, 0xC0}, {0x01, 0x01}, {0x00, 0x4F}}));
     QVERIFY(w.isChecked("checkBoxEnable2"));
     QCOMPARE(w.text("textBoxHActive2"), QString("248"));
-    const auto before = w.image();
-    QVERIFY(w.enter("textBoxHActive", "1280"));
+    QCOMPARE(w.text("textBoxRefresh2"), QString("75"));
+    QVERIFY(w.isChecked("radioButton432"));
+    QVERIFY(w.type("textBoxHActive", "1280"));
+    QVERIFY(w.dialogs.shown.isEmpty());
+    QCOMPARE(int(w.image()[38]), 1280 / 8 - 31);
+    QCOMPARE(int(w.image()[42]) << 8 | w.image()[43], 0x004F);
+    QVERIFY(w.form.isModified());
+    // Another refresh for the 248-pixel timing is a new value out of range: nothing is written.
+    auto before = w.image();
+    QVERIFY(!w.type("textBoxRefresh2", "60"));
     QCOMPARE(w.dialogs.texts(), QStringList{"H. Active Pixel is out of the range"});
     QCOMPARE(w.dialogs.shown[0].caption, QString("Error"));
     QCOMPARE(w.image(), before);
-    // Once the bad timing is disabled, the page writes again.
+    // The value itself, typed into a box, is the box's to refuse.
+    w.dialogs.shown.clear();
+    QVERIFY(!w.type("textBoxHActive", "248"));
+    QCOMPARE(w.dialogs.texts(), QStringList{"H. Active Pixels must be in the range of 256 to 2288 in increments of 8 pixels"});
+    QCOMPARE(w.text("textBoxHActive"), QString("256"));
+    QCOMPARE(w.image(), before);
+    // Disabled, it is written as unused.
     w.dialogs.shown.clear();
     w.setChecked("checkBoxEnable2", false);
     QVERIFY(w.dialogs.shown.isEmpty());
-    QCOMPARE(w.image()[38], uint8_t(0x81));
-    QCOMPARE(w.image()[42], uint8_t(0x01));
+    QCOMPARE(int(w.image()[42]) << 8 | w.image()[43], 0x0101);
   }
 
   // Refreshed from real monitors: the ticked timings are edid-decode's standard timings.

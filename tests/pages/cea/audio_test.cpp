@@ -193,7 +193,8 @@ private slots:
     QVERIFY(!Enabled(h, "groupBoxAudioDetails"));
     QVERIFY(!Enabled(h, "buttonremoveDesc"));
     W<QPushButton>(h, "buttonAddDesc")->click();
-    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("41 10 23 08 00 00"));
+    // The two bytes of the partial descriptor stay after the new one.
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("41 10 25 08 00 00 AA BB"));
     QVERIFY(Enabled(h, "groupBoxAudioDetails"));
     QCOMPARE(Selector(h)->currentIndex(), 0);
   }

@@ -57,6 +57,21 @@ private slots:
     QVERIFY(h.checksumsRight());
   }
 
+  void aShortBlockShowsTheFlagsItLacksClearAndGrowsOnlyForThem() {
+    // One flag byte read: the second byte's boxes show clear and write nothing until ticked.
+    Window h(ImageWith({0xE2, 0x05, 0x21, 0x41, 0x10}));
+    for (const char* caption : {"MD0", "MD1", "MD2", "MD3", "ICtCp", "ST2113RGB"})
+      QVERIFY2(!Box(h, caption)->isChecked(), caption);
+    QVERIFY(Box(h, "BT2020cYCC")->isChecked() && Box(h, "xvYCC601")->isChecked());
+    Box(h, "BT2020RGB")->click();
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("41 10 E2 05 A1"));
+    Box(h, "MD0")->click();
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("41 10 E3 05 A1 01"));
+    Box(h, "MD0")->click();
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("41 10 E2 05 A1"));
+    QVERIFY(h.dialogs.shown.isEmpty());
+  }
+
   void theBoxesStandInTheirGroupsWithTheirTooltips() {
     Window h(ImageWith({0xE3, 0x05, 0x00, 0x00}));
     const auto group = [&](const QString& caption) {

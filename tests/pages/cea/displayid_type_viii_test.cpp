@@ -62,6 +62,33 @@ private slots:
     QVERIFY(!Get<QPushButton>(f, "buttonRemove")->isEnabled());
   }
 
+  void bitsAndBytesTheBoxesDoNotShowStayThroughAnEdit() {
+    // Flags byte bits 6 and 2..0 as read, and an odd byte after the two-byte codes: a code typed
+    // changes its own byte only; with one-byte codes the odd byte would read as a code, and goes.
+    Window f(ImageWith({0xE5, 0x23, 0x4D, 0x01, 0x02, 0x03}));
+    QVERIFY(Editor(f) != nullptr);
+    QVERIFY(Get<QRadioButton>(f, "rbTimeCodeSize_2byte")->isChecked());
+    Type(ByteBox(f, 2), QStringLiteral("22"));
+    QCOMPARE(Hex(f.dataBlocks()), QStringLiteral("E5 23 4D 01 22 03"));
+    Get<QRadioButton>(f, "rbTimeCodeSize_1byte")->click();
+    QCOMPARE(Hex(f.dataBlocks()), QStringLiteral("E3 23 45 01"));
+    QVERIFY(f.dialogs.shown.isEmpty());
+  }
+
+  void aBlockWithoutItsFlagsByteGetsOneWhenAFieldNeedsIt() {
+    Window f(ImageWith({0xE1, 0x23, 0x41, 0x10}));
+    QVERIFY(Editor(f) != nullptr);
+    QVERIFY(Get<QRadioButton>(f, "rbTimeCodeSize_1byte")->isChecked());
+    QVERIFY(Get<QRadioButton>(f, "rbYCbCR420_NoSupport")->isChecked());
+    QVERIFY(!f.form.isModified());
+    Get<QRadioButton>(f, "rbYCbCR420_Support")->click();
+    QCOMPARE(Hex(f.dataBlocks()), QStringLiteral("41 10 E2 23 21"));
+    Get<QRadioButton>(f, "rbYCbCR420_NoSupport")->click();
+    QCOMPARE(Hex(f.dataBlocks()), QStringLiteral("41 10 E1 23"));
+    Get<QPushButton>(f, "buttonAdd")->click();
+    QCOMPARE(Hex(f.dataBlocks()), QStringLiteral("41 10 E3 23 01 00"));
+  }
+
   void theLimitsOfTheCodes() {
     Bytes fifteen = {0xE0 | 17, 0x23, 0x01};
     fifteen.insert(fifteen.end(), 15, 0x07);

@@ -171,6 +171,52 @@ private slots:
     QVERIFY(f.dialogs.shown.isEmpty());
   }
 
+  // A block read with a descriptor and no speaker descriptor: the speaker page shows the 10.2
+  // type with no speaker, and nothing is written there until the user sets a speaker or a type.
+  void aSpeakerDescriptorThatIsNotThereIsWrittenOnlyWhenEdited_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("bytes");
+    QTest::newRow("channels") << "channels" << "E7 12 00 01 01 03 07 07";
+    QTest::newRow("FL/FR") << "flfr" << "EB 12 00 01 01 01 07 07 01 00 00 10";
+    QTest::newRow("22.2") << "type" << "EB 12 00 01 01 01 07 07 00 00 00 20";
+    QTest::newRow("FL/FR ticked and cleared") << "flfr twice" << "E7 12 00 01 01 01 07 07";
+    // A list emptied and begun again is a new one: its first descriptor brings the speaker descriptor.
+    QTest::newRow("- then +") << "minus plus" << "EB 12 00 01 01 00 00 00 00 00 00 10";
+  }
+  void aSpeakerDescriptorThatIsNotThereIsWrittenOnlyWhenEdited() {
+    QFETCH(QString, edit);
+    QFETCH(QString, bytes);
+    Window f(ImageWith({0xE7, 0x12, 0x00, 0x01, 0x01, 0x01, 0x07, 0x07}, 3));
+    QVERIFY(Editor(f) != nullptr);
+    QCOMPARE(Get<QComboBox>(f, "comboBoxSpeakerAlloc")->currentIndex(), 0);
+    QVERIFY(Get<QCheckBox>(f, "checkBoxFLFR")->isEnabled() && !Get<QCheckBox>(f, "checkBoxFLFR")->isChecked());
+    QVERIFY(!f.form.isModified());
+    if (edit == "channels") Get<QSpinBox>(f, "numericUpDownChannelNb")->setValue(4);
+    if (edit.startsWith("flfr")) Get<QCheckBox>(f, "checkBoxFLFR")->click();
+    if (edit == "flfr twice") Get<QCheckBox>(f, "checkBoxFLFR")->click();
+    if (edit == "type") Get<QComboBox>(f, "comboBoxSpeakerAlloc")->setCurrentIndex(1);
+    if (edit == "minus plus") {
+      Get<QPushButton>(f, "buttonremoveDesc")->click();
+      Get<QPushButton>(f, "buttonAddDesc")->click();
+    }
+    QCOMPARE(Hex(f.dataBlocks()), bytes);
+    QVERIFY(f.dialogs.shown.isEmpty());
+    QVERIFY(f.checksumsRight());
+  }
+
+  void aCountWithoutItsDescriptorsStaysUntilTheListChanges() {
+    // Count bits of 7 and no room for a descriptor: an edit of the stream count keeps them; the
+    // first "+" writes the count the block then holds, with its speaker descriptor.
+    Window f(ImageWith({0xE3, 0x12, 0x00, 0x07}, 3));
+    QVERIFY(Editor(f) != nullptr);
+    QCOMPARE(Get<QComboBox>(f, "comboBoxAudioDescNb")->count(), 0);
+    Get<QComboBox>(f, "comboBoxMaxStreamCount")->setCurrentIndex(1);
+    QCOMPARE(Hex(f.dataBlocks()), QStringLiteral("E3 12 01 07"));
+    Get<QPushButton>(f, "buttonAddDesc")->click();
+    QCOMPARE(Hex(f.dataBlocks()), QStringLiteral("EB 12 01 01 01 00 00 00 00 00 00 10"));
+    QVERIFY(f.dialogs.shown.isEmpty());
+  }
+
   void theFirstDescriptorNeedsEightFreeBytes() {
     // Filler beside the HDMI audio block leaves 4 free bytes.
     Window f(ImageLeaving({0xE3, 0x12, 0x00, 0x00}, 4, 3));

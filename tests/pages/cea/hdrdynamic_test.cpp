@@ -127,6 +127,39 @@ private slots:
     QCOMPARE(Texts(Available(h)), (QStringList{k40, kOverlay}));
   }
 
+  void aLongerDescriptorAndTheBytesAfterTheDescriptorsStayThroughTheLists() {
+    // ST 2094-40 read with a length byte of 4 (one byte past its version), then two bytes no
+    // descriptor takes: adding and removing other types moves neither.
+    Window h(ImageWith({0xE8, 0x07, 0x04, 0x04, 0x00, 0x04, 0x04, 0x01, 0x01}));
+    QCOMPARE(Texts(Supported(h)), QStringList{k40});
+    QVERIFY(!h.form.isModified());
+    Add(h, k30);
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("EB 07 04 04 00 04 04 02 03 00 01 01"));
+    Remove(h, k30);
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E8 07 04 04 00 04 04 01 01"));
+    // Removed, the descriptor takes its extra byte with it; the bytes after it stay.
+    Remove(h, k40);
+    QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E3 07 01 01"));
+    QVERIFY(h.dialogs.shown.isEmpty());
+  }
+
+  void aTypePastTheBlocksLengthIsRefused() {
+    // A descriptor read with 26 bytes after its length byte leaves the 5-bit length room for one
+    // descriptor of two bytes (ST 2094-30), not for one of three.
+    Bytes block = {0xFC, 0x07, 0x1A, 0x04, 0x00, 0x01};
+    block.insert(block.end(), 23, 0x00);
+    Window h(ImageWith(block));
+    QCOMPARE(Texts(Supported(h)), QStringList{k40});
+    Add(h, k10);
+    QCOMPARE(h.dialogs.texts(), QStringList{kNoSpaceCTA});
+    QVERIFY(!h.form.isModified());
+    h.dialogs.shown.clear();
+    Add(h, k30);
+    QVERIFY(h.dialogs.shown.isEmpty());
+    QCOMPARE(h.dataBlocks().size(), std::size_t{32});
+    QCOMPARE(h.dataBlocks()[0], uint8_t{0xFF});
+  }
+
   void addingAsksForTheWholeDescriptor() {
     // Unrecognised blocks leave three free bytes: enough for ST 2094-30, not for ST 2094-40.
     const Bytes image = ImageLeaving({0xE1, 0x07}, 3);

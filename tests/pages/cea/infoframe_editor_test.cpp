@@ -113,6 +113,36 @@ private slots:
     QCOMPARE(Written(f), QStringLiteral("E9 20 40 07 AA BB 44 11 22 09"));
   }
 
+  void bitsAndLengthsTheEditorDoesNotShowStayThroughItsEdits() {
+    // The processing descriptor's low bits, and a payload the block's end cut short (its length
+    // as read is written while it stays last, its true length once a descriptor follows).
+    Window f(ImageWith({0xE4, 0x20, 0x05, 0x00, 0x02}, 3));
+    Get<QSpinBox>(f, "numericUpDownAddVSIF")->setValue(3);
+    QCOMPARE(Written(f), QStringLiteral("E4 20 05 03 02"));
+    Window g(ImageWith({0xE6, 0x20, 0x00, 0x00, 0xE4, 0x01, 0x02}, 3));
+    QCOMPARE(Entries(g), QStringList{QStringLiteral("Audio")});
+    Get<QSpinBox>(g, "numericUpDownAddVSIF")->setValue(2);
+    QCOMPARE(Written(g), QStringLiteral("E6 20 00 02 E4 01 02"));
+    Add(g, 1);
+    QCOMPARE(Written(g), QStringLiteral("E7 20 00 02 44 01 02 02"));
+    Select(g, 1);
+    Get<QPushButton>(g, "buttonRemove")->click();
+    QCOMPARE(Written(g), QStringLiteral("E6 20 00 02 E4 01 02"));
+    QVERIFY(f.dialogs.shown.isEmpty() && g.dialogs.shown.isEmpty());
+  }
+
+  void aBlockWithoutItsFixedBytesGetsThemWhenAFieldNeedsThem() {
+    // Read as the extended tag alone: the editor shows 0 VSIFs and writes nothing until set.
+    Window f(ImageWith({0xE1, 0x20, 0x41, 0x10}, 3));
+    QCOMPARE(Get<QSpinBox>(f, "numericUpDownAddVSIF")->value(), 0);
+    QVERIFY(Entries(f).isEmpty());
+    QVERIFY(!f.form.isModified());
+    Get<QSpinBox>(f, "numericUpDownAddVSIF")->setValue(1);
+    QCOMPARE(Hex(f.dataBlocks()), QStringLiteral("41 10 E3 20 00 01"));
+    Get<QSpinBox>(f, "numericUpDownAddVSIF")->setValue(0);
+    QCOMPARE(Hex(f.dataBlocks()), QStringLiteral("41 10 E1 20"));
+  }
+
   void theTwentyNinthDescriptorAndTheLengthLimit() {
     Bytes full = {0xFF, 0x20, 0x00, 0x00};
     full.insert(full.end(), 28, 0x04);
