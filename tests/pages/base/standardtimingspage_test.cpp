@@ -162,7 +162,7 @@ private slots:
     w.dialogs.shown.clear();
     QVERIFY(!w.type("textBoxHActive", "248"));
     QCOMPARE(w.dialogs.texts(), QStringList{"H. Active Pixels must be in the range of 256 to 2288 in increments of 8 pixels"});
-    QCOMPARE(w.text("textBoxHActive"), QString("256"));
+    QCOMPARE(w.text("textBoxHActive"), QString("1280"));
     QCOMPARE(w.image(), before);
     // Disabled, it is written as unused.
     w.dialogs.shown.clear();
