@@ -300,7 +300,7 @@ private slots:
   void rangeLimitsFromCorpus() {
     QFETCH(QString, file);
     const QString decoded = EdidDecode(qPrintable(file));
-    if (decoded.isEmpty()) QSKIP("edid-decode is not installed");
+    QVERIFY2(!decoded.isEmpty(), "edid-decode gave no output (tools/packages.txt installs it)");
     PageWindow w(PageWindow::Corpus(qPrintable(file)));
     int slot = 0;
     for (int n = 2; n <= 4 && slot == 0; ++n)
@@ -347,7 +347,7 @@ private slots:
   void textsFromCorpus() {
     QFETCH(QString, file);
     const QString decoded = EdidDecode(qPrintable(file));
-    if (decoded.isEmpty()) QSKIP("edid-decode is not installed");
+    QVERIFY2(!decoded.isEmpty(), "edid-decode gave no output (tools/packages.txt installs it)");
     PageWindow w(PageWindow::Corpus(qPrintable(file)));
     const std::pair<const char*, const char*> kinds[] = {{"Display Product Name", "textBoxproductName"},
                                                          {"Display Product Serial Number", "textBoxSerialNumber1"},

@@ -75,7 +75,6 @@ private slots:
     // A monitor's colorimetry block (xvYCC 601/709, opRGB, BT.2020 RGB/YCC/cYCC, MD0): one click
     // changes one bit of the block and nothing else the codec would write.
     const Bytes image = CorpusImage("ACR0739-658956F71D7D");
-    if (image.empty()) QSKIP("no corpus");
     Window h(image);
     QVERIFY(Box(h, "MD0")->isChecked());
     QVERIFY(!h.form.isModified());

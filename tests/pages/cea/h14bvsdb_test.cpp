@@ -121,7 +121,6 @@ private slots:
     QFETCH(int, bits);
     QFETCH(int, mask);
     const Bytes loaded = CorpusImage(image);
-    if (loaded.empty()) QSKIP("no corpus");
     Window win(loaded);
     QVERIFY(Editor(win) != nullptr);
     QVERIFY(!win.form.isModified());

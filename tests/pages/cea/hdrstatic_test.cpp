@@ -163,7 +163,6 @@ private slots:
     QFETCH(int, value);
     QFETCH(int, mask);
     const Bytes image = CorpusImage("ACR0739-658956F71D7D");
-    if (image.empty()) QSKIP("no corpus");
     Window h(image);
     QVERIFY(W(h, "checkBoxPQ")->isChecked());
     QCOMPARE(Byte(h, 6)->value(), 0x62);

@@ -125,7 +125,6 @@ private slots:
     QFETCH(int, bits);
     QFETCH(int, mask);
     const Bytes image = CorpusImage("BNQ8025-26E0429D8CBC");
-    if (image.empty()) QSKIP("no corpus");
     Bytes block;
     for (const Bytes& b : DataBlocksOf(image)) {
       if ((b[0] >> 5) == 3 && b.size() >= 4 && b[1] == 0xD8 && b[2] == 0x5D && b[3] == 0xC4) block = b;

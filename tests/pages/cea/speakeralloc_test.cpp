@@ -147,7 +147,6 @@ private slots:
     QFETCH(int, mask);
     const QString name = QStringLiteral("ACI22FD-E83B7B810874");
     const Bytes image = CorpusImage(name);
-    if (image.empty()) QSKIP("no corpus");
     Window h(image);
     QVERIFY(Box(h, "FLFR") != nullptr && Box(h, "FLFR")->isChecked());
     QVERIFY(!h.form.isModified());

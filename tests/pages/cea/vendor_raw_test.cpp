@@ -289,7 +289,6 @@ private slots:
     QFETCH(int, byte);
     QFETCH(int, value);
     const Bytes loaded = CorpusImage(image);
-    if (loaded.empty()) QSKIP("no corpus");
     const Bytes block = VendorBlock(loaded, static_cast<uint8_t>(tag), extendedTag, oui);
     QVERIFY(!block.empty());
     Window w(loaded);

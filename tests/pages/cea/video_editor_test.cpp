@@ -252,7 +252,6 @@ private slots:
     QFETCH(int, value);
     QFETCH(int, mask);
     const Bytes loaded = CorpusImage(image);
-    if (loaded.empty()) QSKIP("no corpus");
     Window w(loaded);
     CEABlockEditor* e = w.editor(tab);
     QVERIFY(e != nullptr);

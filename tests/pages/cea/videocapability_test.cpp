@@ -104,7 +104,6 @@ private slots:
     QFETCH(int, bits);
     QFETCH(int, mask);
     const Bytes image = CorpusImage("ACR0739-658956F71D7D");
-    if (image.empty()) QSKIP("no corpus");
     Window h(image);
     QVERIFY(Box(h, "checkBoxQY")->isChecked());
     QVERIFY(Box(h, "checkBoxQS")->isChecked());

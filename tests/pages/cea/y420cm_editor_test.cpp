@@ -124,7 +124,6 @@ private slots:
     QFETCH(int, bit);
     const QString name = QStringLiteral("ACR0739-658956F71D7D");
     const Bytes image = CorpusImage(name);
-    if (image.empty()) QSKIP("no corpus");
     Window f(image);
     auto* list = Child<QListWidget>(f, "listBoxMap");
     QVERIFY(list != nullptr);
