@@ -331,8 +331,18 @@ public:
     return QTest::qWaitForWindowActive(&form);
   }
 
-  // The page of extension k (built when first asked for), and its data-block tab bar.
+  // The page of extension k (built when first asked for, with every editor), and its
+  // data-block tab bar.
   CEAExtension* page(int k = 0) const { return form.ceaExtensionPage(k); }
+  // The page of extension k as showing its tab leaves it: only the editor of its current tab
+  // is built, every other one waits for its tab to be shown.
+  CEAExtension* shownPage(int k = 0) const {
+    QTabWidget* top = form.tabControlGen();
+    for (int i = 0; i < top->count(); ++i) {
+      if (top->widget(i)->objectName() == QStringLiteral("CEATabPage%1").arg(k)) top->setCurrentIndex(i);
+    }
+    return form.builtCEAExtensionPage(k);
+  }
   QTabWidget* tabs(int k = 0) const { return page(k) != nullptr ? page(k)->tabControlCEA() : nullptr; }
 
   // The editor of extension k named `name`, by its tab's name ("VideoDataTabPage0") or its
