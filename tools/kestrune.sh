@@ -39,6 +39,8 @@ configure_build() {
   while [ "${1:-}" = --target ]; do
     targets+=(--target "$2"); shift 2
   done
+  # KESTRUNE_WERROR=ON (CI) makes warnings errors; unset, the folder keeps what it had.
+  if [ -n "${KESTRUNE_WERROR:-}" ]; then set -- "$@" "-DKESTRUNE_WERROR=$KESTRUNE_WERROR"; fi
   cmake -S "$top" -B "$dir" -G Ninja "$@" >/dev/null
   # Qt's moc step does not notice headers that a glob picked up since the last build;
   # dropping its stamps makes it rescan (it still regenerates only what changed).
@@ -85,7 +87,12 @@ case "$cmd" in
       echo "No fuzz target in this build."; exit 0
     fi
     work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
-    cp "$(cmake -L -N "$top/build-fuzz" | sed -n 's/^KESTRUNE_CORPUS_DIR:PATH=//p')"/*.bin "$work/" 2>/dev/null || true
+    # The corpus images are the seeds; a run without them would start from nothing.
+    seeds="$(cmake -L -N "$top/build-fuzz" | sed -n 's/^KESTRUNE_CORPUS_DIR:PATH=//p')"
+    if ! compgen -G "$seeds/*.bin" >/dev/null; then
+      echo "No corpus images in '$seeds' to seed the fuzz run." >&2; exit 1
+    fi
+    cp "$seeds"/*.bin "$work/"
     mkdir -p "$work/new"
     "$top/build-fuzz/tests/fuzz/kestrune_fuzz_codec" -max_total_time="$secs" -max_len=32768 \
       -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 "$work/new" "$work"

@@ -54,7 +54,6 @@ class CorpusRoadTest : public QObject {
 private slots:
   void everyImageOpensAndSavesWithOnlyTheRepairs() {
     const auto files = kestrune::test::CorpusFiles();
-    if (files.empty()) QSKIP("no corpus folder");
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     MainForm form;

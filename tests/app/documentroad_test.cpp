@@ -152,10 +152,7 @@ private slots:
   void aCaptureReadTwiceIsCutBackToItsBlocks() {
     // A real two-block image followed by itself: the same question, and Yes cuts the repeat
     // instead of counting it (no block map, byte 126 as it was).
-    std::vector<uint8_t> image;
-    for (const auto& path : kestrune::test::CorpusFiles())
-      if (path.filename() == "GSM76F6-A34D12137F87.bin") image = kestrune::test::ReadFileBytes(path);
-    if (image.empty()) QSKIP("no corpus folder");
+    const std::vector<uint8_t> image = kestrune::test::CorpusImage("GSM76F6-A34D12137F87");
     QCOMPARE(image.size(), size_t{256});
     std::vector<uint8_t> doubled = image;
     doubled.insert(doubled.end(), image.begin(), image.end());

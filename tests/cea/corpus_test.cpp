@@ -114,7 +114,7 @@ Bytes NormalTiming(Bytes Timing, std::map<std::string, int>& Hits) {
 }
 
 TEST(CEACorpus, RewriteIsStable) {
-  if (Corpus().empty()) GTEST_SKIP() << "no corpus folder";
+  ASSERT_FALSE(Corpus().empty()) << "no corpus image holds a CTA extension";
   int Blocks = 0;
   for (const Rewritten& R : Corpus()) {
     SCOPED_TRACE(R.File);
@@ -167,7 +167,7 @@ const Edit kEdits[] = {
 };
 
 TEST(CEACorpus, EveryByteKeptThroughARewrite) {
-  if (Corpus().empty()) GTEST_SKIP() << "no corpus folder";
+  ASSERT_FALSE(Corpus().empty()) << "no corpus image holds a CTA extension";
   std::map<std::string, int> Hits;
   int Blocks = 0;
   for (const auto& Path : kestrune::test::CorpusFiles()) {
@@ -226,10 +226,7 @@ TEST(CEACorpus, EveryByteKeptThroughARewrite) {
 
 TEST(CEACorpus, SerialNumberAfterTheTimingsSurvivesAnEdit) {
   // A serial number descriptor placed after the four timings of the CTA block.
-  Bytes Image;
-  for (const auto& Path : kestrune::test::CorpusFiles())
-    if (Path.filename() == "GSM76F6-A34D12137F87.bin") Image = kestrune::test::ReadFileBytes(Path);
-  if (Image.empty()) GTEST_SKIP() << "no corpus folder";
+  Bytes Image = kestrune::test::CorpusImage("GSM76F6-A34D12137F87");
   const auto Size = static_cast<uint32_t>(Image.size());
   _CEAEXTENSION Record;
   ASSERT_EQ(GetCEAExtension(Image.data(), Size, 0, &Record), 1);
@@ -356,7 +353,7 @@ Report Parse(const std::string& Text) {
 }
 
 TEST(CEACorpus, EdidDecodeReadsTheSame) {
-  if (Corpus().empty()) GTEST_SKIP() << "no corpus folder";
+  ASSERT_FALSE(Corpus().empty()) << "no corpus image holds a CTA extension";
   const std::vector<Rewritten>& All = Corpus();
   std::vector<std::string> Before(All.size()), After(All.size());
   const unsigned Threads = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));

@@ -276,10 +276,8 @@ TEST(HDMIVendorSpecBlock, CorpusBlocksSurviveTheFieldMapping) {
       }
     }
   }
-  if (!kestrune::test::CorpusFiles().empty()) {
-    EXPECT_GT(H14b, 100);
-    EXPECT_GT(HF, 15);
-  }
+  EXPECT_GT(H14b, 100);
+  EXPECT_GT(HF, 15);
 }
 
 }  // namespace

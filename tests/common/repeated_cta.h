@@ -12,12 +12,10 @@ namespace kestrune::test {
 // A real TV's image (base block and its CTA block of twelve data blocks of ten kinds,
 // detailed timings behind them), the CTA block repeated until the image holds `blocks`
 // blocks. The base block is switched to EDID 1.4, so that no block map is inserted and
-// every size holds exactly its CTA blocks. Empty when the corpus is not there.
+// every size holds exactly its CTA blocks. Empty below two blocks; throws without the image.
 inline std::vector<uint8_t> RepeatedCTAImage(int blocks) {
-  const std::filesystem::path tv = std::filesystem::path(KESTRUNE_CORPUS_DIR) / "HEC0030-EB2CD50F545F.bin";
-  std::error_code ec;
-  if (blocks < 2 || !std::filesystem::is_regular_file(tv, ec)) return {};
-  const std::vector<uint8_t> bytes = ReadFileBytes(tv);
+  if (blocks < 2) return {};
+  const std::vector<uint8_t> bytes = CorpusImage("HEC0030-EB2CD50F545F");
   if (bytes.size() < 256 || bytes[128] != 0x02) return {};
   std::vector<uint8_t> image(bytes.begin(), bytes.begin() + 128);
   image[19] = 4;

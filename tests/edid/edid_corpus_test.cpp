@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -200,9 +202,41 @@ void RoundTrip(const std::string& file, Image base, Report& report) {
   }
 }
 
+// The folder holds exactly the images its manifest lists, each with the listed block count and
+// extension tags: an image lost or changed in the repository fails here, whichever test uses it.
+TEST(EdidCorpus, FolderHoldsExactlyTheImagesOfItsManifest) {
+  std::ifstream manifest(kestrune::test::CorpusDir() / "MANIFEST.tsv");
+  ASSERT_TRUE(manifest) << "no MANIFEST.tsv in " << kestrune::test::CorpusDir();
+  std::string line;
+  std::getline(manifest, line);  // the column names
+  std::vector<std::string> listed;
+  while (std::getline(manifest, line)) {
+    std::vector<std::string> cells;
+    std::stringstream row(line);
+    for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+    ASSERT_GE(cells.size(), 4u) << line;
+    const std::string& file = cells[0];
+    listed.push_back(file);
+    const Image bytes = kestrune::test::CorpusImage(file);
+    EXPECT_EQ(bytes.size() % 128, 0u) << file;
+    EXPECT_EQ(std::to_string(bytes.size() / 128), cells[3]) << file;
+    std::string tags;
+    for (std::size_t b = 1; b < bytes.size() / 128; ++b) {
+      char tag[4];
+      std::snprintf(tag, sizeof tag, "%02X", bytes[128 * b]);
+      tags += (tags.empty() ? "" : " ") + std::string(tag);
+    }
+    EXPECT_EQ(tags, cells.size() > 4 ? cells[4] : std::string()) << file;
+  }
+  std::vector<std::string> present;
+  for (const auto& path : kestrune::test::CorpusFiles()) present.push_back(path.filename().string());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(present, listed);
+  EXPECT_EQ(listed.size(), 363u);
+}
+
 TEST(EdidCorpus, EveryGetThenSetGivesTheImageBack) {
   const auto files = kestrune::test::CorpusFiles();
-  if (files.empty()) GTEST_SKIP() << "no corpus folder";
   Report report;
   for (const auto& path : files) RoundTrip(path.filename().string(), kestrune::test::ReadFileBytes(path), report);
   for (const auto& [reason, count] : report.hits) std::printf("  %4d x %s\n", count, reason.c_str());
@@ -337,7 +371,6 @@ void ExpectSameScreenSize(const Image& image, const Oracle& o, const std::string
 
 TEST(EdidCorpus, AgreesWithEdidDecode) {
   const auto files = kestrune::test::CorpusFiles();
-  if (files.empty()) GTEST_SKIP() << "no corpus folder";
   // One edid-decode per image, spread over a few threads so the test stays quick.
   std::vector<std::string> outputs(files.size());
   const unsigned threads = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
@@ -400,7 +433,6 @@ TEST(EdidCorpus, AgreesWithEdidDecode) {
 TEST(EdidCorpus, AspectRatiosAgreeWithEdidDecode) {
   // No corpus image stores an aspect ratio, so a few are made here from a real image.
   const auto files = kestrune::test::CorpusFiles();
-  if (files.empty()) GTEST_SKIP() << "no corpus folder";
   Image base = kestrune::test::ReadFileBytes(files.front());
   base.resize(128);
   base[126] = 0;

@@ -126,6 +126,7 @@ private slots:
     QScrollBar* bar = panel.verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     const int x = HexGeometry::cellRect(0).center().x();
+    const int next = HexGeometry::cellRect(1).center().x();
     for (int value : {1, 7, 25, bar->pageStep(), bar->maximum()}) {
       bar->setValue(value);
       QTest::mouseMove(panel.viewport(), QPoint(2, 2));
@@ -135,8 +136,12 @@ private slots:
       QTRY_COMPARE(entered.count(), 1);
       const int top = entered.first().first().toInt();
       QTest::mouseMove(panel.viewport(), QPoint(x, HexGeometry::kCellTop + HexGeometry::kRowStep - 1));
-      QTest::qWait(20);
-      QVERIFY2(entered.count() == 1, qPrintable(QStringLiteral("scrolled to %1").arg(value)));
+      // Moves arrive in order: one column to the right at that height is the second cell
+      // entered, and the top row's next cell, only if the move down entered none.
+      QTest::mouseMove(panel.viewport(), QPoint(next, HexGeometry::kCellTop + HexGeometry::kRowStep - 1));
+      QTRY_VERIFY(entered.count() >= 2);
+      QVERIFY2(entered.count() == 2, qPrintable(QStringLiteral("scrolled to %1").arg(value)));
+      QCOMPARE(entered.at(1).first().toInt(), top + 1);
       QCOMPARE(top % HexGeometry::kColumns, 0);
     }
   }

@@ -66,9 +66,8 @@ struct PageWindow {
     PutSlot(bytes, n, slot);
     return bytes;
   }
-  static std::vector<uint8_t> Corpus(const char* name) {
-    return kestrune::test::ReadFileBytes(std::string(KESTRUNE_CORPUS_DIR) + "/" + name);
-  }
+  // Corpus image `name`; throws when it is missing.
+  static std::vector<uint8_t> Corpus(const char* name) { return kestrune::test::CorpusImage(name); }
   // Sets every block's checksum byte, so that a hand-made image loads without a question.
   static void Fix(std::vector<uint8_t>& bytes) { SetChecksum(bytes.data(), static_cast<uint32_t>(bytes.size())); }
   // Puts 18 descriptor bytes into slot n (1 to 4).
@@ -146,10 +145,12 @@ inline std::set<int> Range(int first, int last) {
   return out;
 }
 
-// What Debian's edid-decode prints for a corpus file; empty when it cannot be run.
+// What Debian's edid-decode prints for corpus image `name`; empty when edid-decode cannot be
+// run. Throws when the image is missing.
 inline QString EdidDecode(const char* name) {
+  const QString path = QString::fromStdString(kestrune::test::CorpusPath(name).string());
   QProcess process;
-  process.start(QStringLiteral("edid-decode"), {QString::fromStdString(std::string(KESTRUNE_CORPUS_DIR) + "/" + name)});
+  process.start(QStringLiteral("edid-decode"), {path});
   if (!process.waitForFinished(10000)) return {};
   return QString::fromUtf8(process.readAllStandardOutput());
 }

@@ -169,7 +169,7 @@ private slots:
   void refreshFromCorpus() {
     QFETCH(QString, file);
     const QString decoded = EdidDecode(qPrintable(file));
-    if (decoded.isEmpty()) QSKIP("edid-decode is not installed");
+    QVERIFY2(!decoded.isEmpty(), "edid-decode gave no output (tools/packages.txt installs it)");
     PageWindow w(PageWindow::Corpus(qPrintable(file)));
     const QRegularExpression point(QStringLiteral("(Red|Green|Blue|White) *: ([0-9.]+), ([0-9.]+)"));
     int seen = 0;

@@ -301,7 +301,7 @@ private slots:
   void rangeLimitsFromCorpus() {
     QFETCH(QString, file);
     const QString decoded = EdidDecode(qPrintable(file));
-    if (decoded.isEmpty()) QSKIP("edid-decode is not installed");
+    QVERIFY2(!decoded.isEmpty(), "edid-decode gave no output (tools/packages.txt installs it)");
     PageWindow w(PageWindow::Corpus(qPrintable(file)));
     int slot = 0;
     for (int n = 2; n <= 4 && slot == 0; ++n)
@@ -348,7 +348,7 @@ private slots:
   void textsFromCorpus() {
     QFETCH(QString, file);
     const QString decoded = EdidDecode(qPrintable(file));
-    if (decoded.isEmpty()) QSKIP("edid-decode is not installed");
+    QVERIFY2(!decoded.isEmpty(), "edid-decode gave no output (tools/packages.txt installs it)");
     PageWindow w(PageWindow::Corpus(qPrintable(file)));
     const std::pair<const char*, const char*> kinds[] = {{"Display Product Name", "textBoxproductName"},
                                                          {"Display Product Serial Number", "textBoxSerialNumber1"},
@@ -593,6 +593,41 @@ private slots:
     QVERIFY(w.enter("textBoxRefresh9", "75"));
     QVERIFY(w.dialogs.shown.isEmpty());
     QCOMPARE(ChangedBytes(before, w.image()), std::set<int>{72 + 6});
+  }
+
+  // The page keeps the bytes it read of a slot, to write back what no widget names; a second
+  // image must not inherit them. Its slot 2 holds what is read without keeping bytes (another
+  // maker's tag, a timing), then becomes a product name: the bytes equal those the same steps
+  // give in a window that never saw the first image.
+  void aSecondImageWritesNothingOfTheFirst_data() {
+    QTest::addColumn<QByteArray>("second");
+    const auto row = [](const char* name, const std::vector<uint8_t>& slot) {
+      QTest::newRow(name) << QByteArray(reinterpret_cast<const char*>(slot.data()), 18);
+    };
+    row("manufacturer tag", Descriptor(0x05, {1, 2, 3}));
+    row("detailed timing", {0x64, 0x00, 0x40, 0x20, 0x00, 0x30, 0x18, 0x00, 0x10, 0x11, 0, 0, 0, 0, 0, 0, 0, 0x18});
+  }
+  void aSecondImageWritesNothingOfTheFirst() {
+    QFETCH(QByteArray, second);
+    const std::vector<uint8_t> slot(second.begin(), second.end());
+    // The first image's product name carries reserved bytes d2 and d4 and a fill of zeros.
+    auto first = Descriptor(0xFC, {'A', 'B', 0x0A}, 0x01);
+    first[2] = 0x5A;
+    SlotWindow w(first);
+    QCOMPARE(w.text("textBoxproductName"), QStringLiteral("AB"));
+    QVERIFY(w.form.RunLoadRoad(Road::Open, SlotWindow::Image(slot, 4), QStringLiteral("test"), QStringLiteral("second.bin")));
+    w.setChecked("radioButtonBlock2", true);
+    QCOMPARE(w.slot(2), slot);
+    w.kind("radioButtonProdName");
+    QVERIFY(w.enter("textBoxproductName", "XY"));
+    QVERIFY(w.dialogs.shown.isEmpty());
+
+    SlotWindow fresh(slot);
+    fresh.kind("radioButtonProdName");
+    QVERIFY(fresh.enter("textBoxproductName", "XY"));
+    QCOMPARE(w.slot(2), fresh.slot(2));
+    QCOMPARE(w.slot(2)[2], uint8_t(0));
+    QCOMPARE(w.slot(2)[4], uint8_t(0));
   }
 
   // Cleared standard timings (base page and 0xFA) and a cleared colour point of a second image

@@ -277,7 +277,7 @@ private slots:
   void refreshFromCorpus() {
     QFETCH(QString, file);
     const QString decoded = EdidDecode(qPrintable(file));
-    if (decoded.isEmpty()) QSKIP("edid-decode is not installed");
+    QVERIFY2(!decoded.isEmpty(), "edid-decode gave no output (tools/packages.txt installs it)");
     PageWindow w(PageWindow::Corpus(qPrintable(file)));
     const QRegularExpression dtd(QStringLiteral(
         "DTD 1: +(\\d+)x(\\d+)i? +[0-9.]+ Hz +\\S+ +([0-9.]+) kHz +([0-9.]+) MHz \\((\\d+) mm x (\\d+) mm\\)\\n"

@@ -31,7 +31,7 @@ private slots:
   // while the document says it is loading, a tick writes nothing.
   void editsTheDocumentItWasGiven() {
     const std::vector<uint8_t> original = FirstCorpusBaseBlock();
-    if (original.empty()) QSKIP("no corpus image");
+    QVERIFY2(!original.empty(), "no corpus image of a whole base block");
     ScriptedDialogs dialogs;
     FakeDocument doc(original);
     ColorPage page(&doc);

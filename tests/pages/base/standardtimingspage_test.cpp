@@ -181,7 +181,7 @@ private slots:
   void refreshFromCorpus() {
     QFETCH(QString, file);
     const QString decoded = EdidDecode(qPrintable(file));
-    if (decoded.isEmpty()) QSKIP("edid-decode is not installed");
+    QVERIFY2(!decoded.isEmpty(), "edid-decode gave no output (tools/packages.txt installs it)");
     PageWindow w(PageWindow::Corpus(qPrintable(file)));
     const QString section = Capture(decoded, QStringLiteral("  Standard Timings:\\n((?: {4}.*\\n)*)"));
     const QRegularExpression line(QStringLiteral("(\\d+)x(\\d+) +[0-9.]+ Hz +(\\d+:\\d+)"));

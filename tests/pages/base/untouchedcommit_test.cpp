@@ -20,26 +20,16 @@ QStringList LeaveEveryBox(PageWindow& w, QWidget* page) {
   return refused;
 }
 
-// Bytes the codec rewrites in its own normal form whatever the widgets say (the bytes carry
-// nothing): within a display descriptor, a text's end (0x0A, or a NUL) and its padding, the fixed d5 of
-// tags F9, F8 and F7, and the padding of range limits without GTF or CVT data; within a
-// detailed timing, bit 0 of d17 when bits 6 and 5 say no stereo.
-bool Normalised(const std::vector<uint8_t>& before, int offset) {
+// Bits the codec rewrites in its own normal form whatever the widgets say (the bits carry
+// nothing): within a detailed timing, bit 0 of d17 when bits 6 and 5 say no stereo. Every other
+// byte a page shows, reserved bits and a text's end and padding included, comes back as read.
+bool Normalised(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after, int offset) {
   if (offset < 54 || offset > 125) return false;
   const int slot = (offset - 54) / 18 + 1;
   const int d = (offset - 54) % 18;
   const uint8_t* s = before.data() + 18 * slot + 36;
-  if (s[0] != 0 || s[1] != 0) return d == 17 && (s[17] & 0x60) == 0;
-  const uint8_t tag = s[3];
-  if (tag == 0xFF || tag == 0xFE || tag == 0xFC) {
-    // A text ends at its 0x0A or at a NUL, which is written as the 0x0A.
-    for (int i = 5; i <= d; ++i)
-      if ((s[i] == 0x0A && i < d) || s[i] == 0x00) return true;
-    return false;
-  }
-  if (tag == 0xF9 || tag == 0xF8 || tag == 0xF7) return d == 5;
-  if (tag == 0xFD) return d >= 11 && (s[10] & 7) <= 1;
-  return false;
+  const bool timing = s[0] != 0 || s[1] != 0;
+  return timing && d == 17 && (s[17] & 0x60) == 0 && (before[offset] ^ after[offset]) == 0x01;
 }
 
 }  // namespace
@@ -52,7 +42,6 @@ private slots:
   // beyond the codec's normal forms, on each of the four descriptor slots.
   void corpusKeepsItsBytes() {
     const auto files = kestrune::test::CorpusFiles();
-    if (files.empty()) QSKIP("no corpus");
     int checked = 0;
     for (const auto& path : files) {
       auto bytes = kestrune::test::ReadFileBytes(path);
@@ -79,7 +68,7 @@ private slots:
       }
       const auto after = w.image();
       for (int offset : ChangedBytes(loaded, after)) {
-        QVERIFY2(Normalised(loaded, offset), qPrintable(QStringLiteral("%1: byte %2 %3 -> %4")
+        QVERIFY2(Normalised(loaded, after, offset), qPrintable(QStringLiteral("%1: byte %2 %3 -> %4")
                                                             .arg(QString::fromStdString(path.filename().string()))
                                                             .arg(offset)
                                                             .arg(loaded[offset], 2, 16, QLatin1Char('0'))

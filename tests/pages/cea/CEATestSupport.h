@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "WindowTestSupport.h"
+#include "common/corpus.h"
 #include "CEABlockEditor.h"
 #include "CEAExtension.h"
 
@@ -211,11 +212,8 @@ inline Bytes RewrittenWithField(const Bytes& image, const Bytes& part, int byte,
 // ---- Corpus ------------------------------------------------------------------------------
 
 // The real monitor image `name` of the corpus ("ACR0739-658956F71D7D", ".bin" optional);
-// empty when the corpus is not there.
-inline Bytes CorpusImage(const QString& name) {
-  QString file = name.endsWith(QLatin1String(".bin")) ? name : name + QLatin1String(".bin");
-  return WindowTest::ReadFile(QStringLiteral(KESTRUNE_CORPUS_DIR "/") + file);
-}
+// throws when it is missing, so the test that names it fails.
+inline Bytes CorpusImage(const QString& name) { return kestrune::test::CorpusImage(name.toStdString()); }
 
 // The data blocks (header first) of the first CTA extension of `image`, as a walk by their
 // length bytes reads them, clipped to the block.
@@ -235,7 +233,7 @@ inline std::vector<Bytes> DataBlocksOf(const Bytes& image) {
 }
 
 // The first data block of tag code `tag` (and, for tag 7, `extendedTag`) in the first CTA
-// extension of corpus image `name`; empty when the image or the block is not there.
+// extension of corpus image `name`; empty when the block is not there (throws without the image).
 inline Bytes CorpusDataBlock(const QString& name, uint8_t tag, int extendedTag = -1) {
   for (const Bytes& block : DataBlocksOf(CorpusImage(name))) {
     if ((block[0] >> 5) != tag) continue;
@@ -333,8 +331,18 @@ public:
     return QTest::qWaitForWindowActive(&form);
   }
 
-  // The page of extension k (built when first asked for), and its data-block tab bar.
+  // The page of extension k (built when first asked for, with every editor), and its
+  // data-block tab bar.
   CEAExtension* page(int k = 0) const { return form.ceaExtensionPage(k); }
+  // The page of extension k as showing its tab leaves it: only the editor of its current tab
+  // is built, every other one waits for its tab to be shown.
+  CEAExtension* shownPage(int k = 0) const {
+    QTabWidget* top = form.tabControlGen();
+    for (int i = 0; i < top->count(); ++i) {
+      if (top->widget(i)->objectName() == QStringLiteral("CEATabPage%1").arg(k)) top->setCurrentIndex(i);
+    }
+    return form.builtCEAExtensionPage(k);
+  }
   QTabWidget* tabs(int k = 0) const { return page(k) != nullptr ? page(k)->tabControlCEA() : nullptr; }
 
   // The editor of extension k named `name`, by its tab's name ("VideoDataTabPage0") or its

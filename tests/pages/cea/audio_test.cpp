@@ -211,43 +211,6 @@ private slots:
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("23 0F 00 00"));
   }
 
-  void aRealBlockKeepsEveryOtherBitThroughAnEdit_data() {
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<int>("byte");  // within the block, after its header (byte 0)
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("mask");
-    QTest::newRow("192 kHz ticked") << "checkBox192kHz" << 2 << 0x40 << 0x40;
-    QTest::newRow("48 kHz unticked") << "checkBox48kHz" << 2 << 0x00 << 0x04;
-    QTest::newRow("20 bit unticked") << "checkBox20bit" << 3 << 0x00 << 0x02;
-    QTest::newRow("a third channel") << "numericUpDownChannelNb" << 1 << 0x02 << 0x07;
-  }
-  void aRealBlockKeepsEveryOtherBitThroughAnEdit() {
-    // A monitor's audio block: one L-PCM descriptor of 2 channels at 32, 44.1, 48 and 96 kHz,
-    // 16, 20 and 24 bit. One click or one arrow key changes its bits and nothing else the
-    // codec would write.
-    QFETCH(QString, widget);
-    QFETCH(int, byte);
-    QFETCH(int, value);
-    QFETCH(int, mask);
-    const QString name = QStringLiteral("ACI22FD-E83B7B810874");
-    const Bytes image = CorpusImage(name);
-    if (image.empty()) QSKIP("no corpus");
-    Window h(image);
-    QVERIFY(!h.form.isModified());
-    if (auto* box = Box(h, qPrintable(widget))) {
-      box->click();
-    } else {
-      QSpinBox* number = Number(h, qPrintable(widget));
-      QVERIFY(number != nullptr);
-      ClickInto(number);
-      QTest::keyClick(number, Qt::Key_Up);
-    }
-    // Byte 0 is the header; the descriptor follows it.
-    const Bytes expected = RewrittenWithField(image, CorpusDataBlock(name, 1), byte, value, mask);
-    QVERIFY(!expected.empty());
-    QCOMPARE(Hex(h.image()), Hex(expected));
-    QVERIFY(h.dialogs.shown.isEmpty());
-  }
 };
 
 QTEST_MAIN(AudioTest)

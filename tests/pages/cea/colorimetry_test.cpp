@@ -86,20 +86,6 @@ private slots:
     QCOMPARE(Box(h, "ICtCp")->toolTip(), QStringLiteral("Colorimetry based on Rec. ITU-R BT.2100 [48] ICTCP"));
   }
 
-  void aRealBlockKeepsEveryOtherByteThroughAClick() {
-    // A monitor's colorimetry block (xvYCC 601/709, opRGB, BT.2020 RGB/YCC/cYCC, MD0): one click
-    // changes one bit of the block and nothing else the codec would write.
-    const Bytes image = CorpusImage("ACR0739-658956F71D7D");
-    if (image.empty()) QSKIP("no corpus");
-    Window h(image);
-    QVERIFY(Box(h, "MD0")->isChecked());
-    QVERIFY(!h.form.isModified());
-    Box(h, "ICtCp")->click();
-    const Bytes expected = RewrittenWithField(image, CorpusDataBlock("ACR0739-658956F71D7D", 7, 0x05), 3, 0x40, 0x40);
-    QVERIFY(!expected.empty());
-    QCOMPARE(Hex(h.image()), Hex(expected));
-  }
-
   void aBlockAddedOnThePageIsWrittenClear() {
     Window h(ImageWith(Bytes{}));
     h.page()->AddDataBlock(10);

@@ -221,7 +221,6 @@ private slots:
     QFETCH(int, value);
     QFETCH(int, mask);
     const Bytes image = CorpusImage("ACI22FD-E83B7B810874");
-    if (image.empty()) QSKIP("no corpus");
     Window f(image);
     QVERIFY(Editor(f) != nullptr);
     QCOMPARE(Editor(f)->selector()->count(), 4);

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include "CEATestSupport.h"
+#include "CEAHFVSDB.h"
 #include "CEAPageKind.h"
 #include "TabCloseMarks.h"
 
@@ -247,6 +248,56 @@ private slots:
     QVERIFY(w.page()->tabControlCEA_MouseDown(2));
     QCOMPARE(TabNames(w.tabs()), (QStringList{QStringLiteral("VideoDataTabPage0"), QStringLiteral("VideoDataTabPage1")}));
     QCOMPARE(w.block()[2], uint8_t{0x08});
+  }
+
+  // The tabs after a removed block were never shown: each one, shown later, edits its own
+  // block, not the one its old place named.
+  void aLaterTabNeverShownEditsItsOwnBlockAfterARemoval() {
+    Window w(OneExtension({0x41, 0x01, 0x41, 0x02, 0x41, 0x03}));
+    QVERIFY(w.show());
+    CEAExtension* page = w.shownPage();
+    QVERIFY(page != nullptr);
+    QCOMPARE(TabNames(page->tabControlCEA()), (QStringList{QStringLiteral("VideoDataTabPage0"), QStringLiteral("VideoDataTabPage1"),
+                                                           QStringLiteral("VideoDataTabPage2")}));
+    QVERIFY(page->builtEditorAt(0) != nullptr);
+    QVERIFY(page->builtEditorAt(1) == nullptr && page->builtEditorAt(2) == nullptr);
+    w.dialogs.answers.push_back(QMessageBox::Yes);
+    QVERIFY(page->tabControlCEA_MouseDown(0));
+    QCOMPARE(w.bytes(4, 4), (Bytes{0x41, 0x02, 0x41, 0x03}));
+
+    page->tabControlCEA()->setCurrentIndex(0);
+    CEABlockEditor* first = page->builtEditorAt(0);
+    QVERIFY(first != nullptr);
+    QCOMPARE(first->blockIdx(), 0);
+    auto* code = first->findChild<QLineEdit*>(QStringLiteral("textBoxVIC1"));
+    QCOMPARE(code->text(), QStringLiteral("2"));
+    TypeAndLeave(code, QStringLiteral("5"));
+    QCOMPARE(w.bytes(4, 4), (Bytes{0x41, 0x05, 0x41, 0x03}));
+    page->tabControlCEA()->setCurrentIndex(1);
+    QCOMPARE(page->builtEditorAt(1)->findChild<QLineEdit*>(QStringLiteral("textBoxVIC1"))->text(), QStringLiteral("3"));
+    QVERIFY(w.dialogs.shown.size() == 1);  // the removal question only
+    QVERIFY(w.checksumsRight());
+  }
+
+  // A vendor-specific block's editor follows its OUI: after the HDMI 1.4b block before it
+  // goes, the built HDMI Forum editor comes back as the HDMI Forum editor.
+  void theHDMIForumEditorStaysAfterTheHDMI14bBlockGoes() {
+    Window w(OneExtension({0x65, 0x03, 0x0C, 0x00, 0x10, 0x00,                // HDMI 1.4b
+                           0x67, 0xD8, 0x5D, 0xC4, 0x01, 0x78, 0x00, 0x00}));  // HDMI Forum
+    QVERIFY(w.show());
+    CEAExtension* page = w.shownPage();
+    QVERIFY(page != nullptr);
+    page->tabControlCEA()->setCurrentIndex(1);
+    QVERIFY(qobject_cast<CEAHFVSDB*>(page->builtEditorAt(1)) != nullptr);
+    w.dialogs.answers.push_back(QMessageBox::Yes);
+    QVERIFY(page->tabControlCEA_MouseDown(0));
+    QCOMPARE(TabNames(page->tabControlCEA()), QStringList{QStringLiteral("VendorSpecTabPage0")});
+    QCOMPARE(TabTexts(page->tabControlCEA()), QStringList{QStringLiteral("HDMI-Forum VSDB")});
+    auto* editor = qobject_cast<CEAHFVSDB*>(page->editorAt(0));
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->objectName(), QStringLiteral("HFVSDBControl0"));
+    QCOMPARE(editor->blockIdx(), 0);
+    QCOMPARE(w.bytes(4, 8), (Bytes{0x67, 0xD8, 0x5D, 0xC4, 0x01, 0x78, 0x00, 0x00}));
   }
 
   void theCloseMarkOfTheDescriptorTabNeverAsks() {

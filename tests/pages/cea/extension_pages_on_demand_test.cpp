@@ -52,7 +52,7 @@ class ExtensionPagesOnDemandTest : public QObject {
 private slots:
   void onlyWhatIsShownIsBuiltAndAnEditThereIsSaved() {
     const Bytes image = kestrune::test::RepeatedCTAImage(64);
-    if (image.empty()) QSKIP("no corpus");
+    QVERIFY(!image.empty());
     Window w;
     MainForm& form = w.form;
     form.show();
@@ -104,7 +104,7 @@ private slots:
   void theRoadsGiveTheSameImageWithPagesBuiltOrNot() {
     QFETCH(bool, versionSwitch);
     const Bytes image = kestrune::test::RepeatedCTAImage(16);
-    if (image.empty()) QSKIP("no corpus");
+    QVERIFY(!image.empty());
     Window unbuilt(image, QStringLiteral("unbuilt.bin"));
     Window built(image, QStringLiteral("built.bin"));
     // The window made last holds the dialogs seam: its dialogs answer both windows.

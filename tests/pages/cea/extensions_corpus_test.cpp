@@ -90,18 +90,22 @@ class ExtensionsCorpusTest : public QObject {
 private slots:
   void everyImageKeepsItsDataBlocksThroughAnEditAndASave() {
     const auto files = kestrune::test::CorpusFiles();
-    if (files.empty()) QSKIP("no corpus folder");
     int pages = 0;
     QStringList normalised;
     int edited = 0;
+    // One window opens every image in turn, as a user's does; each was saved before the next.
+    Window w;
+    MainForm& form = w.form;
+    ScriptedDialogs& dialogs = w.dialogs;
     for (const auto& file : files) {
       const QString name = QString::fromStdString(file.filename().string());
       const Bytes input = CorpusImage(name);
       QVERIFY2(!input.empty(), qPrintable(name));
-      Window w(input, name);
-      MainForm& form = w.form;
-      ScriptedDialogs& dialogs = w.dialogs;
+      dialogs.shown.clear();
+      w.open(input, name);
       QVERIFY2(form.mpTable != nullptr, qPrintable(name));
+      // No save question: the image before was saved.
+      for (const auto& s : dialogs.shown) QVERIFY2(!s.text.contains(QStringLiteral("save changes")), qPrintable(name));
       // A capture that read the EEPROM twice opens without the repeat.
       const int count = CTABlocks(Bytes(input.begin(), input.begin() + SizeWithoutRepeatedBlocks(
                                                                          input.data(), static_cast<uint32_t>(input.size()))));

@@ -26,6 +26,52 @@ T* W(const Window& win, const char* name) {
 QCheckBox* Check(const Window& win, const char* name) { return W<QCheckBox>(win, name); }
 QSpinBox* Spin(const Window& win, const char* name) { return W<QSpinBox>(win, name); }
 
+// One edit of a block and the data blocks it leaves.
+struct EditRow {
+  const char* name;
+  const char* blocks;
+  void (*edit)(const Window&);
+  const char* expected;
+};
+
+// clang-format off
+const EditRow kEdits[] = {
+    {"max tmds", kReal, [](const Window& w) { TypeAndEnter(Spin(w, "numericUpDownMaxTMDSClk"), 68); },
+     "6E 03 0C 00 20 00 F8 44 21 84 80 01 02 03 04"},
+    {"address d", kReal, [](const Window& w) { TypeAndEnter(Spin(w, "numericUpDownPhysicalAddressD"), 7); },
+     "6E 03 0C 00 20 07 F8 3C 21 84 80 01 02 03 04"},
+    {"one flag", kReal, [](const Window& w) { Check(w, "checkBoxDVIDual")->click(); },
+     "6E 03 0C 00 20 00 F9 3C 21 84 80 01 02 03 04"},
+    {"image size keeps the reserved bit", kReal, [](const Window& w) { W<QComboBox>(w, "comboBoxImageSize")->setCurrentIndex(3); },
+     "6E 03 0C 00 20 00 F8 3C 21 9C 80 01 02 03 04"},
+    {"hdmi video off", kReal, [](const Window& w) { Check(w, "checkBoxHDMIVideo")->click(); },
+     "68 03 0C 00 20 00 F8 3C 01"},
+    {"hdmi video off and on", kReal,
+     [](const Window& w) {
+       Check(w, "checkBoxHDMIVideo")->click();
+       QCOMPARE(W<QListWidget>(w, "listBoxHDMIVIC")->count(), 4);  // the list stays while the part is off
+       Check(w, "checkBoxHDMIVideo")->click();
+     },
+     kReal},
+    {"a VIC removed", kReal,
+     [](const Window& w) {
+       W<QListWidget>(w, "listBoxHDMIVIC")->setCurrentRow(0);
+       W<QPushButton>(w, "buttonRemoveHDMIVIC")->click();
+     },
+     "6D 03 0C 00 20 00 F8 3C 21 84 60 02 03 04"},
+    {"bytes after the fields stay", "6C 03 0C 00 10 00 38 2D 00 AA BB CC DD",
+     [](const Window& w) { TypeAndEnter(Spin(w, "numericUpDownMaxTMDSClk"), 68); }, "6C 03 0C 00 10 00 38 44 00 AA BB CC DD"},
+    // A block read shorter than its address keeps that length unless the address needs it.
+    {"one address byte", "64 03 0C 00 10", [](const Window& w) { TypeAndEnter(Spin(w, "numericUpDownPhysicalAddressA"), 7); },
+     "64 03 0C 00 70"},
+    {"no address byte, D set", "63 03 0C 00", [](const Window& w) { TypeAndEnter(Spin(w, "numericUpDownPhysicalAddressD"), 7); },
+     "65 03 0C 00 00 07"},
+    {"unknown VIC and 3D detail stay", "71 03 0C 00 10 00 00 3C 20 80 45 09 01 00 4F 30 38 20",
+     [](const Window& w) { TypeAndEnter(Spin(w, "numericUpDownMaxTMDSClk"), 68); },
+     "71 03 0C 00 10 00 00 44 20 80 45 09 01 00 4F 30 38 20"},
+};
+// clang-format on
+
 }  // namespace
 
 class H14bVSDBTest : public QObject {
@@ -57,83 +103,19 @@ private slots:
   }
 
   void editsWriteTheirFieldOnly_data() {
-    QTest::addColumn<QString>("blocks");
-    QTest::addColumn<QString>("what");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("max tmds") << kReal << "tmds" << "6E 03 0C 00 20 00 F8 44 21 84 80 01 02 03 04";
-    QTest::newRow("address d") << kReal << "addressD" << "6E 03 0C 00 20 07 F8 3C 21 84 80 01 02 03 04";
-    QTest::newRow("one flag") << kReal << "dvi" << "6E 03 0C 00 20 00 F9 3C 21 84 80 01 02 03 04";
-    QTest::newRow("image size keeps the reserved bit") << kReal << "imagesize" << "6E 03 0C 00 20 00 F8 3C 21 9C 80 01 02 03 04";
-    QTest::newRow("hdmi video off") << kReal << "videooff" << "68 03 0C 00 20 00 F8 3C 01";
-    QTest::newRow("hdmi video off and on") << kReal << "videooffon" << kReal;
-    QTest::newRow("a VIC removed") << kReal << "removevic" << "6D 03 0C 00 20 00 F8 3C 21 84 60 02 03 04";
-    QTest::newRow("bytes after the fields stay") << "6C 03 0C 00 10 00 38 2D 00 AA BB CC DD" << "tmds"
-                                                 << "6C 03 0C 00 10 00 38 44 00 AA BB CC DD";
-    // A block read shorter than its address keeps that length unless the address needs it.
-    QTest::newRow("one address byte") << "64 03 0C 00 10" << "addressA" << "64 03 0C 00 70";
-    QTest::newRow("no address byte, D set") << "63 03 0C 00" << "addressD" << "65 03 0C 00 00 07";
-    QTest::newRow("unknown VIC and 3D detail stay") << "71 03 0C 00 10 00 00 3C 20 80 45 09 01 00 4F 30 38 20"
-                                                    << "tmds" << "71 03 0C 00 10 00 00 44 20 80 45 09 01 00 4F 30 38 20";
+    QTest::addColumn<int>("r");
+    for (std::size_t r = 0; r < std::size(kEdits); ++r) QTest::newRow(kEdits[r].name) << static_cast<int>(r);
   }
   void editsWriteTheirFieldOnly() {
-    QFETCH(QString, blocks);
-    QFETCH(QString, what);
-    QFETCH(QString, expected);
-    Window win(ImageWith(HexBytes(blocks.toStdString())));
+    QFETCH(int, r);
+    const EditRow& row = kEdits[r];
+    Window win(ImageWith(HexBytes(row.blocks)));
     QVERIFY(Editor(win) != nullptr);
-    if (what == "tmds") TypeAndEnter(Spin(win, "numericUpDownMaxTMDSClk"), 68);
-    if (what == "addressD") TypeAndEnter(Spin(win, "numericUpDownPhysicalAddressD"), 7);
-    if (what == "addressA") TypeAndEnter(Spin(win, "numericUpDownPhysicalAddressA"), 7);
-    if (what == "dvi") Check(win, "checkBoxDVIDual")->click();
-    if (what == "imagesize") W<QComboBox>(win, "comboBoxImageSize")->setCurrentIndex(3);
-    if (what.startsWith("videooff")) Check(win, "checkBoxHDMIVideo")->click();
-    if (what == "videooffon") {
-      QCOMPARE(W<QListWidget>(win, "listBoxHDMIVIC")->count(), 4);  // the list stays while the part is off
-      Check(win, "checkBoxHDMIVideo")->click();
-    }
-    if (what == "removevic") {
-      W<QListWidget>(win, "listBoxHDMIVIC")->setCurrentRow(0);
-      W<QPushButton>(win, "buttonRemoveHDMIVIC")->click();
-    }
-    QCOMPARE(Hex(win.dataBlocks()), expected);
+    row.edit(win);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(Hex(win.dataBlocks()), QLatin1String(row.expected));
     QVERIFY(win.checksumsRight());
     QCOMPARE(win.dialogs.shown.size(), 0);
-  }
-
-  void aRealBlockKeepsEveryOtherBitThroughAnEdit_data() {
-    QTest::addColumn<QString>("image");
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<int>("value");  // typed, or ignored for a click
-    QTest::addColumn<int>("byte");   // in the block, from its header
-    QTest::addColumn<int>("bits");
-    QTest::addColumn<int>("mask");
-    // An address-only block, and one with deep colour, HDMI video and two VICs.
-    QTest::newRow("address D typed") << "ACI22FD-E83B7B810874" << "numericUpDownPhysicalAddressD" << 7 << 5 << 0x07 << 0x0F;
-    QTest::newRow("address B typed") << "BNQ8025-26E0429D8CBC" << "numericUpDownPhysicalAddressB" << 5 << 4 << 0x05 << 0x0F;
-    QTest::newRow("max TMDS typed") << "BNQ8025-26E0429D8CBC" << "numericUpDownMaxTMDSClk" << 68 << 7 << 0x44 << 0xFF;
-    QTest::newRow("DVI dual clicked") << "BNQ8025-26E0429D8CBC" << "checkBoxDVIDual" << 0 << 6 << 0x01 << 0x01;
-  }
-  void aRealBlockKeepsEveryOtherBitThroughAnEdit() {
-    QFETCH(QString, image);
-    QFETCH(QString, edit);
-    QFETCH(int, value);
-    QFETCH(int, byte);
-    QFETCH(int, bits);
-    QFETCH(int, mask);
-    const Bytes loaded = CorpusImage(image);
-    if (loaded.empty()) QSKIP("no corpus");
-    Window win(loaded);
-    QVERIFY(Editor(win) != nullptr);
-    QVERIFY(!win.form.isModified());
-    const QByteArray name = edit.toLatin1();
-    if (QSpinBox* box = Spin(win, name.constData())) {
-      TypeAndEnter(box, value);
-    } else {
-      Check(win, name.constData())->click();
-    }
-    const Bytes expected = RewrittenWithField(loaded, CorpusDataBlock(image, 3), byte, bits, mask);
-    QVERIFY(!expected.empty());
-    QCOMPARE(Hex(win.image()), Hex(expected));
   }
 
   void unknownCodesKeepTheListsInStep() {

@@ -18,6 +18,50 @@ T* Get(const Window& w, const char* name) {
   return Find<T>(Editor(w), name);
 }
 
+// One edit of the one-descriptor block and the bytes it leaves from the block's header on.
+struct EditRow {
+  const char* name;
+  void (*edit)(const Window&);
+  const char* bytes;
+};
+
+QComboBox* SpeakerType(const Window& w) { return Get<QComboBox>(w, "comboBoxSpeakerAlloc"); }
+
+// clang-format off
+const EditRow kEdits[] = {
+    {"stream count", [](const Window& w) { Get<QComboBox>(w, "comboBoxMaxStreamCount")->setCurrentIndex(2); },
+     "EB 12 02 01 01 07 04 07 05 00 00 20"},
+    {"non-mixed", [](const Window& w) { Get<QCheckBox>(w, "checkBoxNonMixed")->click(); }, "EB 12 04 01 01 07 04 07 05 00 00 20"},
+    {"32 channels", [](const Window& w) { Get<QSpinBox>(w, "numericUpDownChannelNb")->setValue(32); },
+     "EB 12 00 01 01 1F 04 07 05 00 00 20"},
+    {"192 kHz", [](const Window& w) { Get<QCheckBox>(w, "checkBox192kHz")->click(); }, "EB 12 00 01 01 07 44 07 05 00 00 20"},
+    {"BC under 22.2", [](const Window& w) { Get<QCheckBox>(w, "checkBoxBC")->click(); }, "EB 12 00 01 01 07 04 07 15 00 00 20"},
+    {"BC then 10.2",
+     [](const Window& w) {
+       Get<QCheckBox>(w, "checkBoxBC")->click();
+       SpeakerType(w)->setCurrentIndex(0);
+     },
+     "EB 12 00 01 01 07 04 07 05 00 00 10"},
+    {"BC, 10.2, back to 22.2",
+     [](const Window& w) {
+       Get<QCheckBox>(w, "checkBoxBC")->click();
+       SpeakerType(w)->setCurrentIndex(0);
+       SpeakerType(w)->setCurrentIndex(1);
+     },
+     "EB 12 00 01 01 07 04 07 15 00 00 20"},
+    {"One Bit Audio, value 5",
+     [](const Window& w) {
+       Get<QRadioButton>(w, "radioButtonOneBitAudio")->click();
+       QVERIFY(Get<QSpinBox>(w, "numericUpDownFormatDependent")->isEnabled());
+       QVERIFY(!Get<QCheckBox>(w, "checkBox24bit")->isEnabled());
+       Get<QSpinBox>(w, "numericUpDownFormatDependent")->setValue(5);
+     },
+     "EB 12 00 01 09 07 04 05 05 00 00 20"},
+    {"+", [](const Window& w) { Get<QPushButton>(w, "buttonAddDesc")->click(); }, "EF 12 00 02 01 07 04 07 01 00 00 00 05 00 00 20"},
+    {"-", [](const Window& w) { Get<QPushButton>(w, "buttonremoveDesc")->click(); }, "E3 12 00 00"},
+};
+// clang-format on
+
 }  // namespace
 
 class HDMIAudioEditorTest : public QObject {
@@ -58,41 +102,17 @@ private slots:
   }
 
   void editsGiveTheirBytes_data() {
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<QString>("bytes");
-    QTest::newRow("stream count") << "streams" << "EB 12 02 01 01 07 04 07 05 00 00 20";
-    QTest::newRow("non-mixed") << "nonmixed" << "EB 12 04 01 01 07 04 07 05 00 00 20";
-    QTest::newRow("32 channels") << "channels" << "EB 12 00 01 01 1F 04 07 05 00 00 20";
-    QTest::newRow("192 kHz") << "rate" << "EB 12 00 01 01 07 44 07 05 00 00 20";
-    QTest::newRow("BC under 22.2") << "bc" << "EB 12 00 01 01 07 04 07 15 00 00 20";
-    QTest::newRow("BC then 10.2") << "bc-10.2" << "EB 12 00 01 01 07 04 07 05 00 00 10";
-    QTest::newRow("BC, 10.2, back to 22.2") << "bc-10.2-22.2" << "EB 12 00 01 01 07 04 07 15 00 00 20";
-    QTest::newRow("One Bit Audio, value 5") << "onebit" << "EB 12 00 01 09 07 04 05 05 00 00 20";
-    QTest::newRow("+") << "add" << "EF 12 00 02 01 07 04 07 01 00 00 00 05 00 00 20";
-    QTest::newRow("-") << "remove" << "E3 12 00 00";
+    QTest::addColumn<int>("r");
+    for (std::size_t r = 0; r < std::size(kEdits); ++r) QTest::newRow(kEdits[r].name) << static_cast<int>(r);
   }
   void editsGiveTheirBytes() {
-    QFETCH(QString, edit);
-    QFETCH(QString, bytes);
+    QFETCH(int, r);
+    const EditRow& row = kEdits[r];
     Window f(ImageWith(kOneDescriptor, 3));
-    auto* type = Get<QComboBox>(f, "comboBoxSpeakerAlloc");
-    if (edit == "streams") Get<QComboBox>(f, "comboBoxMaxStreamCount")->setCurrentIndex(2);
-    if (edit == "nonmixed") Get<QCheckBox>(f, "checkBoxNonMixed")->click();
-    if (edit == "channels") Get<QSpinBox>(f, "numericUpDownChannelNb")->setValue(32);
-    if (edit == "rate") Get<QCheckBox>(f, "checkBox192kHz")->click();
-    if (edit.startsWith("bc")) Get<QCheckBox>(f, "checkBoxBC")->click();
-    if (edit.startsWith("bc-10.2")) type->setCurrentIndex(0);
-    if (edit == "bc-10.2-22.2") type->setCurrentIndex(1);
-    if (edit == "onebit") {
-      Get<QRadioButton>(f, "radioButtonOneBitAudio")->click();
-      QVERIFY(Get<QSpinBox>(f, "numericUpDownFormatDependent")->isEnabled());
-      QVERIFY(!Get<QCheckBox>(f, "checkBox24bit")->isEnabled());
-      Get<QSpinBox>(f, "numericUpDownFormatDependent")->setValue(5);
-    }
-    if (edit == "add") Get<QPushButton>(f, "buttonAddDesc")->click();
-    if (edit == "remove") Get<QPushButton>(f, "buttonremoveDesc")->click();
-    const auto expected = QString(bytes).split(QLatin1Char(' '));
-    QCOMPARE(Hex(f.bytes(4, static_cast<std::size_t>(expected.size()))), bytes);
+    row.edit(f);
+    if (QTest::currentTestFailed()) return;
+    const QString bytes = QLatin1String(row.bytes);
+    QCOMPARE(Hex(f.bytes(4, static_cast<std::size_t>(bytes.split(QLatin1Char(' ')).size()))), bytes);
     QVERIFY(f.checksumsRight());
     QVERIFY(f.dialogs.shown.isEmpty());
   }

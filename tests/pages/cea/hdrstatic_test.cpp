@@ -146,38 +146,6 @@ private slots:
     QVERIFY(h.dialogs.shown.isEmpty());
   }
 
-  void aRealBlockKeepsEveryOtherBitThroughAnEdit_data() {
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<int>("byte");  // in the block, from its header
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("mask");
-    QTest::newRow("HLG") << "checkBoxHLG" << 2 << 0x08 << 0x08;
-    QTest::newRow("SM type 1 off") << "checkBoxSMType1" << 3 << 0x00 << 0x01;
-    QTest::newRow("max frame-average typed") << "numericUpDownByte6" << 5 << 80 << 0xFF;
-  }
-  void aRealBlockKeepsEveryOtherBitThroughAnEdit() {
-    // A monitor's block of SDR, HDR and PQ with its three luminance bytes: one edit changes its
-    // field and nothing else the codec would write.
-    QFETCH(QString, edit);
-    QFETCH(int, byte);
-    QFETCH(int, value);
-    QFETCH(int, mask);
-    const Bytes image = CorpusImage("ACR0739-658956F71D7D");
-    if (image.empty()) QSKIP("no corpus");
-    Window h(image);
-    QVERIFY(W(h, "checkBoxPQ")->isChecked());
-    QCOMPARE(Byte(h, 6)->value(), 0x62);
-    QVERIFY(!h.form.isModified());
-    if (auto* box = W<QSpinBox>(h, edit)) {
-      TypeAndEnter(box, value);
-    } else {
-      W(h, edit)->click();
-    }
-    const Bytes expected = RewrittenWithField(image, CorpusDataBlock("ACR0739-658956F71D7D", 7, 0x06), byte, value, mask);
-    QVERIFY(!expected.empty());
-    QCOMPARE(Hex(h.image()), Hex(expected));
-  }
-
   void aBlockAddedOnThePageStartsWithNoLuminanceByte() {
     Window h(ImageWith(Bytes{}));
     h.page()->AddDataBlock(17);

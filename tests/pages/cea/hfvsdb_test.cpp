@@ -21,6 +21,64 @@ QCheckBox* Check(const Window& win, const char* name) { return Find<QCheckBox>(E
 QSpinBox* Spin(const Window& win, const char* name) { return Find<QSpinBox>(Editor(win), name); }
 QComboBox* Combo(const Window& win, const char* name) { return Find<QComboBox>(Editor(win), name); }
 
+// One edit of a block and the data blocks it leaves.
+struct EditRow {
+  const char* name;
+  const char* blocks;
+  void (*edit)(const Window&);
+  const char* expected;
+};
+
+// clang-format off
+const EditRow kEdits[] = {
+    {"max tmds", kLater, [](const Window& w) { TypeAndEnter(Spin(w, "numericUpDownMaxTMDS"), 60); },
+     "70 D8 5D C4 02 3C B8 3F C2 30 90 F7 35 CC 11 22 33"},
+    {"one flag", kLater, [](const Window& w) { Check(w, "checkBoxRRCapable")->click(); },
+     "70 D8 5D C4 02 78 F8 3F C2 30 90 F7 35 CC 11 22 33"},
+    {"max frl", kLater, [](const Window& w) { Combo(w, "comboBoxMaxFRLRate")->setCurrentIndex(1); },
+     "70 D8 5D C4 02 78 B8 1F C2 30 90 F7 35 CC 11 22 33"},
+    {"chunk keeps reserved bits", kLater, [](const Window& w) { TypeAndEnter(Spin(w, "numericUpDownDSCTotalChunkKByte"), 1); },
+     "70 D8 5D C4 02 78 B8 3F C2 30 90 F7 35 C1 11 22 33"},
+    {"vrr 40 / 1023", kReal,
+     [](const Window& w) {
+       TypeAndEnter(Spin(w, "numericUpDownVRRMin"), 40);
+       TypeAndEnter(Spin(w, "numericUpDownVRRMax"), 1023);
+     },
+     "6D D8 5D C4 01 78 88 33 02 E8 FF C3 35 0C"},
+    {"vrr min 0", kReal,
+     [](const Window& w) {
+       TypeAndEnter(Spin(w, "numericUpDownVRRMin"), 0);
+       QCOMPARE(Spin(w, "numericUpDownVRRMax")->value(), 0);
+       QVERIFY(!Spin(w, "numericUpDownVRRMax")->isEnabled());
+     },
+     "6D D8 5D C4 01 78 88 33 02 00 00 C3 35 0C"},
+    {"dsc 1p2 off", kReal,
+     [](const Window& w) {
+       Check(w, "checkBoxDSC1p2")->click();
+       QCOMPARE(Combo(w, "comboBoxDSCMaxSlices")->currentIndex(), 0);
+       QVERIFY(!Combo(w, "comboBoxDSCMaxSlices")->isEnabled());
+     },
+     "6D D8 5D C4 01 78 88 33 02 30 90 00 00 00"},
+    {"dsc part off", kLater, [](const Window& w) { Check(w, "checkBoxEnableDSCFields")->click(); },
+     "6A D8 5D C4 02 78 B8 3F C2 30 90"},
+    {"fva off clears cnmvrr", "68 D8 5D C4 01 78 80 30 0C",
+     [](const Window& w) {
+       QVERIFY(Check(w, "checkBoxCNMVRR")->isEnabled());
+       Check(w, "checkBoxFVA")->click();
+       QVERIFY(!Check(w, "checkBoxCNMVRR")->isEnabled());
+     },
+     "68 D8 5D C4 01 78 80 30 00"},
+    {"frl code no item names", "67 D8 5D C4 01 78 80 F0",
+     [](const Window& w) {
+       QCOMPARE(Combo(w, "comboBoxMaxFRLRate")->currentIndex(), -1);
+       Check(w, "checkBoxSCDCPresent")->click();
+     },
+     "67 D8 5D C4 01 78 00 F0"},
+    {"length 9 is completed", "69 D8 5D C4 01 78 80 63 00 28",
+     [](const Window& w) { TypeAndEnter(Spin(w, "numericUpDownMaxTMDS"), 60); }, "6A D8 5D C4 01 3C 80 63 00 28 00"},
+};
+// clang-format on
+
 }  // namespace
 
 class HFVSDBTest : public QObject {
@@ -52,98 +110,19 @@ private slots:
   }
 
   void editsWriteTheirFieldOnly_data() {
-    QTest::addColumn<QString>("blocks");
-    QTest::addColumn<QString>("what");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("max tmds") << kLater << "tmds" << "70 D8 5D C4 02 3C B8 3F C2 30 90 F7 35 CC 11 22 33";
-    QTest::newRow("one flag") << kLater << "rr" << "70 D8 5D C4 02 78 F8 3F C2 30 90 F7 35 CC 11 22 33";
-    QTest::newRow("max frl") << kLater << "frl" << "70 D8 5D C4 02 78 B8 1F C2 30 90 F7 35 CC 11 22 33";
-    QTest::newRow("chunk keeps reserved bits") << kLater << "chunk" << "70 D8 5D C4 02 78 B8 3F C2 30 90 F7 35 C1 11 22 33";
-    QTest::newRow("vrr 40 / 1023") << kReal << "vrr" << "6D D8 5D C4 01 78 88 33 02 E8 FF C3 35 0C";
-    QTest::newRow("vrr min 0") << kReal << "vrr0" << "6D D8 5D C4 01 78 88 33 02 00 00 C3 35 0C";
-    QTest::newRow("dsc 1p2 off") << kReal << "1p2off" << "6D D8 5D C4 01 78 88 33 02 30 90 00 00 00";
-    QTest::newRow("dsc part off") << kLater << "dscoff" << "6A D8 5D C4 02 78 B8 3F C2 30 90";
-    QTest::newRow("fva off clears cnmvrr") << "68 D8 5D C4 01 78 80 30 0C" << "fvaoff" << "68 D8 5D C4 01 78 80 30 00";
-    QTest::newRow("frl code no item names") << "67 D8 5D C4 01 78 80 F0" << "scdc" << "67 D8 5D C4 01 78 00 F0";
-    QTest::newRow("length 9 is completed") << "69 D8 5D C4 01 78 80 63 00 28" << "tmds" << "6A D8 5D C4 01 3C 80 63 00 28 00";
+    QTest::addColumn<int>("r");
+    for (std::size_t r = 0; r < std::size(kEdits); ++r) QTest::newRow(kEdits[r].name) << static_cast<int>(r);
   }
   void editsWriteTheirFieldOnly() {
-    QFETCH(QString, blocks);
-    QFETCH(QString, what);
-    QFETCH(QString, expected);
-    Window win(ImageWith(HexBytes(blocks.toStdString())));
+    QFETCH(int, r);
+    const EditRow& row = kEdits[r];
+    Window win(ImageWith(HexBytes(row.blocks)));
     QVERIFY(Editor(win) != nullptr);
-    if (what == "tmds") TypeAndEnter(Spin(win, "numericUpDownMaxTMDS"), 60);
-    if (what == "rr") Check(win, "checkBoxRRCapable")->click();
-    if (what == "frl") Combo(win, "comboBoxMaxFRLRate")->setCurrentIndex(1);
-    if (what == "chunk") TypeAndEnter(Spin(win, "numericUpDownDSCTotalChunkKByte"), 1);
-    if (what == "vrr") {
-      TypeAndEnter(Spin(win, "numericUpDownVRRMin"), 40);
-      TypeAndEnter(Spin(win, "numericUpDownVRRMax"), 1023);
-    }
-    if (what == "vrr0") {
-      TypeAndEnter(Spin(win, "numericUpDownVRRMin"), 0);
-      QCOMPARE(Spin(win, "numericUpDownVRRMax")->value(), 0);
-      QVERIFY(!Spin(win, "numericUpDownVRRMax")->isEnabled());
-    }
-    if (what == "1p2off") {
-      Check(win, "checkBoxDSC1p2")->click();
-      QCOMPARE(Combo(win, "comboBoxDSCMaxSlices")->currentIndex(), 0);
-      QVERIFY(!Combo(win, "comboBoxDSCMaxSlices")->isEnabled());
-    }
-    if (what == "dscoff") Check(win, "checkBoxEnableDSCFields")->click();
-    if (what == "fvaoff") {
-      QVERIFY(Check(win, "checkBoxCNMVRR")->isEnabled());
-      Check(win, "checkBoxFVA")->click();
-      QVERIFY(!Check(win, "checkBoxCNMVRR")->isEnabled());
-    }
-    if (what == "scdc") {
-      QCOMPARE(Combo(win, "comboBoxMaxFRLRate")->currentIndex(), -1);
-      Check(win, "checkBoxSCDCPresent")->click();
-    }
-    QCOMPARE(Hex(win.dataBlocks()), expected);
+    row.edit(win);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(Hex(win.dataBlocks()), QLatin1String(row.expected));
     QVERIFY(win.checksumsRight());
     QCOMPARE(win.dialogs.shown.size(), 0);
-  }
-
-  void aRealBlockKeepsEveryOtherBitThroughAnEdit_data() {
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<int>("value");  // typed, or ignored for a click
-    QTest::addColumn<int>("byte");   // in the block, from its header
-    QTest::addColumn<int>("bits");
-    QTest::addColumn<int>("mask");
-    QTest::newRow("max TMDS typed") << "numericUpDownMaxTMDS" << 60 << 5 << 0x3C << 0xFF;
-    QTest::newRow("RR capable clicked") << "checkBoxRRCapable" << 0 << 6 << 0x40 << 0x40;
-    QTest::newRow("SCDC present cleared") << "checkBoxSCDCPresent" << 0 << 6 << 0x00 << 0x80;
-  }
-  void aRealBlockKeepsEveryOtherBitThroughAnEdit() {
-    // A monitor's block of version 1 up to byte 7 (SCDC, 600 MHz, two deep colour 4:2:0 bits):
-    // one edit changes its field and nothing else the codec would write.
-    QFETCH(QString, edit);
-    QFETCH(int, value);
-    QFETCH(int, byte);
-    QFETCH(int, bits);
-    QFETCH(int, mask);
-    const Bytes image = CorpusImage("BNQ8025-26E0429D8CBC");
-    if (image.empty()) QSKIP("no corpus");
-    Bytes block;
-    for (const Bytes& b : DataBlocksOf(image)) {
-      if ((b[0] >> 5) == 3 && b.size() >= 4 && b[1] == 0xD8 && b[2] == 0x5D && b[3] == 0xC4) block = b;
-    }
-    QVERIFY(!block.empty());
-    Window win(image);
-    // The second vendor-specific block of the image, after the HDMI 1.4b one.
-    auto* editor = win.editor<CEAHFVSDB>("HFVSDBControl1");
-    QVERIFY(editor != nullptr);
-    QVERIFY(!win.form.isModified());
-    if (auto* box = Find<QSpinBox>(editor, edit)) {
-      TypeAndEnter(box, value);
-    } else {
-      Find<QCheckBox>(editor, edit)->click();
-    }
-    const Bytes expected = RewrittenWithField(image, block, byte, bits, mask);
-    QVERIFY(!expected.empty());
-    QCOMPARE(Hex(win.image()), Hex(expected));
   }
 
   void vrrBoxesShowWhatIsStored_data() {

@@ -39,7 +39,7 @@ private slots:
   // to refresh the hex view of the whole image.
   void editsTheDocumentItWasGiven() {
     const std::vector<uint8_t> original = CorpusImageWithCTA();
-    if (original.empty()) QSKIP("no two-block corpus image with a CTA extension");
+    QVERIFY2(!original.empty(), "no two-block corpus image with a CTA extension");
     ScriptedDialogs dialogs;
     FakeDocument doc(original);
     doc.mpCEAExtensionTable_X.emplace_back();

@@ -268,14 +268,14 @@ QStringList ValuesFor(const Row& row, QWidget* box) {
 
 }  // namespace
 
-// The boxes the table test typed into, over every place.
-QSet<QString> sTyped;
-
 class PendingInputTest : public QObject {
   Q_OBJECT
 
   Bytes mRich;
   QList<Place> mPlaces;
+  // The boxes typed into, over the main-window pages walked so far.
+  QSet<QString> mTyped;
+  QSet<int> mWalked;
 
   // A window on a file `name` of the rich image, shown and active.
   std::unique_ptr<Window> OpenWindow(const QString& name) {
@@ -389,8 +389,28 @@ class PendingInputTest : public QObject {
     }
     if (!closed.isEmpty()) qInfo().noquote() << where.name << "closed by a setting:" << closed.join(' ');
     for (const QString& boxName : names) {
-      if (!closed.contains(boxName + QStringLiteral("(disabled)")) && !closed.contains(boxName + QStringLiteral("(hidden)"))) sTyped << boxName;
+      if (!closed.contains(boxName + QStringLiteral("(disabled)")) && !closed.contains(boxName + QStringLiteral("(hidden)"))) mTyped << boxName;
     }
+  }
+
+  // The main-window pages of the walk: the four fixed ones, then one per extension.
+  QList<int> Pages() const {
+    QList<int> tops;
+    for (const Place& place : mPlaces) {
+      if (place.top < 4 || place.header) tops << place.top;
+    }
+    return tops;
+  }
+
+  // Every place of main-window page `top`, in one window of its own.
+  void WalkPage(int top) {
+    auto w = OpenWindow(QStringLiteral("page%1.bin").arg(top));
+    for (const Place& place : mPlaces) {
+      if (place.top != top) continue;
+      CheckPlace(*w, place);
+      if (QTest::currentTestFailed()) return;
+    }
+    mWalked << top;
   }
 
 private slots:
@@ -399,27 +419,26 @@ private slots:
   // One window per page of the main window: its own boxes, then those of each of its tabs.
   void everyBoxCommitsOnLeaveSaveAndClose_data() {
     QTest::addColumn<int>("top");
-    for (const Place& place : mPlaces) {
-      if (place.top < 4 || place.header) QTest::newRow(qPrintable(QStringLiteral("page %1").arg(place.top))) << place.top;
-    }
+    for (int top : Pages()) QTest::newRow(qPrintable(QStringLiteral("page %1").arg(top))) << top;
   }
 
   void everyBoxCommitsOnLeaveSaveAndClose() {
     QFETCH(int, top);
-    auto w = OpenWindow(QStringLiteral("page%1.bin").arg(top));
-    for (const Place& place : mPlaces) {
-      if (place.top != top) continue;
-      CheckPlace(*w, place);
-      if (QTest::currentTestFailed()) return;
-    }
+    WalkPage(top);
   }
 
-  // The boxes whose typed value went lost before were all typed into.
+  // The boxes whose typed value went lost before were all typed into; run alone, it walks the
+  // pages itself.
   void theBoxesOnceLostWereTyped() {
+    for (int top : Pages()) {
+      if (mWalked.contains(top)) continue;
+      WalkPage(top);
+      if (QTest::currentTestFailed()) return;
+    }
     for (const char* name : {"textBoxYear", "numericUpDownByte5", "numericUpDownChannelNb", "numericUpDownSpeakerCount",
                              "numericUpDownX", "numericUpDownMaxTMDS", "numericUpDownAddVSIF",
                              "numericUpDownNumberNative", "numericUpDownHPxlCnt", "textBoxHActPxl"}) {
-      QVERIFY2(sTyped.contains(QString::fromLatin1(name)), name);
+      QVERIFY2(mTyped.contains(QString::fromLatin1(name)), name);
     }
   }
 

@@ -19,6 +19,54 @@ T* Get(const Window& w, const char* name) {
 // The 12 bytes of the block's long form, as text.
 QString Written(const Window& w) { return Hex(w.bytes(4, 12)); }
 
+// One edit of the loaded block and the 12 bytes it leaves.
+struct EditRow {
+  const char* name;
+  void (*edit)(const Window&);
+  const char* bytes;
+};
+
+// Unticks Speaker: every other part of the block closes with it.
+void SpeakerOff(const Window& f) {
+  Get<QCheckBox>(f, "checkBoxSpeaker")->click();
+  QVERIFY(!Get<QCheckBox>(f, "checkBoxSLD")->isEnabled());
+  QVERIFY(!Get<QCheckBox>(f, "checkBoxFLFR")->isChecked() && !Get<QCheckBox>(f, "checkBoxFLFR")->isEnabled());
+  QVERIFY(!Get<QCheckBox>(f, "checkBoxDisplay")->isEnabled());
+  QVERIFY(!Get<QSpinBox>(f, "numericUpDownDisplayY")->isEnabled());
+}
+
+// clang-format off
+const EditRow kEdits[] = {
+    {"untick Speaker", SpeakerOff, "EB 13 00 00 00 00 00 00 00 00 00 00"},
+    {"untick, tick Speaker",
+     [](const Window& f) {
+       SpeakerOff(f);
+       if (QTest::currentTestFailed()) return;
+       Get<QCheckBox>(f, "checkBoxSpeaker")->click();
+       QVERIFY(Get<QCheckBox>(f, "checkBoxSLD")->isEnabled() && Get<QCheckBox>(f, "checkBoxDisplay")->isEnabled());
+     },
+     "EB 13 40 00 00 00 00 00 00 00 00 00"},
+    {"SLD, X Max 100",
+     [](const Window& f) {
+       Get<QCheckBox>(f, "checkBoxSLD")->click();
+       QVERIFY(Get<QSpinBox>(f, "numericUpDownXMax")->isEnabled());
+       Get<QSpinBox>(f, "numericUpDownXMax")->setValue(100);
+     },
+     "EB 13 65 0F 00 00 64 20 10 00 20 E0"},
+    {"Display, X 127",
+     [](const Window& f) {
+       Get<QCheckBox>(f, "checkBoxDisplay")->click();
+       Get<QSpinBox>(f, "numericUpDownDisplayX")->setValue(127);
+       QCOMPARE(Get<QLineEdit>(f, "textBoxDisplayXReal")->text(),
+                QLocale().toString(1.984375, 'g', QLocale::FloatingPointShortest));
+     },
+     "EB 13 C5 0F 00 00 20 20 10 7F 20 E0"},
+    {"count 31", [](const Window& f) { Get<QSpinBox>(f, "numericUpDownSpeakerCount")->setValue(31); },
+     "EB 13 5F 0F 00 00 20 20 10 00 20 E0"},
+    {"TpLS/TpRS", [](const Window& f) { Get<QCheckBox>(f, "checkBoxTpLSTpRS")->click(); }, "EB 13 45 0F 00 08 20 20 10 00 20 E0"},
+};
+// clang-format on
+
 }  // namespace
 
 class RoomConfigEditorTest : public QObject {
@@ -81,45 +129,17 @@ private slots:
   }
 
   void editsGiveTheirBytes_data() {
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<QString>("bytes");
-    QTest::newRow("untick Speaker") << "speaker-off" << "EB 13 00 00 00 00 00 00 00 00 00 00";
-    QTest::newRow("untick, tick Speaker") << "speaker-off-on" << "EB 13 40 00 00 00 00 00 00 00 00 00";
-    QTest::newRow("SLD, X Max 100") << "sld" << "EB 13 65 0F 00 00 64 20 10 00 20 E0";
-    QTest::newRow("Display, X 127") << "display" << "EB 13 C5 0F 00 00 20 20 10 7F 20 E0";
-    QTest::newRow("count 31") << "count" << "EB 13 5F 0F 00 00 20 20 10 00 20 E0";
-    QTest::newRow("TpLS/TpRS") << "mask" << "EB 13 45 0F 00 08 20 20 10 00 20 E0";
+    QTest::addColumn<int>("r");
+    for (std::size_t r = 0; r < std::size(kEdits); ++r) QTest::newRow(kEdits[r].name) << static_cast<int>(r);
   }
   void editsGiveTheirBytes() {
-    QFETCH(QString, edit);
-    QFETCH(QString, bytes);
+    QFETCH(int, r);
+    const EditRow& row = kEdits[r];
     Window f(ImageWith(kLoaded, 3));
-    if (edit.startsWith("speaker-off")) {
-      Get<QCheckBox>(f, "checkBoxSpeaker")->click();
-      QVERIFY(!Get<QCheckBox>(f, "checkBoxSLD")->isEnabled());
-      QVERIFY(!Get<QCheckBox>(f, "checkBoxFLFR")->isChecked() && !Get<QCheckBox>(f, "checkBoxFLFR")->isEnabled());
-      QVERIFY(!Get<QCheckBox>(f, "checkBoxDisplay")->isEnabled());
-      QVERIFY(!Get<QSpinBox>(f, "numericUpDownDisplayY")->isEnabled());
-    }
-    if (edit == "speaker-off-on") {
-      Get<QCheckBox>(f, "checkBoxSpeaker")->click();
-      QVERIFY(Get<QCheckBox>(f, "checkBoxSLD")->isEnabled() && Get<QCheckBox>(f, "checkBoxDisplay")->isEnabled());
-    }
-    if (edit == "sld") {
-      Get<QCheckBox>(f, "checkBoxSLD")->click();
-      QVERIFY(Get<QSpinBox>(f, "numericUpDownXMax")->isEnabled());
-      Get<QSpinBox>(f, "numericUpDownXMax")->setValue(100);
-    }
-    if (edit == "display") {
-      Get<QCheckBox>(f, "checkBoxDisplay")->click();
-      Get<QSpinBox>(f, "numericUpDownDisplayX")->setValue(127);
-      QCOMPARE(Get<QLineEdit>(f, "textBoxDisplayXReal")->text(),
-               QLocale().toString(1.984375, 'g', QLocale::FloatingPointShortest));
-    }
-    if (edit == "count") Get<QSpinBox>(f, "numericUpDownSpeakerCount")->setValue(31);
-    if (edit == "mask") Get<QCheckBox>(f, "checkBoxTpLSTpRS")->click();
+    row.edit(f);
+    if (QTest::currentTestFailed()) return;
     // The block stays in the image whatever its Speaker flag.
-    QCOMPARE(Written(f), bytes);
+    QCOMPARE(Written(f), QLatin1String(row.bytes));
     QVERIFY(f.checksumsRight());
   }
 

@@ -128,34 +128,6 @@ private slots:
     QCOMPARE(h.bytes(4, 2), (Bytes{0x81, 0x01}));
   }
 
-  void aRealBlockKeepsEveryOtherBitThroughAClick_data() {
-    QTest::addColumn<QString>("speaker");
-    QTest::addColumn<int>("byte");  // 1..3: the payload byte after the header
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("mask");
-    QTest::newRow("FLFR off") << "FLFR" << 1 << 0x00 << 0x01;
-    QTest::newRow("FC on") << "FC" << 1 << 0x04 << 0x04;
-    QTest::newRow("TpC on") << "TpC" << 2 << 0x02 << 0x02;
-    QTest::newRow("BtFLBtFR on") << "BtFLBtFR" << 3 << 0x04 << 0x04;
-  }
-  void aRealBlockKeepsEveryOtherBitThroughAClick() {
-    // A monitor's speaker allocation (front left and right only): one click flips that
-    // speaker's bit and changes nothing else the codec would write.
-    QFETCH(QString, speaker);
-    QFETCH(int, byte);
-    QFETCH(int, value);
-    QFETCH(int, mask);
-    const QString name = QStringLiteral("ACI22FD-E83B7B810874");
-    const Bytes image = CorpusImage(name);
-    if (image.empty()) QSKIP("no corpus");
-    Window h(image);
-    QVERIFY(Box(h, "FLFR") != nullptr && Box(h, "FLFR")->isChecked());
-    QVERIFY(!h.form.isModified());
-    Box(h, speaker)->click();
-    const Bytes expected = RewrittenWithField(image, CorpusDataBlock(name, 4), byte, value, mask);
-    QVERIFY(!expected.empty());
-    QCOMPARE(Hex(h.image()), Hex(expected));
-  }
 };
 
 QTEST_MAIN(SpeakerAllocTest)

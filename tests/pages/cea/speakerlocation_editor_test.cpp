@@ -26,6 +26,43 @@ Bytes WithoutCoordinates(int n) {
   return data;
 }
 
+// One edit of the two-descriptor block and the bytes it leaves from the block's header on.
+struct EditRow {
+  const char* name;
+  void (*edit)(const Window&);
+  const char* bytes;
+};
+
+void SecondDescriptor(const Window& h) { W<QComboBox>(h, "comboBoxSpeakerLocationDescNb")->setCurrentIndex(1); }
+
+// clang-format off
+const EditRow kEdits[] = {
+    {"Active on 1", [](const Window& h) { W<QCheckBox>(h, "checkBoxActive")->click(); }, "E8 14 20 00 41 01 40 C0 20"},
+    {"channel 31 on 2",
+     [](const Window& h) {
+       SecondDescriptor(h);
+       W<QComboBox>(h, "comboBoxChannelIndex")->setCurrentIndex(31);
+     },
+     "E8 14 00 00 5F 01 40 C0 20"},
+    {"Z -128 on 2",
+     [](const Window& h) {
+       SecondDescriptor(h);
+       W<QSpinBox>(h, "numericUpDownZ")->setValue(-128);
+       QCOMPARE(W<QLineEdit>(h, "textBoxZReal")->text(), QLocale().toString(-2));
+     },
+     "E8 14 00 00 41 01 40 C0 80"},
+    {"Coordinates on 1", [](const Window& h) { W<QCheckBox>(h, "checkBoxCoordinate")->click(); }, "EB 14 40 00 00 00 00 41 01 40 C0 20"},
+    {"Coordinates off on 2",
+     [](const Window& h) {
+       SecondDescriptor(h);
+       W<QCheckBox>(h, "checkBoxCoordinate")->click();
+     },
+     "E5 14 00 00 01 01"},
+    {"+", [](const Window& h) { W<QPushButton>(h, "buttonAddDesc")->click(); }, "EA 14 00 00 41 01 40 C0 20 00 00"},
+    {"-", [](const Window& h) { W<QPushButton>(h, "buttonremoveDesc")->click(); }, "E3 14 00 00"},
+};
+// clang-format on
+
 }  // namespace
 
 class SpeakerLocationEditorTest : public QObject {
@@ -54,34 +91,17 @@ private slots:
   }
 
   void editsGiveTheirBytes_data() {
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<QString>("bytes");
-    QTest::newRow("Active on 1") << "active" << "E8 14 20 00 41 01 40 C0 20";
-    QTest::newRow("channel 31 on 2") << "channel" << "E8 14 00 00 5F 01 40 C0 20";
-    QTest::newRow("Z -128 on 2") << "z" << "E8 14 00 00 41 01 40 C0 80";
-    QTest::newRow("Coordinates on 1") << "coords" << "EB 14 40 00 00 00 00 41 01 40 C0 20";
-    QTest::newRow("Coordinates off on 2") << "nocoords" << "E5 14 00 00 01 01";
-    QTest::newRow("+") << "add" << "EA 14 00 00 41 01 40 C0 20 00 00";
-    QTest::newRow("-") << "remove" << "E3 14 00 00";
+    QTest::addColumn<int>("r");
+    for (std::size_t r = 0; r < std::size(kEdits); ++r) QTest::newRow(kEdits[r].name) << static_cast<int>(r);
   }
   void editsGiveTheirBytes() {
-    QFETCH(QString, edit);
-    QFETCH(QString, bytes);
+    QFETCH(int, r);
+    const EditRow& row = kEdits[r];
     Window h(ImageWith(kTwo, kBase));
-    if (edit == "channel" || edit == "z" || edit == "nocoords") {
-      W<QComboBox>(h, "comboBoxSpeakerLocationDescNb")->setCurrentIndex(1);
-    }
-    if (edit == "active") W<QCheckBox>(h, "checkBoxActive")->click();
-    if (edit == "channel") W<QComboBox>(h, "comboBoxChannelIndex")->setCurrentIndex(31);
-    if (edit == "z") {
-      W<QSpinBox>(h, "numericUpDownZ")->setValue(-128);
-      QCOMPARE(W<QLineEdit>(h, "textBoxZReal")->text(), QLocale().toString(-2));
-    }
-    if (edit == "coords" || edit == "nocoords") W<QCheckBox>(h, "checkBoxCoordinate")->click();
-    if (edit == "add") W<QPushButton>(h, "buttonAddDesc")->click();
-    if (edit == "remove") W<QPushButton>(h, "buttonremoveDesc")->click();
-    const auto n = static_cast<std::size_t>(QString(bytes).split(QLatin1Char(' ')).size());
-    QCOMPARE(Hex(h.bytes(4, n)), bytes);
+    row.edit(h);
+    if (QTest::currentTestFailed()) return;
+    const QString bytes = QLatin1String(row.bytes);
+    QCOMPARE(Hex(h.bytes(4, static_cast<std::size_t>(bytes.split(QLatin1Char(' ')).size()))), bytes);
     QVERIFY(h.dialogs.shown.isEmpty());
     QVERIFY(h.checksumsRight());
   }

@@ -14,25 +14,11 @@ using namespace CEATest;
 
 namespace {
 
-
 QLineEdit* ByteBox(QWidget* editor, int n) {
   return editor->findChild<QLineEdit*>(QStringLiteral("textBoxCEAVendor%1").arg(n));
 }
 QGroupBox* ByteGroup(QWidget* editor, int n) {
   return editor->findChild<QGroupBox*>(QStringLiteral("groupBoxCEAVendor%1").arg(n));
-}
-
-// The first data block of `image`'s first CTA extension with tag `tag` (and `extendedTag`) whose
-// OUI, as the editor shows it ("00001A"), is `oui`; empty when there is none.
-Bytes VendorBlock(const Bytes& image, uint8_t tag, int extendedTag, const QString& oui) {
-  const std::size_t at = tag == 7 ? 2 : 1;
-  for (const Bytes& block : DataBlocksOf(image)) {
-    if ((block[0] >> 5) != tag || block.size() < at + 3) continue;
-    if (tag == 7 && block[1] != extendedTag) continue;
-    const uint32_t value = block[at] | (block[at + 1] << 8) | (block[at + 2] << 16);
-    if (QStringLiteral("%1").arg(value, 6, 16, QLatin1Char('0')).toUpper() == oui) return block;
-  }
-  return {};
 }
 
 }  // namespace
@@ -261,52 +247,6 @@ private slots:
     QCOMPARE(Hex(w.dataBlocks()), before);
     QCOMPARE(w.dialogs.shown.size(), 1);
     QCOMPARE(w.dialogs.shown[0].text, kNoSpace);
-  }
-
-  void aRealBlockKeepsEveryOtherByteThroughATypedByte_data() {
-    QTest::addColumn<QString>("image");
-    QTest::addColumn<QString>("editor");
-    QTest::addColumn<int>("tag");
-    QTest::addColumn<int>("extendedTag");
-    QTest::addColumn<QString>("oui");
-    QTest::addColumn<int>("box");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("byte");  // in the block, from its header
-    QTest::addColumn<int>("value");
-    // A monitor's other vendor's block beside its HDMI one, and a set-top's vendor video and audio blocks.
-    QTest::newRow("vendor specific") << "ACR0674-357D5A458020" << "VendorSpecControl1" << 3 << -1 << "00001A" << 6 << "7f" << 6 << 0x7F;
-    QTest::newRow("vendor specific video") << "HEC0030-EB2CD50F545F" << "VendorSpecVideoControl0" << 7 << 0x01 << "00D046" << 4 << "9a" << 5 << 0x9A;
-    QTest::newRow("vendor specific audio") << "HEC0030-EB2CD50F545F" << "VendorAudioSpecControl0" << 7 << 0x11 << "00D046" << 5 << "12" << 6 << 0x12;
-  }
-  void aRealBlockKeepsEveryOtherByteThroughATypedByte() {
-    QFETCH(QString, image);
-    QFETCH(QString, editor);
-    QFETCH(int, tag);
-    QFETCH(int, extendedTag);
-    QFETCH(QString, oui);
-    QFETCH(int, box);
-    QFETCH(QString, typed);
-    QFETCH(int, byte);
-    QFETCH(int, value);
-    const Bytes loaded = CorpusImage(image);
-    if (loaded.empty()) QSKIP("no corpus");
-    const Bytes block = VendorBlock(loaded, static_cast<uint8_t>(tag), extendedTag, oui);
-    QVERIFY(!block.empty());
-    Window w(loaded);
-    auto* raw = w.editor<CEAVendorSpecRaw>(editor);
-    QVERIFY(raw != nullptr);
-    QCOMPARE(Find<QLineEdit>(raw, "textBoxCEAIEE")->text(), oui);
-    QVERIFY(!w.form.isModified());
-    BringForward(ByteBox(raw, box));
-    TypeAndLeave(ByteBox(raw, box), typed);
-    // The set-top's file holds its image twice and declares one extension: what the window holds
-    // of the file (at least the declared blocks) is the baseline.
-    const std::size_t held = std::min(loaded.size(), w.image().size());
-    QVERIFY(held >= 128 * (1 + static_cast<std::size_t>(loaded[126])));
-    const Bytes expected =
-        RewrittenWithField(Bytes(loaded.begin(), loaded.begin() + static_cast<std::ptrdiff_t>(held)), block, byte, value);
-    QVERIFY(!expected.empty());
-    QCOMPARE(Hex(w.image()), Hex(expected));
   }
 
   void addedBlocksAndTheirEditors_data() {

@@ -263,50 +263,6 @@ private slots:
     QCOMPARE(w.bytes(4, 2), (Bytes{0x41, 0x10}));
   }
 
-  void aRealBlockKeepsEveryOtherBitThroughAnEdit_data() {
-    QTest::addColumn<QString>("image");
-    QTest::addColumn<int>("extendedTag");  // -1 for the video block
-    QTest::addColumn<QString>("tab");
-    QTest::addColumn<int>("slot");
-    QTest::addColumn<QString>("typed");  // into the code box; empty: tick the native flag
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("mask");
-    // 15 codes, none native: VIC 1, 2, 3, 17, ...
-    QTest::newRow("video, native VIC 1") << "ACI22FD-E83B7B810874" << -1 << "VideoDataTabPage0" << 1 << "" << 0x80 << 0x80;
-    QTest::newRow("video, VIC 2 to 16") << "ACI22FD-E83B7B810874" << -1 << "VideoDataTabPage0" << 2 << "16" << 0x10 << 0xFF;
-    // Codes 118 and 117, in a CTA extension that follows the image's block map.
-    QTest::newRow("4:2:0 video, VIC 118 to 97")
-        << "DEL4288-0AB370D11BA2" << 0x0E << "YCbCr420VideoTabPage0" << 1 << "97" << 0x61 << 0xFF;
-  }
-  void aRealBlockKeepsEveryOtherBitThroughAnEdit() {
-    // A monitor's block: one typed code or one tick changes that descriptor's byte and nothing
-    // else the codec would write.
-    QFETCH(QString, image);
-    QFETCH(int, extendedTag);
-    QFETCH(QString, tab);
-    QFETCH(int, slot);
-    QFETCH(QString, typed);
-    QFETCH(int, value);
-    QFETCH(int, mask);
-    const Bytes loaded = CorpusImage(image);
-    if (loaded.empty()) QSKIP("no corpus");
-    Window w(loaded);
-    CEABlockEditor* e = w.editor(tab);
-    QVERIFY(e != nullptr);
-    QVERIFY(!w.form.isModified());
-    if (typed.isEmpty()) {
-      Native(e, slot)->click();
-    } else {
-      TypeInto(Code(e, slot), typed);
-    }
-    const Bytes block = CorpusDataBlock(image, extendedTag < 0 ? 2 : 7, extendedTag);
-    // The codes follow the header, and for tag 7 its extended tag.
-    const int svd = (extendedTag < 0 ? 1 : 2) + slot - 1;
-    const Bytes expected = RewrittenWithField(loaded, block, svd, value, mask);
-    QVERIFY(!expected.empty());
-    QCOMPARE(Hex(w.image()), Hex(expected));
-    QVERIFY(w.dialogs.shown.isEmpty());
-  }
 };
 
 QTEST_MAIN(VideoEditorTest)

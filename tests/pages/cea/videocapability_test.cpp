@@ -87,38 +87,6 @@ private slots:
     QCOMPARE(Hex(h.dataBlocks()), QStringLiteral("E2 00 12 E2 00 B4"));
   }
 
-  void aRealBlockKeepsEveryOtherBitThroughAnEdit_data() {
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<int>("value");  // combo position, or -1 to click a check box
-    QTest::addColumn<int>("bits");
-    QTest::addColumn<int>("mask");
-    QTest::newRow("QS off") << "checkBoxQS" << -1 << 0x00 << 0x40;
-    QTest::newRow("PT both") << "comboBoxSPT" << 3 << 0x30 << 0x30;
-    QTest::newRow("CE over") << "comboBoxSCE" << 1 << 0x01 << 0x03;
-  }
-  void aRealBlockKeepsEveryOtherBitThroughAnEdit() {
-    // A monitor's block of QY and QS with one byte more than the kind defines: one edit changes
-    // its bits of the payload byte and nothing else the codec would write.
-    QFETCH(QString, widget);
-    QFETCH(int, value);
-    QFETCH(int, bits);
-    QFETCH(int, mask);
-    const Bytes image = CorpusImage("ACR0739-658956F71D7D");
-    if (image.empty()) QSKIP("no corpus");
-    Window h(image);
-    QVERIFY(Box(h, "checkBoxQY")->isChecked());
-    QVERIFY(Box(h, "checkBoxQS")->isChecked());
-    QVERIFY(!h.form.isModified());
-    if (value < 0) {
-      Box(h, widget.toLatin1().constData())->click();
-    } else {
-      Combo(h, widget.toLatin1().constData())->setCurrentIndex(value);
-    }
-    const Bytes expected = RewrittenWithField(image, CorpusDataBlock("ACR0739-658956F71D7D", 7, 0x00), 2, bits, mask);
-    QVERIFY(!expected.empty());
-    QCOMPARE(Hex(h.image()), Hex(expected));
-  }
-
   void aBlockAddedOnThePageStartsClear() {
     Window h(ImageWith(Bytes{}));
     h.page()->AddDataBlock(7);

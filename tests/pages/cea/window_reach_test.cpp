@@ -148,7 +148,6 @@ class WindowReachTest : public QObject {
 private slots:
   void aTVImageShowsEveryExtensionTabAtAGlance() {
     const CEATest::Bytes image = CEATest::CorpusImage(kTV);
-    if (image.empty()) QSKIP("corpus image not found");
     CEATest::Window w;
     MainForm& form = w.form;
     form.show();

@@ -107,37 +107,6 @@ private slots:
     QCOMPARE(f.bytes(2, 1), Bytes{127});
   }
 
-  void aRealMapKeepsEveryOtherBitThroughAnAdd_data() {
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("mapByte");
-    QTest::addColumn<int>("bit");
-    // The map's three bytes hold position 10 only. It is rebuilt up to its last set bit, so
-    // only an add into its last byte leaves its length as it is.
-    QTest::newRow("position 16") << 16 << 2 << 0x01;
-    QTest::newRow("position 23") << 23 << 2 << 0x80;
-  }
-  void aRealMapKeepsEveryOtherBitThroughAnAdd() {
-    // A monitor's capability map "00 04 00": one position added through the list sets its bit
-    // and changes nothing else the codec would write.
-    QFETCH(int, position);
-    QFETCH(int, mapByte);
-    QFETCH(int, bit);
-    const QString name = QStringLiteral("ACR0739-658956F71D7D");
-    const Bytes image = CorpusImage(name);
-    if (image.empty()) QSKIP("no corpus");
-    Window f(image);
-    auto* list = Child<QListWidget>(f, "listBoxMap");
-    QVERIFY(list != nullptr);
-    QCOMPARE(Texts(list), QStringList{QStringLiteral("10")});
-    QVERIFY(!f.form.isModified());
-    Child<QSpinBox>(f, "numericUpDownSVD")->setValue(position);
-    Child<QPushButton>(f, "buttonAdd")->click();
-    // The map follows the header and the extended tag.
-    const Bytes expected = RewrittenWithField(image, CorpusDataBlock(name, 7, 0x0F), 2 + mapByte, bit, bit);
-    QVERIFY(!expected.empty());
-    QCOMPARE(Hex(f.image()), Hex(expected));
-    QVERIFY(f.dialogs.shown.isEmpty());
-  }
 };
 
 QTEST_MAIN(Y420CMEditorTest)
