@@ -295,7 +295,6 @@ TEST(CEACorpus, RoomFreedInFrontOfATailSurvivesSaveAndReopen) {
       }
     }
   }
-  if (kestrune::test::CorpusFiles().empty()) GTEST_SKIP() << "no corpus folder";
   EXPECT_GT(Removals, 10);
 }
 
