@@ -245,6 +245,10 @@ private slots:
       QVERIFY2(dialogs.shown[0].text.contains(row.named), qPrintable(dialogs.shown[0].text));
       QCOMPARE(dialogs.shown[0].parent, &window);
     }
+    // The temporary folder cannot remove a name no QString holds: it goes by its bytes.
+    const QByteArray odd = QFile::encodeName(mDir.filePath(QStringLiteral("unreadable-name not UTF-8"))) + "/card0-DP-2\xFF";
+    QCOMPARE(::unlink((odd + "/edid").constData()), 0);
+    QCOMPARE(::rmdir(odd.constData()), 0);
   }
 
   void sizesTheRoadRefusesComeBeforeTheSaveQuestion() {
