@@ -1,6 +1,10 @@
 #include "cea/codec/cea_vesa_display_device.h"
 
 #include "cea/codec/cea_bytes.h"
+#include "edid/edid_bits.h"
+
+using edid_bits::Bit;
+using edid_bits::Flag;
 
 namespace {
 
@@ -41,13 +45,11 @@ void PrimaryMask(uint8_t Count, uint8_t (&Mask)[8]) {
 constexpr uint8_t kReservedOffset[3] = {16, 17, 23};
 constexpr uint8_t kReservedMask[3] = {0x07, 0x1F, 0x0C};
 
-uint8_t Bit(int32_t Flag, int Shift) { return static_cast<uint8_t>((Flag != 0 ? 1 : 0) << Shift); }
-
 }  // namespace
 
 void DecodeVESADDBlock(std::span<const uint8_t> Block, _CEAVESADDBLOCK* pElement_X) {
   // Offsets count from the header; bytes the block does not hold read as 0.
-  const std::span<const uint8_t> B = Block.first(Block.empty() ? 0 : 1 + cea_kind::BodySize(Block));
+  const std::span<const uint8_t> B = cea_kind::Bounded(Block);
   auto At = [&](size_t Offset) { return cea_kind::ByteAt(B, Offset); };
   _CEAVESADDBLOCK& E = *pElement_X;
   E.InterfaceType = static_cast<_CEAVESADDINTERFACETYPE>(At(2) >> 4);
@@ -68,12 +70,12 @@ void DecodeVESADDBlock(std::span<const uint8_t> Block, _CEAVESADDBLOCK* pElement
   E.HPitch_UB = At(14);
   E.VPitch_UB = At(15);
   E.Dithering = static_cast<_CEAVESADDDITHERING>(At(16) >> 6);
-  E.DirectDrive_B = (At(16) >> 5) & 1;
-  E.OverdriveNotRecom_B = (At(16) >> 4) & 1;
-  E.Deinterlacing_B = (At(16) >> 3) & 1;
-  E.AudioOnVideoInterface_B = (At(17) >> 7) & 1;
-  E.SeparateAudioInputs_B = (At(17) >> 6) & 1;
-  E.AudioInputOverride_B = (At(17) >> 5) & 1;
+  E.DirectDrive_B = Bit(At(16), 5);
+  E.OverdriveNotRecom_B = Bit(At(16), 4);
+  E.Deinterlacing_B = Bit(At(16), 3);
+  E.AudioOnVideoInterface_B = Bit(At(17), 7);
+  E.SeparateAudioInputs_B = Bit(At(17), 6);
+  E.AudioInputOverride_B = Bit(At(17), 5);
   const int32_t Magnitude = (At(18) & kAudioDelayMagnitude) * 2;
   E.AudioDelay_i = (At(18) & kAudioDelayPositive) != 0 ? Magnitude : -Magnitude;
   E.AudioDelayPlusZero_B = At(18) == kAudioDelayPositive ? 1 : 0;
@@ -92,7 +94,7 @@ void DecodeVESADDBlock(std::span<const uint8_t> Block, _CEAVESADDBLOCK* pElement
   uint8_t Used[8];
   PrimaryMask(E.AddPrimaryNb_UB, Used);
   for (int i = 0; i < 8; ++i) E.UnusedPrimary_UB[i] = At(22 + i) & ~Used[i];
-  E.WhiteToBlack_B = At(30) >> 7;
+  E.WhiteToBlack_B = Bit(At(30), 7);
   E.ResponseTime_UB = At(30) & 0x7F;
   E.HOverscan_UB = At(31) >> 4;
   E.VOverscan_UB = At(31) & 0x0F;
@@ -119,10 +121,10 @@ void EncodeVESADDBlock(const _CEAVESADDBLOCK* pElement_X, std::vector<uint8_t>& 
   B[13] = E.SubpixelLayout_UB;
   B[14] = E.HPitch_UB;
   B[15] = E.VPitch_UB;
-  B[16] = static_cast<uint8_t>(((E.Dithering & 0x03) << 6) | Bit(E.DirectDrive_B, 5) |
-                               Bit(E.OverdriveNotRecom_B, 4) | Bit(E.Deinterlacing_B, 3));
-  B[17] = static_cast<uint8_t>(Bit(E.AudioOnVideoInterface_B, 7) | Bit(E.SeparateAudioInputs_B, 6) |
-                               Bit(E.AudioInputOverride_B, 5));
+  B[16] = static_cast<uint8_t>(((E.Dithering & 0x03) << 6) | Flag(E.DirectDrive_B) << 5 |
+                               Flag(E.OverdriveNotRecom_B) << 4 | Flag(E.Deinterlacing_B) << 3);
+  B[17] = static_cast<uint8_t>(Flag(E.AudioOnVideoInterface_B) << 7 | Flag(E.SeparateAudioInputs_B) << 6 |
+                               Flag(E.AudioInputOverride_B) << 5);
   // Sign and magnitude in 2 ms steps; 64-bit so that no 32-bit value can overflow on negation.
   const int64_t Delay = E.AudioDelay_i;
   const bool Positive = Delay > 0 || (Delay == 0 && E.AudioDelayPlusZero_B != 0);
@@ -143,7 +145,7 @@ void EncodeVESADDBlock(const _CEAVESADDBLOCK* pElement_X, std::vector<uint8_t>& 
   uint8_t Used[8];
   PrimaryMask(Count, Used);
   for (int i = 0; i < 8; ++i) B[22 + i] |= E.UnusedPrimary_UB[i] & ~Used[i];
-  B[30] = static_cast<uint8_t>(Bit(E.WhiteToBlack_B, 7) | (E.ResponseTime_UB & 0x7F));
+  B[30] = static_cast<uint8_t>(Flag(E.WhiteToBlack_B) << 7 | (E.ResponseTime_UB & 0x7F));
   B[31] = static_cast<uint8_t>(((E.HOverscan_UB & 0x0F) << 4) | (E.VOverscan_UB & 0x0F));
   const size_t Start = Out.size();
   Out.insert(Out.end(), B, B + kVESADDBlockSize);
