@@ -6,6 +6,8 @@
 #include "cea/codec/cea_bytes.h"
 #include "edid/edid_bits.h"
 
+using cea_kind::ByteAt;
+using cea_kind::LE16;
 using edid_bits::Bit;
 using edid_bits::Flag;
 
@@ -49,24 +51,23 @@ size_t TypeVIIExtra(const _CEADISPLAYIDTYPEVIIDATABLOCK& E) {
 
 void DecodeDisplayIDTypeVIIBlock(std::span<const uint8_t> Block, _CEADISPLAYIDTYPEVIIDATABLOCK* pElement_X) {
   const std::span<const uint8_t> B = cea_kind::Bounded(Block);
-  auto At = [&](size_t Offset) { return cea_kind::ByteAt(B, Offset); };
   _CEADISPLAYIDTYPEVIIDATABLOCK& E = *pElement_X;
-  E.PixelClock_UL = At(3) | (At(4) << 8) | (static_cast<uint32_t>(At(5)) << 16);
-  E.YCbCr420_B = Bit(At(6), 7);
-  E.Stereo3D_UB = (At(6) >> 5) & 0x03;
-  E.Interlaced_B = Bit(At(6), 4);
-  E.AspectCode_UB = At(6) & 0x0F;
-  E.HActive_UW = cea_kind::LE16(B, 7);
-  E.HBlank_UW = cea_kind::LE16(B, 9);
-  E.HFrontPorch_UW = cea_kind::LE16(B, 11) & kFrontPorchMask;
-  E.HSyncPolarity_B = Bit(At(12), 7);
-  E.HSyncWidth_UW = cea_kind::LE16(B, 13);
-  E.VActive_UW = cea_kind::LE16(B, 15);
-  E.VBlank_UW = cea_kind::LE16(B, 17);
-  E.VFrontPorch_UW = cea_kind::LE16(B, 19) & kFrontPorchMask;
-  E.VSyncPolarity_B = Bit(At(20), 7);
-  E.VSyncWidth_UW = cea_kind::LE16(B, 21);
-  E.RevisionDelta_UB = static_cast<uint8_t>(At(2) ^ kTypeVIIRevision);
+  E.PixelClock_UL = ByteAt(B, 3) | (ByteAt(B, 4) << 8) | (static_cast<uint32_t>(ByteAt(B, 5)) << 16);
+  E.YCbCr420_B = Bit(ByteAt(B, 6), 7);
+  E.Stereo3D_UB = (ByteAt(B, 6) >> 5) & 0x03;
+  E.Interlaced_B = Bit(ByteAt(B, 6), 4);
+  E.AspectCode_UB = ByteAt(B, 6) & 0x0F;
+  E.HActive_UW = LE16(B, 7);
+  E.HBlank_UW = LE16(B, 9);
+  E.HFrontPorch_UW = LE16(B, 11) & kFrontPorchMask;
+  E.HSyncPolarity_B = Bit(ByteAt(B, 12), 7);
+  E.HSyncWidth_UW = LE16(B, 13);
+  E.VActive_UW = LE16(B, 15);
+  E.VBlank_UW = LE16(B, 17);
+  E.VFrontPorch_UW = LE16(B, 19) & kFrontPorchMask;
+  E.VSyncPolarity_B = Bit(ByteAt(B, 20), 7);
+  E.VSyncWidth_UW = LE16(B, 21);
+  E.RevisionDelta_UB = static_cast<uint8_t>(ByteAt(B, 2) ^ kTypeVIIRevision);
   E.ReadLength_UB = cea_kind::ShortReadLength(Block, kDisplayIDTypeVIIBlockSize - 1);
   const size_t Extra = B.size() > kDisplayIDTypeVIIBlockSize
                            ? std::min<size_t>(B.size() - kDisplayIDTypeVIIBlockSize, kDisplayIDTypeVIIMaxExtra)
