@@ -283,8 +283,7 @@ void MainForm::BuildCentralArea() {
   mpTabControlGen->setObjectName(QStringLiteral("tabControlGen"));
   mpTabControlGen->setUsesScrollButtons(true);
   mpTabControlGen->tabBar()->installEventFilter(this);
-  mpGeneralPage = new GeneralPage(this);
-  mPages.append(mpGeneralPage);
+  mPages.append(new GeneralPage(this));
   mPages.append(CreateTimingPages(this));
   static const char* const kCaptions[] = {"General / Video Input Definition / Feature", "Color / Established Timings I & II",
                                           "Standard Timings", "Detailed Timings / Display Descriptors"};

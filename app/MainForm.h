@@ -19,7 +19,6 @@
 
 class BasePage;
 class CEAExtension;
-class GeneralPage;
 class HexPanel;
 class QAction;
 class QGroupBox;
@@ -43,7 +42,6 @@ public:
   uint8_t mCEAExtentionsNb_UB() const { return static_cast<uint8_t>(mpCEAExtensionTable_X.size()); }
   // The extension blocks that are neither CTA extensions nor block maps, in block order.
   std::vector<_UNKNOWNEXTENSION> mpUnknownExtensionsTable_X;
-  uint8_t mUnknownExtensionsNb_UB() const { return static_cast<uint8_t>(mpUnknownExtensionsTable_X.size()); }
   // At most this many records of each list.
   static constexpr std::size_t kMaxExtensionRecords = 254;
 
@@ -94,7 +92,6 @@ public:
   InputValidation& validation() override { return mValidation; }
   // Validates the input of the box that holds the focus; false when it was refused.
   bool ValidatePendingInput() override;
-  GeneralPage* generalPage() const { return mpGeneralPage; }
   const QList<BasePage*>& pages() const { return mPages; }
 
   // ---- Commands ----
@@ -179,7 +176,7 @@ private:
   CEAExtension* BuildCEAExtensionPage(QWidget* tab);
   // Removes extension tab `index` with its page, whose pending input is dropped, never committed.
   void TearDownCEATab(int index);
-  static QString CEATabCaption(int k, bool wide);
+  static QString CEATabCaption(int k);
   // Sets every record's and list entry's offset from the blocks of the image, in order.
   void RelocateExtensionRecords();
   // Writes a map's entries for the blocks it covers (and 0 past the last with clearPast).
@@ -222,7 +219,6 @@ private:
   QToolBar* mpToolStrip = nullptr;
   QMenu* mpToolsMenu = nullptr;
   QMenu* mpVersionMenu = nullptr;
-  GeneralPage* mpGeneralPage = nullptr;
   QList<BasePage*> mPages;
 
   // Tool strip and menu entries, named as the tests find them.

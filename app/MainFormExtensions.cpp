@@ -80,7 +80,7 @@ QWidget* CEATab(const QTabWidget* tabs, int k) {
 }  // namespace
 
 // No trailing blanks: the tab bar's style keeps the close mark's room (TabCloseMarks).
-QString MainForm::CEATabCaption(int k, bool) { return QStringLiteral("CTA Extension ") + QString::number(k + 1); }
+QString MainForm::CEATabCaption(int k) { return QStringLiteral("CTA Extension ") + QString::number(k + 1); }
 
 CEAExtension* MainForm::ceaExtensionPage(int k) const {
   // Building a page changes no document state; it only does what showing its tab does.
@@ -111,7 +111,7 @@ void MainForm::AddCEAExtensionPage(int k) {
   tab->setObjectName(kCEATabPage + QString::number(k));
   auto* layout = new QVBoxLayout(tab);
   layout->setContentsMargins(0, 0, 0, 0);
-  mpTabControlGen->addTab(tab, CEATabCaption(k, k + 1 > 10));
+  mpTabControlGen->addTab(tab, CEATabCaption(k));
 }
 
 CEAExtension* MainForm::BuildCEAExtensionPage(QWidget* tab) {
@@ -372,13 +372,12 @@ void MainForm::RemoveCEAExtension(int32_t k) {
   // Every later tab takes its new index, and a page already built addresses it from now on;
   // every caption follows the new count.
   const int count = static_cast<int>(mpCEAExtensionTable_X.size());
-  const bool wide = count > 10;
   const TabBarBatch batch(mpTabControlGen->tabBar());
   for (int j = 0; j < count; ++j) {
     const int index = kFixedPages + j;
     QWidget* tab = mpTabControlGen->widget(index);
     if (tab == nullptr) break;
-    const QString caption = CEATabCaption(j, wide);
+    const QString caption = CEATabCaption(j);
     if (mpTabControlGen->tabText(index) != caption) mpTabControlGen->setTabText(index, caption);
     if (j < k) continue;
     tab->setObjectName(kCEATabPage + QString::number(j));

@@ -5,11 +5,16 @@
 #include <QFileInfo>
 
 #include "LoadRoad.h"
+#include "edid/edid_base.h"
+#include "edid/edid_block.h"
+#include "edid/edid_descriptor.h"
+#include "edid/edid_detailed.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -18,6 +23,17 @@ const QString kSystemRoot = QStringLiteral("/sys/class/drm");
 QString gDefaultRoot;
 
 const QString kEdidFile = QStringLiteral("edid");
+
+// Display descriptor tag of the monitor name.
+constexpr uint8_t kProductNameTag = 0xFC;
+
+// The base block of the bytes, zero where they end first, so that the codec always reads a
+// whole block.
+std::array<uint8_t, kEdidBlockSize> BaseBlockOf(const std::vector<uint8_t>& edid) {
+  std::array<uint8_t, kEdidBlockSize> block{};
+  std::copy_n(edid.begin(), std::min<std::size_t>(edid.size(), block.size()), block.begin());
+  return block;
+}
 
 void Fail(MonitorStore::Failure* failure, const QString& reason) {
   if (failure != nullptr) failure->reason = reason;
@@ -131,28 +147,28 @@ std::optional<std::vector<uint8_t>> MonitorStore::ReadFile(const QString& path, 
 }
 
 QString MonitorStore::ManufacturerOf(const std::vector<uint8_t>& edid) {
-  // Bytes 8 and 9: three letters of five bits each, 1 for A to 26 for Z.
-  if (edid.size() < 10) return QString();
-  const unsigned word = unsigned(edid[8]) << 8 | edid[9];
-  QString letters;
-  for (int shift : {10, 5, 0}) {
-    const unsigned code = (word >> shift) & 0x1F;
-    if (code < 1 || code > 26) return QString();
-    letters += QLatin1Char(static_cast<char>('A' + code - 1));
+  char letters[4];
+  GetIdManufacturerName(BaseBlockOf(edid).data(), letters);
+  // The codec gives each five-bit code as '@' + code; only 1 to 26 are letters.
+  for (int i = 0; i < 3; ++i) {
+    if (letters[i] < 'A' || letters[i] > 'Z') return QString();
   }
-  return letters;
+  return QString::fromLatin1(letters, 3);
 }
 
 QString MonitorStore::MonitorNameOf(const std::vector<uint8_t>& edid) {
-  // The four 18-byte descriptors of the base block; a name is tag FC, up to 13 characters
-  // ended by a line feed.
-  for (size_t offset : {54u, 72u, 90u, 108u}) {
-    if (offset + 18 > edid.size()) break;
-    const uint8_t* d = edid.data() + offset;
-    if (d[0] != 0 || d[1] != 0 || d[2] != 0 || d[3] != 0xFC) continue;
+  const std::array<uint8_t, kEdidBlockSize> block = BaseBlockOf(edid);
+  // The display descriptor slots, each read only when its 18 bytes are all there.
+  for (uint8_t slot = 2; slot <= 4; ++slot) {
+    if (DescriptorSlotOffset(slot) + kDescriptorSize > edid.size()) break;
+    _DISPLAYDESCRIPTOR descriptor{};
+    if (GetDisplayDescriptor(block.data(), &descriptor, slot) != 0 || descriptor.DescriptorTag_UB != kProductNameTag) {
+      continue;
+    }
+    // Only the printable characters of the name are shown.
     QString name;
-    for (int i = 5; i < 18 && d[i] != 0x0A; ++i) {
-      if (d[i] >= 0x20 && d[i] < 0x7F) name += QLatin1Char(static_cast<char>(d[i]));
+    for (const char c : descriptor.ProductName_c) {
+      if (c >= 0x20 && c < 0x7F) name += QLatin1Char(c);
     }
     name = name.trimmed();
     if (!name.isEmpty()) return name;

@@ -3,6 +3,7 @@
 #include "edid/edid_bits.h"
 #include "edid/edid_block.h"
 
+using edid_bits::Bit;
 using edid_bits::Bits;
 using edid_bits::Code;
 using edid_bits::Flag;
@@ -112,14 +113,14 @@ void SetEDIDVersion(uint8_t* pDataTable_UB, const _EDIDSTRUCTURE* pEDIDStruct_X,
 
 void GetVideoInputDef(const uint8_t* pDataTable_UB, _VIDEOINPUTDEF* pVideoInput_X) noexcept {
   const uint8_t B_UB = pDataTable_UB[20];
-  pVideoInput_X->Digital_B = static_cast<int32_t>(Bits(B_UB, 7, 1));
+  pVideoInput_X->Digital_B = Bit(B_UB, 7);
   if (pVideoInput_X->Digital_B == 0) {
     pVideoInput_X->SignalLevel = static_cast<_SIGNALLEVEL>(Bits(B_UB, 5, 2));
-    pVideoInput_X->Setup_B = static_cast<int32_t>(Bits(B_UB, 4, 1));
-    pVideoInput_X->SeparateSync_B = static_cast<int32_t>(Bits(B_UB, 3, 1));
-    pVideoInput_X->CompositeSyncOnH_B = static_cast<int32_t>(Bits(B_UB, 2, 1));
-    pVideoInput_X->SyncOnGreen_B = static_cast<int32_t>(Bits(B_UB, 1, 1));
-    pVideoInput_X->Serration_B = static_cast<int32_t>(Bits(B_UB, 0, 1));
+    pVideoInput_X->Setup_B = Bit(B_UB, 4);
+    pVideoInput_X->SeparateSync_B = Bit(B_UB, 3);
+    pVideoInput_X->CompositeSyncOnH_B = Bit(B_UB, 2);
+    pVideoInput_X->SyncOnGreen_B = Bit(B_UB, 1);
+    pVideoInput_X->Serration_B = Bit(B_UB, 0);
   } else {
     pVideoInput_X->ColorBitDepth = static_cast<_COLORBIT>(Bits(B_UB, 4, 3));
     pVideoInput_X->VideoInterface = static_cast<_VIDEOINTERFACE>(Bits(B_UB, 0, 4));
@@ -205,14 +206,14 @@ int32_t SetGamma(uint8_t* pDataTable_UB, const float* pGamma_f, uint32_t TableSi
 
 void GetFeatureSupport(const uint8_t* pDataTable_UB, _FEATURESUPPORT* pFeatureSupport_X) noexcept {
   const uint8_t B_UB = pDataTable_UB[24];
-  pFeatureSupport_X->Standby_B = static_cast<int32_t>(Bits(B_UB, 7, 1));
-  pFeatureSupport_X->Suspend_B = static_cast<int32_t>(Bits(B_UB, 6, 1));
-  pFeatureSupport_X->ActiveOff_B = static_cast<int32_t>(Bits(B_UB, 5, 1));
+  pFeatureSupport_X->Standby_B = Bit(B_UB, 7);
+  pFeatureSupport_X->Suspend_B = Bit(B_UB, 6);
+  pFeatureSupport_X->ActiveOff_B = Bit(B_UB, 5);
   pFeatureSupport_X->ColorType = static_cast<_COLORTYPE>(Bits(B_UB, 3, 2));
   pFeatureSupport_X->ColorEncFormat = static_cast<_COLORENCFORMAT>(Bits(B_UB, 3, 2));
-  pFeatureSupport_X->sRGB_B = static_cast<int32_t>(Bits(B_UB, 2, 1));
-  pFeatureSupport_X->PreferredTiming_B = static_cast<int32_t>(Bits(B_UB, 1, 1));
-  pFeatureSupport_X->ContinuousFreq_B = static_cast<int32_t>(Bits(B_UB, 0, 1));
+  pFeatureSupport_X->sRGB_B = Bit(B_UB, 2);
+  pFeatureSupport_X->PreferredTiming_B = Bit(B_UB, 1);
+  pFeatureSupport_X->ContinuousFreq_B = Bit(B_UB, 0);
 }
 
 void SetFeatureSupport(uint8_t* pDataTable_UB, const _FEATURESUPPORT* pFeatureSupport_X, int32_t DigitalSignal_B,

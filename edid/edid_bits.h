@@ -1,6 +1,7 @@
 #pragma once
 
-// Private helpers of the codec; not part of its public interface.
+// Bit helpers of the two codecs (the base block's and the CEA extension's); not part of their
+// public interface.
 
 #include <cmath>
 #include <cstdint>
@@ -19,6 +20,9 @@ constexpr uint32_t Code(int64_t Value, unsigned Width) noexcept {
 constexpr uint32_t Bits(uint8_t Byte, unsigned Lsb, unsigned Width) noexcept {
   return (static_cast<uint32_t>(Byte) >> Lsb) & ((1u << Width) - 1);
 }
+
+// Bit Index of Byte as a record's flag holds it: 1 or 0.
+constexpr int32_t Bit(uint8_t Byte, unsigned Index) noexcept { return static_cast<int32_t>(Bits(Byte, Index, 1)); }
 
 // Rounds .5 away from zero for the positive values the codec stores.
 inline double RoundHalfUp(double Value) noexcept { return std::floor(Value + 0.5); }

@@ -6,6 +6,7 @@
 #include "edid/edid_block.h"
 #include "edid/edid_detailed.h"
 
+using edid_bits::Bit;
 using edid_bits::Bits;
 using edid_bits::Code;
 using edid_bits::Flag;
@@ -104,11 +105,11 @@ void DecodeCVTCode(const uint8_t* c, _CVTCODE* x) noexcept {
   x->LinesCode_UW = static_cast<uint16_t>(c[0] | Bits(c[1], 4, 4) << 8);
   x->CodeAspectRatio = static_cast<_CVTCODEASPECTRATIO>(Bits(c[1], 2, 2));
   x->PreferredVRate = static_cast<_VERTICALRATE>(Bits(c[2], 5, 2));
-  x->Rate50_B = static_cast<int32_t>(Bits(c[2], 4, 1));
-  x->Rate60_B = static_cast<int32_t>(Bits(c[2], 3, 1));
-  x->Rate75_B = static_cast<int32_t>(Bits(c[2], 2, 1));
-  x->Rate85_B = static_cast<int32_t>(Bits(c[2], 1, 1));
-  x->Rate60RB_B = static_cast<int32_t>(Bits(c[2], 0, 1));
+  x->Rate50_B = Bit(c[2], 4);
+  x->Rate60_B = Bit(c[2], 3);
+  x->Rate75_B = Bit(c[2], 2);
+  x->Rate85_B = Bit(c[2], 1);
+  x->Rate60RB_B = Bit(c[2], 0);
 }
 
 void EncodeCVTCode(const _CVTCODE& x, uint8_t* c) noexcept {
@@ -191,18 +192,18 @@ void GetDisplayRangeLimits(const uint8_t* pDataTable_UB, _DISPLAYDESCRIPTOR* pDi
     x.CVTRevision_UB = static_cast<uint8_t>(Bits(d[11], 0, 4));
     x.CVTClockPrecision_UB = static_cast<uint8_t>(Bits(d[12], 2, 6));
     x.CVTMaxActivePixels_UW = static_cast<uint16_t>(Bits(d[12], 0, 2) << 8 | d[13]);
-    x.CVTAR43_B = static_cast<int32_t>(Bits(d[14], 7, 1));
-    x.CVTAR169_B = static_cast<int32_t>(Bits(d[14], 6, 1));
-    x.CVTAR1610_B = static_cast<int32_t>(Bits(d[14], 5, 1));
-    x.CVTAR54_B = static_cast<int32_t>(Bits(d[14], 4, 1));
-    x.CVTAR159_B = static_cast<int32_t>(Bits(d[14], 3, 1));
+    x.CVTAR43_B = Bit(d[14], 7);
+    x.CVTAR169_B = Bit(d[14], 6);
+    x.CVTAR1610_B = Bit(d[14], 5);
+    x.CVTAR54_B = Bit(d[14], 4);
+    x.CVTAR159_B = Bit(d[14], 3);
     x.CVTPreferredAR = static_cast<_CVTASPECTRATIO>(Bits(d[15], 5, 3));
-    x.CVTReducedBlanking_B = static_cast<int32_t>(Bits(d[15], 4, 1));
-    x.CVTStdBlanking_B = static_cast<int32_t>(Bits(d[15], 3, 1));
-    x.CVTHShrink_B = static_cast<int32_t>(Bits(d[16], 7, 1));
-    x.CVTHStretch_B = static_cast<int32_t>(Bits(d[16], 6, 1));
-    x.CVTVShrink_B = static_cast<int32_t>(Bits(d[16], 5, 1));
-    x.CVTVStretch_B = static_cast<int32_t>(Bits(d[16], 4, 1));
+    x.CVTReducedBlanking_B = Bit(d[15], 4);
+    x.CVTStdBlanking_B = Bit(d[15], 3);
+    x.CVTHShrink_B = Bit(d[16], 7);
+    x.CVTHStretch_B = Bit(d[16], 6);
+    x.CVTVShrink_B = Bit(d[16], 5);
+    x.CVTVStretch_B = Bit(d[16], 4);
     x.CVTPreferredRefresh_UB = d[17];
   }
 }
@@ -248,7 +249,7 @@ uint8_t GetDisplayDescriptor(const uint8_t* pDataTable_UB, _DISPLAYDESCRIPTOR* p
       for (int i = 0; i < 4; ++i) DecodeCVTCode(d + 6 + 3 * i, &x.CVTCode_X[i]);
       break;
     case kTagEstablishedIII:
-      for (int i = 0; i < 44; ++i) x.EstablishedIII_B[i] = static_cast<int32_t>(Bits(d[6 + i / 8], 7 - i % 8, 1));
+      for (int i = 0; i < 44; ++i) x.EstablishedIII_B[i] = Bit(d[6 + i / 8], 7 - i % 8);
       break;
     default:  // any other tag: the tag alone
       break;

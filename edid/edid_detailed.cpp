@@ -5,6 +5,7 @@
 #include "edid/edid_bits.h"
 #include "edid/edid_block.h"
 
+using edid_bits::Bit;
 using edid_bits::Bits;
 using edid_bits::Code;
 using edid_bits::Flag;
@@ -40,17 +41,17 @@ void DecodeDetailedTiming18(const uint8_t* d, _DETAILEDTIMING* t) noexcept {
   t->HBorder_UB = d[15];
   t->VBorder_UB = d[16];
   const uint8_t D17_UB = d[17];
-  t->Interlaced_B = static_cast<int32_t>(Bits(D17_UB, 7, 1));
+  t->Interlaced_B = Bit(D17_UB, 7);
   t->Stereo = StereoFromBits(D17_UB);
   t->SignalDef = static_cast<_SIGNALDEF>(Bits(D17_UB, 3, 2));
   if (t->SignalDef == SignalDigitalSeparate)
-    t->VSyncPolarity_B = static_cast<int32_t>(Bits(D17_UB, 2, 1));
+    t->VSyncPolarity_B = Bit(D17_UB, 2);
   else
-    t->Serration_B = static_cast<int32_t>(Bits(D17_UB, 2, 1));
+    t->Serration_B = Bit(D17_UB, 2);
   if (t->SignalDef == SignalAnalogComposite || t->SignalDef == SignalBipolarAnalogComposite)
-    t->SyncOnRGB_B = static_cast<int32_t>(Bits(D17_UB, 1, 1));
+    t->SyncOnRGB_B = Bit(D17_UB, 1);
   else
-    t->HSyncPolarity_B = static_cast<int32_t>(Bits(D17_UB, 1, 1));
+    t->HSyncPolarity_B = Bit(D17_UB, 1);
 }
 
 uint8_t CheckDetailedTiming(const _DETAILEDTIMING* t) noexcept {

@@ -3,7 +3,7 @@
 #include "edid/edid_bits.h"
 #include "edid/edid_block.h"
 
-using edid_bits::Bits;
+using edid_bits::Bit;
 using edid_bits::Code;
 using edid_bits::Flag;
 
@@ -17,8 +17,8 @@ constexpr uint32_t kStandardOffset = 38;
 void GetEstablishedTimings(const uint8_t* pDataTable_UB, _ESTABLISHEDTIMINGS* pEstablTimings_X) noexcept {
   for (int i = 0; i < 16; ++i)
     pEstablTimings_X->Timing_B[i] =
-        static_cast<int32_t>(Bits(pDataTable_UB[kEstablishedOffset + i / 8], 7 - i % 8, 1));
-  pEstablTimings_X->Timing_B[16] = static_cast<int32_t>(Bits(pDataTable_UB[kEstablishedOffset + 2], 7, 1));
+        Bit(pDataTable_UB[kEstablishedOffset + i / 8], 7 - i % 8);
+  pEstablTimings_X->Timing_B[16] = Bit(pDataTable_UB[kEstablishedOffset + 2], 7);
 }
 
 void SetEstablishedTimings(uint8_t* pDataTable_UB, const _ESTABLISHEDTIMINGS* pEstablTimings_X,

@@ -30,8 +30,6 @@ public:
   bool isRed(uint32_t index) const { return mRed[index] != 0; }
   QString toolTip(uint32_t index) const;
   QRect cellRect(uint32_t index) const;
-  // The cell under the mouse, or -1.
-  int hoveredCell() const { return mHovered; }
 
 signals:
   // HexaViewer_MouseEnter / HexaViewer_MouseLeave of the cells.

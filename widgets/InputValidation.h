@@ -44,8 +44,6 @@ public:
   bool validatePending();
   // Runs the check and commit of one attached box now, whether or not its text was typed.
   bool validate(QLineEdit* box);
-  // The box whose input is pending, or nullptr.
-  QWidget* pendingBox() const { return mPending; }
   // True while a followed box holds text the user typed and no check has taken yet.
   bool holdsTypedText() const;
   // True from a refusal until its box has the focus back: a commit by another widget then

@@ -1,39 +1,19 @@
 #include "cea/codec/cea_audio.h"
 
+#include "cea/codec/cea_audio_bits.h"
 #include "cea/codec/cea_bytes.h"
+#include "edid/edid_bits.h"
 
 #include <algorithm>
 #include <array>
 
+using edid_bits::Bit;
+using edid_bits::Flag;
+
 namespace {
 
-int32_t Bit(uint8_t Byte_UB, int Bit_i) { return (Byte_UB >> Bit_i) & 1; }
-uint8_t Flag(int32_t Flag_B, int Bit_i) { return static_cast<uint8_t>((Flag_B & 1) << Bit_i); }
-
-void DecodeRates(uint8_t B2, _CEASHORTAUDIODESCRIPTOR& d) {
-  d.Freq192kHz_B = Bit(B2, 6);
-  d.Freq176kHz_B = Bit(B2, 5);
-  d.Freq96kHz_B = Bit(B2, 4);
-  d.Freq88kHz_B = Bit(B2, 3);
-  d.Freq48kHz_B = Bit(B2, 2);
-  d.Freq44kHz_B = Bit(B2, 1);
-  d.Freq32kHz_B = Bit(B2, 0);
-}
-
-uint8_t EncodeRates(const _CEASHORTAUDIODESCRIPTOR& d) {
-  return Flag(d.Freq192kHz_B, 6) | Flag(d.Freq176kHz_B, 5) | Flag(d.Freq96kHz_B, 4) | Flag(d.Freq88kHz_B, 3) |
-         Flag(d.Freq48kHz_B, 2) | Flag(d.Freq44kHz_B, 1) | Flag(d.Freq32kHz_B, 0);
-}
-
-void DecodeSizes(uint8_t B3, _CEASHORTAUDIODESCRIPTOR& d) {
-  d.Size24Bit_B = Bit(B3, 2);
-  d.Size20Bit_B = Bit(B3, 1);
-  d.Size16Bit_B = Bit(B3, 0);
-}
-
-uint8_t EncodeSizes(const _CEASHORTAUDIODESCRIPTOR& d) {
-  return Flag(d.Size24Bit_B, 2) | Flag(d.Size20Bit_B, 1) | Flag(d.Size16Bit_B, 0);
-}
+// AC-4 has only four rates: 192, 96, 48 and 44.1 kHz.
+constexpr uint8_t kAC4Rates = 0x56;
 
 // Channels - 1, with a channel count of 0 taken as 1 rather than wrapping to the maximum.
 unsigned ChannelCode(const _CEASHORTAUDIODESCRIPTOR& d) {
@@ -67,8 +47,8 @@ void DecodeShortAudioDescriptor(const uint8_t* pBytes_UB, _CEASHORTAUDIODESCRIPT
   for (std::size_t i = 0; i < 3; ++i) d.Reserved_UB[i] = pBytes_UB[i] & ~Assigned[i];
   if (d.AudioFormatCode_UB < 15) {
     d.MaxChannelNb_UB = static_cast<uint8_t>((B1 & 7) + 1);
-    DecodeRates(B2, d);
-    if (d.AudioFormatCode_UB == 1) DecodeSizes(B3, d);
+    cea_audio::DecodeRates(B2, d);
+    if (d.AudioFormatCode_UB == 1) cea_audio::DecodeSizes(B3, d);
     else if (d.AudioFormatCode_UB >= 2 && d.AudioFormatCode_UB <= 8) d.MaxBitRate_UB = B3;
     else if (d.AudioFormatCode_UB >= 9 && d.AudioFormatCode_UB <= 13) d.FormatDependent_UB = B3;
     else if (d.AudioFormatCode_UB == 14) d.Profile_UB = B3 & 7;
@@ -79,28 +59,25 @@ void DecodeShortAudioDescriptor(const uint8_t* pBytes_UB, _CEASHORTAUDIODESCRIPT
     case 11:  // MPEG-H 3D Audio
       d.MaxChannelNb_UB = 1;
       d.MPEGHLevel_UB = B1 & 7;
-      DecodeRates(B2, d);
+      cea_audio::DecodeRates(B2, d);
       d.MPEGH_BP_B = Bit(B3, 1);
       d.MPEGH_LCP_B = Bit(B3, 0);
       break;
     case 12:  // AC-4 has only four rates
       d.MaxChannelNb_UB = 1;
-      d.Freq192kHz_B = Bit(B2, 6);
-      d.Freq96kHz_B = Bit(B2, 4);
-      d.Freq48kHz_B = Bit(B2, 2);
-      d.Freq44kHz_B = Bit(B2, 1);
+      cea_audio::DecodeRates(B2 & kAC4Rates, d);
       d.FormatDependent_UB = B3 & 7;
       break;
     case 13:  // L-PCM 3D Audio: five channel bits spread over B1 and B2
       d.MaxChannelNb_UB = static_cast<uint8_t>(((B1 >> 7) & 1) * 8 + ((B2 >> 7) & 1) * 16 + (B1 & 7) + 1);
-      DecodeRates(B2, d);
-      DecodeSizes(B3, d);
+      cea_audio::DecodeRates(B2, d);
+      cea_audio::DecodeSizes(B3, d);
       break;
     default:
       // Extensions 0..10 and the reserved 14..31 share the channel and rate bytes, so a
       // reserved descriptor keeps its first two bytes through a rewrite.
       d.MaxChannelNb_UB = static_cast<uint8_t>((B1 & 7) + 1);
-      DecodeRates(B2, d);
+      cea_audio::DecodeRates(B2, d);
       if (d.AudioFormatCodeExt_UB >= 4 && d.AudioFormatCodeExt_UB <= 10 && d.AudioFormatCodeExt_UB != 7 &&
           d.AudioFormatCodeExt_UB != 9) {
         d.FrameLength960_B = Bit(B3, 1);
@@ -115,10 +92,10 @@ void EncodeShortAudioDescriptor(const _CEASHORTAUDIODESCRIPTOR* pDesc_X, uint8_t
   const _CEASHORTAUDIODESCRIPTOR& d = *pDesc_X;
   const uint8_t Code = d.AudioFormatCode_UB & 0x0F;
   uint8_t B1 = static_cast<uint8_t>(Code << 3 | (ChannelCode(d) & 7));
-  uint8_t B2 = EncodeRates(d);
+  uint8_t B2 = cea_audio::EncodeRates(d);
   uint8_t B3 = 0;
   if (Code < 15) {
-    if (Code == 1) B3 = EncodeSizes(d);
+    if (Code == 1) B3 = cea_audio::EncodeSizes(d);
     else if (Code >= 2 && Code <= 8) B3 = d.MaxBitRate_UB;
     else if (Code >= 9 && Code <= 13) B3 = d.FormatDependent_UB;
     else if (Code == 14) B3 = d.Profile_UB & 7;
@@ -127,25 +104,25 @@ void EncodeShortAudioDescriptor(const _CEASHORTAUDIODESCRIPTOR* pDesc_X, uint8_t
     B3 = static_cast<uint8_t>(Ext << 3);
     switch (Ext) {
       case 4: case 5: case 6:
-        B3 |= Flag(d.FrameLength1024_B, 2) | Flag(d.FrameLength960_B, 1);
+        B3 = static_cast<uint8_t>(B3 | Flag(d.FrameLength1024_B) << 2 | Flag(d.FrameLength960_B) << 1);
         break;
       case 8: case 10:
-        B3 |= Flag(d.FrameLength1024_B, 2) | Flag(d.FrameLength960_B, 1) | Flag(d.MPS_B, 0);
+        B3 = static_cast<uint8_t>(B3 | Flag(d.FrameLength1024_B) << 2 | Flag(d.FrameLength960_B) << 1 | Flag(d.MPS_B));
         break;
       case 11:
         B1 = static_cast<uint8_t>(0x78 | (d.MPEGHLevel_UB & 7));
-        B3 |= Flag(d.MPEGH_BP_B, 1) | Flag(d.MPEGH_LCP_B, 0);
+        B3 = static_cast<uint8_t>(B3 | Flag(d.MPEGH_BP_B) << 1 | Flag(d.MPEGH_LCP_B));
         break;
       case 12:
         B1 = 0x78;
-        B2 = Flag(d.Freq192kHz_B, 6) | Flag(d.Freq96kHz_B, 4) | Flag(d.Freq48kHz_B, 2) | Flag(d.Freq44kHz_B, 1);
+        B2 = static_cast<uint8_t>(cea_audio::EncodeRates(d) & kAC4Rates);
         B3 |= d.FormatDependent_UB & 7;
         break;
       case 13: {
         const unsigned Channels = ChannelCode(d) & 0x1F;
         B1 = static_cast<uint8_t>(((Channels >> 3) & 1) << 7 | 0x78 | (Channels & 7));
         B2 = static_cast<uint8_t>(((Channels >> 4) & 1) << 7 | B2);
-        B3 |= EncodeSizes(d);
+        B3 |= cea_audio::EncodeSizes(d);
         break;
       }
       default:
@@ -171,7 +148,7 @@ std::size_t WrittenPartial(const _CEAAUDIOBLOCK& e, std::size_t Count) {
 
 void DecodeAudioBlock(std::span<const uint8_t> Block, _CEAAUDIOBLOCK* pElement_X) {
   // Whole descriptors are decoded; the bytes of a partial one after them are kept as they are.
-  const std::size_t Present = std::min<std::size_t>(CEAHeaderLength(Block), CEABytesAfter(Block, 1));
+  const std::size_t Present = cea_kind::BodySize(Block);
   const std::size_t Count = std::min<std::size_t>(Present / 3, kCEAAudioMaxSAD);
   pElement_X->ShortAudioDescNb_UB = static_cast<uint8_t>(Count);
   for (std::size_t i = 0; i < Count; ++i)
@@ -184,7 +161,7 @@ void DecodeAudioBlock(std::span<const uint8_t> Block, _CEAAUDIOBLOCK* pElement_X
 void EncodeAudioBlock(const _CEAAUDIOBLOCK* pElement_X, std::vector<uint8_t>& Out) {
   const std::size_t Count = std::min<std::size_t>(pElement_X->ShortAudioDescNb_UB, kCEAAudioMaxSAD);
   const std::size_t Partial = WrittenPartial(*pElement_X, Count);
-  Out.push_back(CEAHeader(1, 3 * Count + Partial));
+  Out.push_back(cea_kind::Header(1, 3 * Count + Partial));
   for (std::size_t i = 0; i < Count; ++i) {
     uint8_t Bytes[3];
     EncodeShortAudioDescriptor(&pElement_X->ShortAudioDesc_X[i], Bytes);

@@ -6,60 +6,56 @@
 #include <span>
 #include <vector>
 
-// A data block as the block walk hands it over: Block[0] is the header byte, and the
-// span already stops at the block's length or at byte 126 of the extension, whichever
-// comes first. Decoders read through CEAByteAt so that a short block reads as zeros.
-inline uint8_t CEAByteAt(std::span<const uint8_t> Block, std::size_t Index) {
-  return Index < Block.size() ? Block[Index] : 0;
-}
-
-// The header's length field: bits 4..0.
-inline uint8_t CEAHeaderLength(std::span<const uint8_t> Block) { return CEAByteAt(Block, 0) & 0x1F; }
-
-// Bytes of the block present after its first Skip bytes (0 when the span is shorter).
-inline std::size_t CEABytesAfter(std::span<const uint8_t> Block, std::size_t Skip) {
-  return Block.size() > Skip ? Block.size() - Skip : 0;
-}
-
 // 5-bit length field of a data block header: at most 31 bytes follow the header.
 inline constexpr uint8_t kCEAMaxBlockLength = 31;
 // An extended data block spends one of those bytes on its extended tag code.
 inline constexpr uint8_t kCEAMaxExtendedPayload = kCEAMaxBlockLength - 1;
 
-// Header byte for tag code Tag and PayloadLength bytes after the header.
-inline constexpr uint8_t CEAHeader(uint8_t Tag, std::size_t PayloadLength) {
-  return static_cast<uint8_t>((Tag << 5) | (PayloadLength & 0x1F));
-}
-
-// Small bounded helpers shared by the data-block kind codecs. A kind decoder sees only its own
-// data block (header byte first); these keep every read inside that view.
+// The byte helpers of the data-block kind codecs. A kind decoder sees only its own data block
+// (header byte first), as the block walk hands it over: the span already stops at the block's
+// length or at byte 126 of the extension, whichever comes first. These keep every read inside
+// that view, whatever the length field claims.
 namespace cea_kind {
 
 // Bits 4..0 of a data block header: the number of bytes that follow it.
 inline constexpr uint8_t kHeaderLengthMask = 0x1F;
 // Tag code 7 announces an extended tag byte right after the header.
-inline constexpr uint8_t kExtendedTagHeader = 0xE0;
+inline constexpr uint8_t kExtendedTagCode = 7;
+
+// Byte i of the view (0 = header), or 0 when it lies beyond the view.
+inline uint8_t ByteAt(std::span<const uint8_t> Bytes, size_t i) { return i < Bytes.size() ? Bytes[i] : 0; }
+
+// The header's length field, as written (it may claim more than the view holds).
+inline uint8_t HeaderLength(std::span<const uint8_t> Block) { return ByteAt(Block, 0) & kHeaderLengthMask; }
 
 // Bytes that follow the header and really lie in the view: the header's length, clipped to the view.
 inline size_t BodySize(std::span<const uint8_t> Block) {
-  if (Block.empty()) {
-    return 0;
-  }
-  return std::min<size_t>(Block[0] & kHeaderLengthMask, Block.size() - 1);
+  return Block.empty() ? 0 : std::min<size_t>(HeaderLength(Block), Block.size() - 1);
 }
-
-// Byte i of the data block (0 = header), or 0 when it lies beyond the view.
-inline uint8_t ByteAt(std::span<const uint8_t> Block, size_t i) { return CEAByteAt(Block, i); }
 
 // The bytes 1 .. BodySize of the block, never more.
 inline std::span<const uint8_t> Body(std::span<const uint8_t> Block) {
   return Block.empty() ? Block : Block.subspan(1, BodySize(Block));
 }
 
-// The header of a data block of tag code 7 whose body (extended tag included) holds Length bytes.
-inline uint8_t ExtendedHeader(size_t Length) {
-  return static_cast<uint8_t>(kExtendedTagHeader | (Length & kHeaderLengthMask));
+// The data block as far as it really goes: the header and its body.
+inline std::span<const uint8_t> Bounded(std::span<const uint8_t> Block) {
+  return Block.first(Block.empty() ? 0 : 1 + BodySize(Block));
 }
+
+// The body of an extended data block after its extended tag byte.
+inline std::span<const uint8_t> ExtendedBody(std::span<const uint8_t> Block) {
+  const std::span<const uint8_t> All = Body(Block);
+  return All.empty() ? All : All.subspan(1);
+}
+
+// Header byte for tag code Tag and PayloadLength bytes after the header.
+inline constexpr uint8_t Header(uint8_t Tag, size_t PayloadLength) {
+  return static_cast<uint8_t>((Tag << 5) | (PayloadLength & kHeaderLengthMask));
+}
+
+// The header of a data block of tag code 7 whose body (extended tag included) holds Length bytes.
+inline constexpr uint8_t ExtendedHeader(size_t Length) { return Header(kExtendedTagCode, Length); }
 
 inline void AppendLE16(std::vector<uint8_t>& Out, uint16_t Value) {
   Out.push_back(static_cast<uint8_t>(Value & 0xFF));
@@ -83,7 +79,7 @@ inline void KeepReadLength(std::vector<uint8_t>& Out, size_t Start, uint8_t Read
 
 // The length field of a block shorter than its kind's full layout of FullLength bytes, else 0.
 inline uint8_t ShortReadLength(std::span<const uint8_t> Block, size_t FullLength) {
-  const size_t Length = Block.empty() ? 0 : Block[0] & kHeaderLengthMask;
+  const size_t Length = HeaderLength(Block);
   return Length < FullLength ? static_cast<uint8_t>(Length) : 0;
 }
 

@@ -1,21 +1,22 @@
 #include "cea/codec/cea_colorimetry.h"
 
 #include "cea/codec/cea_bytes.h"
+#include "edid/edid_bits.h"
 
 #include <algorithm>
+
+using edid_bits::Bit;
+using edid_bits::Flag;
 
 namespace {
 
 // The extended tag and the two flag bytes.
 constexpr std::size_t kLayoutLength = 3;
 
-int32_t Bit(uint8_t Byte_UB, int Bit_i) { return (Byte_UB >> Bit_i) & 1; }
-uint8_t Flag(int32_t Flag_B, int Bit_i) { return static_cast<uint8_t>((Flag_B & 1) << Bit_i); }
-
-// Payload byte n (1-based) follows the header and the extended tag; one beyond the
+// Payload byte n (1-based) follows the extended tag, byte 0 of the body; one beyond the
 // block's length field is absent and reads as 0.
 uint8_t PayloadByte(std::span<const uint8_t> Block, std::size_t n) {
-  return n + 1 <= CEAHeaderLength(Block) ? CEAByteAt(Block, n + 1) : 0;
+  return cea_kind::ByteAt(cea_kind::Body(Block), n);
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ void DecodeVideoCapBlock(std::span<const uint8_t> Block, _CEAVIDEOCAPBLOCK* pEle
   pElement_X->S_PT_UB = (Payload >> 4) & 3;
   pElement_X->S_IT_UB = (Payload >> 2) & 3;
   pElement_X->S_CE_UB = Payload & 3;
-  const std::size_t Length = std::min<std::size_t>(CEAHeaderLength(Block), CEABytesAfter(Block, 1));
+  const std::size_t Length = cea_kind::BodySize(Block);
   pElement_X->Length_UB = static_cast<uint8_t>(Length);
   for (std::size_t i = 3; i <= Length && i - 3 < sizeof pElement_X->Extra_UB; ++i)
     pElement_X->Extra_UB[i - 3] = Block[i];
@@ -40,7 +41,7 @@ void EncodeVideoCapBlock(const _CEAVIDEOCAPBLOCK* pElement_X, std::vector<uint8_
   // A block read without its payload byte stays that short until a field is set.
   std::size_t Length = pElement_X->Length_UB == 0 ? 2 : std::min<std::size_t>(pElement_X->Length_UB, 2 + sizeof pElement_X->Extra_UB);
   if (Length < 2 && Payload != 0) Length = 2;
-  Out.push_back(CEAHeader(7, Length));
+  Out.push_back(cea_kind::ExtendedHeader(Length));
   Out.push_back(kCEAExtTagVideoCap);
   if (Length >= 2) Out.push_back(Payload);
   for (std::size_t i = 2; i < Length; ++i) Out.push_back(pElement_X->Extra_UB[i - 2]);
@@ -73,7 +74,7 @@ void DecodeColorimetryBlock(std::span<const uint8_t> Block, _CEACOLORIMETRYBLOCK
   e.ICtCp_B = Bit(B3, 6);
   e.ST2113RGB_B = Bit(B3, 7);
   e.Reserved_UB = B3 & 0x30;
-  const std::size_t Length = std::min<std::size_t>(CEAHeaderLength(Block), CEABytesAfter(Block, 1));
+  const std::size_t Length = cea_kind::BodySize(Block);
   e.Length_UB = static_cast<uint8_t>(Length);
   for (std::size_t i = kLayoutLength + 1; i <= Length && i - kLayoutLength - 1 < sizeof e.Extra_UB; ++i)
     e.Extra_UB[i - kLayoutLength - 1] = Block[i];
@@ -84,12 +85,13 @@ void EncodeColorimetryBlock(const _CEACOLORIMETRYBLOCK* pElement_X, std::vector<
   const std::size_t Start = Out.size();
   const std::size_t Length =
       e.Length_UB == 0 ? kLayoutLength : std::min<std::size_t>(e.Length_UB, kLayoutLength + sizeof e.Extra_UB);
-  Out.push_back(CEAHeader(7, std::max(Length, kLayoutLength)));
+  Out.push_back(cea_kind::ExtendedHeader(std::max(Length, kLayoutLength)));
   Out.push_back(kCEAExtTagColorimetry);
-  Out.push_back(Flag(e.xvYCC601_B, 0) | Flag(e.xvYCC709_B, 1) | Flag(e.sYCC601_B, 2) | Flag(e.opYCC601_B, 3) |
-                Flag(e.opRGB_B, 4) | Flag(e.BT2020cYCC_B, 5) | Flag(e.BT2020YCC_B, 6) | Flag(e.BT2020RGB_B, 7));
-  Out.push_back(Flag(e.MD0_B, 0) | Flag(e.MD1_B, 1) | Flag(e.MD2_B, 2) | Flag(e.MD3_B, 3) | Flag(e.ICtCp_B, 6) |
-                Flag(e.ST2113RGB_B, 7) | (e.Reserved_UB & 0x30));
+  Out.push_back(static_cast<uint8_t>(Flag(e.xvYCC601_B) | Flag(e.xvYCC709_B) << 1 | Flag(e.sYCC601_B) << 2 |
+                                     Flag(e.opYCC601_B) << 3 | Flag(e.opRGB_B) << 4 | Flag(e.BT2020cYCC_B) << 5 |
+                                     Flag(e.BT2020YCC_B) << 6 | Flag(e.BT2020RGB_B) << 7));
+  Out.push_back(static_cast<uint8_t>(Flag(e.MD0_B) | Flag(e.MD1_B) << 1 | Flag(e.MD2_B) << 2 | Flag(e.MD3_B) << 3 |
+                                     Flag(e.ICtCp_B) << 6 | Flag(e.ST2113RGB_B) << 7 | (e.Reserved_UB & 0x30)));
   for (std::size_t i = kLayoutLength; i < Length; ++i) Out.push_back(e.Extra_UB[i - kLayoutLength]);
   // A block read without its flag bytes stays that short until a flag is set.
   if (Length < kLayoutLength) cea_kind::KeepReadLength(Out, Start, static_cast<uint8_t>(Length));

@@ -4,6 +4,12 @@
 #include <cstring>
 
 #include "cea/codec/cea_bytes.h"
+#include "edid/edid_bits.h"
+
+using cea_kind::ByteAt;
+using cea_kind::LE16;
+using edid_bits::Bit;
+using edid_bits::Flag;
 
 namespace {
 
@@ -18,8 +24,6 @@ constexpr uint8_t kTypeXSizeShift = 4;
 constexpr uint8_t kTypeXSize7Code = 0x10;
 // Sync polarity rides on bit 7 of each 15-bit front porch.
 constexpr uint16_t kFrontPorchMask = 0x7FFF;
-
-uint8_t Bit(int32_t Flag, int Shift) { return static_cast<uint8_t>((Flag != 0 ? 1 : 0) << Shift); }
 
 // Type X flags byte bits outside the size code, and descriptor bits no field holds.
 constexpr uint8_t kTypeXFlagsReserved = 0x8F;
@@ -43,33 +47,27 @@ size_t TypeVIIExtra(const _CEADISPLAYIDTYPEVIIDATABLOCK& E) {
   return E.ReadLength_UB == 0 ? std::min<size_t>(E.ExtraLength_UB, kDisplayIDTypeVIIMaxExtra) : 0;
 }
 
-// The data block as far as it really goes (header included).
-std::span<const uint8_t> Bounded(std::span<const uint8_t> Block) {
-  return Block.first(Block.empty() ? 0 : 1 + cea_kind::BodySize(Block));
-}
-
 }  // namespace
 
 void DecodeDisplayIDTypeVIIBlock(std::span<const uint8_t> Block, _CEADISPLAYIDTYPEVIIDATABLOCK* pElement_X) {
-  const std::span<const uint8_t> B = Bounded(Block);
-  auto At = [&](size_t Offset) { return cea_kind::ByteAt(B, Offset); };
+  const std::span<const uint8_t> B = cea_kind::Bounded(Block);
   _CEADISPLAYIDTYPEVIIDATABLOCK& E = *pElement_X;
-  E.PixelClock_UL = At(3) | (At(4) << 8) | (static_cast<uint32_t>(At(5)) << 16);
-  E.YCbCr420_B = At(6) >> 7;
-  E.Stereo3D_UB = (At(6) >> 5) & 0x03;
-  E.Interlaced_B = (At(6) >> 4) & 1;
-  E.AspectCode_UB = At(6) & 0x0F;
-  E.HActive_UW = cea_kind::LE16(B, 7);
-  E.HBlank_UW = cea_kind::LE16(B, 9);
-  E.HFrontPorch_UW = cea_kind::LE16(B, 11) & kFrontPorchMask;
-  E.HSyncPolarity_B = At(12) >> 7;
-  E.HSyncWidth_UW = cea_kind::LE16(B, 13);
-  E.VActive_UW = cea_kind::LE16(B, 15);
-  E.VBlank_UW = cea_kind::LE16(B, 17);
-  E.VFrontPorch_UW = cea_kind::LE16(B, 19) & kFrontPorchMask;
-  E.VSyncPolarity_B = At(20) >> 7;
-  E.VSyncWidth_UW = cea_kind::LE16(B, 21);
-  E.RevisionDelta_UB = static_cast<uint8_t>(At(2) ^ kTypeVIIRevision);
+  E.PixelClock_UL = ByteAt(B, 3) | (ByteAt(B, 4) << 8) | (static_cast<uint32_t>(ByteAt(B, 5)) << 16);
+  E.YCbCr420_B = Bit(ByteAt(B, 6), 7);
+  E.Stereo3D_UB = (ByteAt(B, 6) >> 5) & 0x03;
+  E.Interlaced_B = Bit(ByteAt(B, 6), 4);
+  E.AspectCode_UB = ByteAt(B, 6) & 0x0F;
+  E.HActive_UW = LE16(B, 7);
+  E.HBlank_UW = LE16(B, 9);
+  E.HFrontPorch_UW = LE16(B, 11) & kFrontPorchMask;
+  E.HSyncPolarity_B = Bit(ByteAt(B, 12), 7);
+  E.HSyncWidth_UW = LE16(B, 13);
+  E.VActive_UW = LE16(B, 15);
+  E.VBlank_UW = LE16(B, 17);
+  E.VFrontPorch_UW = LE16(B, 19) & kFrontPorchMask;
+  E.VSyncPolarity_B = Bit(ByteAt(B, 20), 7);
+  E.VSyncWidth_UW = LE16(B, 21);
+  E.RevisionDelta_UB = static_cast<uint8_t>(ByteAt(B, 2) ^ kTypeVIIRevision);
   E.ReadLength_UB = cea_kind::ShortReadLength(Block, kDisplayIDTypeVIIBlockSize - 1);
   const size_t Extra = B.size() > kDisplayIDTypeVIIBlockSize
                            ? std::min<size_t>(B.size() - kDisplayIDTypeVIIBlockSize, kDisplayIDTypeVIIMaxExtra)
@@ -87,15 +85,15 @@ void EncodeDisplayIDTypeVIIBlock(const _CEADISPLAYIDTYPEVIIDATABLOCK* pElement_X
   Out.push_back(static_cast<uint8_t>(E.PixelClock_UL & 0xFF));
   Out.push_back(static_cast<uint8_t>((E.PixelClock_UL >> 8) & 0xFF));
   Out.push_back(static_cast<uint8_t>((E.PixelClock_UL >> 16) & 0xFF));
-  Out.push_back(static_cast<uint8_t>(Bit(E.YCbCr420_B, 7) | ((E.Stereo3D_UB & 0x03) << 5) | Bit(E.Interlaced_B, 4) |
+  Out.push_back(static_cast<uint8_t>(Flag(E.YCbCr420_B) << 7 | ((E.Stereo3D_UB & 0x03) << 5) | Flag(E.Interlaced_B) << 4 |
                                      (E.AspectCode_UB & 0x0F)));
   cea_kind::AppendLE16(Out, E.HActive_UW);
   cea_kind::AppendLE16(Out, E.HBlank_UW);
-  cea_kind::AppendLE16(Out, static_cast<uint16_t>((E.HFrontPorch_UW & kFrontPorchMask) | (Bit(E.HSyncPolarity_B, 7) << 8)));
+  cea_kind::AppendLE16(Out, static_cast<uint16_t>((E.HFrontPorch_UW & kFrontPorchMask) | Flag(E.HSyncPolarity_B) << 15));
   cea_kind::AppendLE16(Out, E.HSyncWidth_UW);
   cea_kind::AppendLE16(Out, E.VActive_UW);
   cea_kind::AppendLE16(Out, E.VBlank_UW);
-  cea_kind::AppendLE16(Out, static_cast<uint16_t>((E.VFrontPorch_UW & kFrontPorchMask) | (Bit(E.VSyncPolarity_B, 7) << 8)));
+  cea_kind::AppendLE16(Out, static_cast<uint16_t>((E.VFrontPorch_UW & kFrontPorchMask) | Flag(E.VSyncPolarity_B) << 15));
   cea_kind::AppendLE16(Out, E.VSyncWidth_UW);
   cea_kind::KeepReadLength(Out, Start, E.ReadLength_UB);
   if (const size_t Extra = TypeVIIExtra(E); Extra > 0) {
@@ -198,9 +196,9 @@ void DecodeDisplayIDTypeXBlock(std::span<const uint8_t> Block, _CEADISPLAYIDTYPE
   for (size_t Pos = 0; Pos + Size <= Descs.size() && Count < kDisplayIDTypeXMaxDesc; Pos += Size) {
     const uint8_t* D = Descs.data() + Pos;
     _CEADISPLAYIDTYPEXDESCRIPTOR& Desc = pElement_X->Desc_X[Count++];
-    Desc.YCbCr420_B = D[0] >> 7;
+    Desc.YCbCr420_B = Bit(D[0], 7);
     Desc.Stereo3D_UB = (D[0] >> 5) & 0x03;
-    Desc.CVTOption_B = (D[0] >> 4) & 1;
+    Desc.CVTOption_B = Bit(D[0], 4);
     Desc.Formula_UB = D[0] & 0x07;
     Desc.HActive_UW = static_cast<uint16_t>(D[1] | (D[2] << 8));
     Desc.VActive_UW = static_cast<uint16_t>(D[3] | (D[4] << 8));
@@ -232,8 +230,8 @@ void EncodeDisplayIDTypeXBlock(const _CEADISPLAYIDTYPEXDATABLOCK* pElement_X, st
   Out.push_back(static_cast<uint8_t>(SizeCode << kTypeXSizeShift | (pElement_X->FlagsReserved_UB & kTypeXFlagsReserved)));
   for (uint8_t i = 0; i < Count; ++i) {
     const _CEADISPLAYIDTYPEXDESCRIPTOR& Desc = pElement_X->Desc_X[i];
-    Out.push_back(static_cast<uint8_t>(Bit(Desc.YCbCr420_B, 7) | ((Desc.Stereo3D_UB & 0x03) << 5) |
-                                       Bit(Desc.CVTOption_B, 4) | (Desc.Reserved_UB[0] & kTypeXDescReserved0) |
+    Out.push_back(static_cast<uint8_t>(Flag(Desc.YCbCr420_B) << 7 | ((Desc.Stereo3D_UB & 0x03) << 5) |
+                                       Flag(Desc.CVTOption_B) << 4 | (Desc.Reserved_UB[0] & kTypeXDescReserved0) |
                                        (Desc.Formula_UB & 0x07)));
     cea_kind::AppendLE16(Out, Desc.HActive_UW);
     cea_kind::AppendLE16(Out, Desc.VActive_UW);

@@ -1,6 +1,7 @@
 #include "cea/codec/cea_extension.h"
 
 #include "cea/codec/cea_bytes.h"
+#include "edid/edid_bits.h"
 #include "edid/edid_block.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ void DecodeDataBlocks(const uint8_t* Block, _CEAEXTENSION* r) {
   const std::size_t Limit = std::min(d, kChecksumByte);
   for (std::size_t p = kFirstDataBlockByte; p < d && p <= kLastHeaderByte;) {
     const uint8_t Header = Block[p];
-    const std::size_t Length = Header & 0x1F;
+    const std::size_t Length = Header & cea_kind::kHeaderLengthMask;
     const std::size_t Claimed = p + 1 + Length;
     const std::size_t Size = std::min(1 + Length, Limit - p);
     std::span<const uint8_t> Bytes(Block + p, Size);
@@ -100,12 +101,12 @@ void DecodeDataBlocks(const uint8_t* Block, _CEAEXTENSION* r) {
     std::vector<uint8_t> Cut;
     if (Claimed > Limit) {
       Cut.assign(Bytes.begin(), Bytes.end());
-      Cut[0] = CEAHeader(static_cast<uint8_t>(Header >> 5), Size - 1);
+      Cut[0] = cea_kind::Header(static_cast<uint8_t>(Header >> 5), Size - 1);
       Bytes = Cut;
     }
     // A tag-7 header with no extended tag in the block is kept as it is.
     const bool NoExtendedTag = (Header >> 5) == 7 && Size < 2;
-    const CEAKindInfo& Kind = NoExtendedTag ? CEAKindRow(CEAKind::Unknown) : CEAKindOfDataBlock(Bytes[0], CEAByteAt(Bytes, 1));
+    const CEAKindInfo& Kind = NoExtendedTag ? CEAKindRow(CEAKind::Unknown) : CEAKindOfDataBlock(Bytes[0], cea_kind::ByteAt(Bytes, 1));
     Kind.DecodeAppend(r, Bytes);
     if (Claimed > Limit && Claimed <= kChecksumByte) {
       _CEAOVERRUNBLOCK Overrun;
@@ -176,7 +177,7 @@ uint8_t ComposeDataBlocks(const _CEAEXTENSION* r, bool KeepOverrun, Collection& 
         One.clear();
         Kind.Encode(r, i, One);
         if (One.empty()) continue;
-        if (One.size() > 1u + kCEAMaxBlockLength || (One[0] & 0x1F) != One.size() - 1)
+        if (One.size() > 1u + kCEAMaxBlockLength || (One[0] & cea_kind::kHeaderLengthMask) != One.size() - 1)
           return kCEAElementOverCapacity;
         Out.Bytes.insert(Out.Bytes.end(), One.begin(), One.end());
       }
@@ -270,7 +271,7 @@ uint8_t Plan(const _CEAEXTENSION& r, Collection& Blocks, FrameLayout& Layout) {
   Layout = LayOut(r, Blocks.Bytes.size() + Blocks.Kept.size());
   if (Blocks.Kept.empty()) return kCEAOk;
   const std::size_t KeptAt = kFirstDataBlockByte + Blocks.Bytes.size() + Layout.Pad;
-  if (KeptAt + 1 + (Blocks.Kept[0] & 0x1F) <= kChecksumByte) return kCEAOk;
+  if (KeptAt + 1 + (Blocks.Kept[0] & cea_kind::kHeaderLengthMask) <= kChecksumByte) return kCEAOk;
   Blocks = Collection{};
   const uint8_t Code = ComposeDataBlocks(&r, false, Blocks);
   Layout = LayOut(r, Blocks.Bytes.size());
@@ -351,10 +352,10 @@ int32_t GetCEAExtension(const uint8_t* pDataTable_UB, uint32_t TableSize_UL, uin
   for (const CEAKindInfo& Kind : CEAKinds()) Kind.Clear(r);
   if (r->Revision_UB < 1 || r->Revision_UB > 3) return 1;
   if (r->Revision_UB >= 2) {
-    r->Underscan_B = (Block[3] >> 7) & 1;
-    r->BasicAudio_B = (Block[3] >> 6) & 1;
-    r->YCbCr444_B = (Block[3] >> 5) & 1;
-    r->YCbCr422_B = (Block[3] >> 4) & 1;
+    r->Underscan_B = edid_bits::Bit(Block[3], 7);
+    r->BasicAudio_B = edid_bits::Bit(Block[3], 6);
+    r->YCbCr444_B = edid_bits::Bit(Block[3], 5);
+    r->YCbCr422_B = edid_bits::Bit(Block[3], 4);
     r->NativeDTDNb_UB = Block[3] & 0x0F;
   }
   DecodeDetailedTimings(Block, r);
@@ -393,8 +394,8 @@ uint8_t SetCEAExtension(uint8_t* pDataTable_UB, const _CEAEXTENSION* pCEAExtensi
   Block[0] = kCEAExtensionTag;
   Block[1] = r->Revision_UB;
   if (r->Revision_UB >= 2)
-    Block[3] = static_cast<uint8_t>((r->Underscan_B != 0) << 7 | (r->BasicAudio_B != 0) << 6 |
-                                    (r->YCbCr444_B != 0) << 5 | (r->YCbCr422_B != 0) << 4 |
+    Block[3] = static_cast<uint8_t>(edid_bits::Flag(r->Underscan_B) << 7 | edid_bits::Flag(r->BasicAudio_B) << 6 |
+                                    edid_bits::Flag(r->YCbCr444_B) << 5 | edid_bits::Flag(r->YCbCr422_B) << 4 |
                                     (r->NativeDTDNb_UB & 0x0F));
   std::size_t d = kFirstDataBlockByte;
   if (r->Revision_UB == 3) {

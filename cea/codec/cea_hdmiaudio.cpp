@@ -1,13 +1,15 @@
 #include "cea/codec/cea_hdmiaudio.h"
 
+#include "cea/codec/cea_audio_bits.h"
 #include "cea/codec/cea_bytes.h"
+#include "edid/edid_bits.h"
 
 #include <algorithm>
 
-namespace {
+using edid_bits::Bit;
+using edid_bits::Flag;
 
-int32_t Bit(uint8_t Byte_UB, int Bit_i) { return (Byte_UB >> Bit_i) & 1; }
-uint8_t Flag(int32_t Flag_B, int Bit_i) { return static_cast<uint8_t>((Flag_B & 1) << Bit_i); }
+namespace {
 
 // Header, extended tag and the two payload bytes come before the first descriptor.
 constexpr std::size_t kFirstDescriptor = 4;
@@ -20,17 +22,9 @@ void DecodeDescriptor(const uint8_t* p, _CEAHDMI3DAUDIODESCRIPTOR& d) {
   d.Reserved_UB[2] = p[2] & 0x80;
   d.Reserved_UB[3] = d.AudioFormatCode_UB == 1 ? p[3] & 0xF8 : 0;
   d.MaxChannelNb_UB = static_cast<uint8_t>((p[1] & 0x1F) + 1);
-  d.Freq192kHz_B = Bit(p[2], 6);
-  d.Freq176kHz_B = Bit(p[2], 5);
-  d.Freq96kHz_B = Bit(p[2], 4);
-  d.Freq88kHz_B = Bit(p[2], 3);
-  d.Freq48kHz_B = Bit(p[2], 2);
-  d.Freq44kHz_B = Bit(p[2], 1);
-  d.Freq32kHz_B = Bit(p[2], 0);
+  cea_audio::DecodeRates(p[2], d);
   if (d.AudioFormatCode_UB == 1) {
-    d.Size24Bit_B = Bit(p[3], 2);
-    d.Size20Bit_B = Bit(p[3], 1);
-    d.Size16Bit_B = Bit(p[3], 0);
+    cea_audio::DecodeSizes(p[3], d);
   } else {
     d.FormatDependent_UB = p[3];
   }
@@ -41,10 +35,8 @@ void EncodeDescriptor(const _CEAHDMI3DAUDIODESCRIPTOR& d, std::vector<uint8_t>& 
   Out.push_back(static_cast<uint8_t>(Format | (d.Reserved_UB[0] & 0xF0)));
   Out.push_back(static_cast<uint8_t>(((d.MaxChannelNb_UB > 0 ? d.MaxChannelNb_UB - 1u : 0u) & 0x1F) |
                                      (d.Reserved_UB[1] & 0xE0)));
-  Out.push_back(Flag(d.Freq192kHz_B, 6) | Flag(d.Freq176kHz_B, 5) | Flag(d.Freq96kHz_B, 4) | Flag(d.Freq88kHz_B, 3) |
-                Flag(d.Freq48kHz_B, 2) | Flag(d.Freq44kHz_B, 1) | Flag(d.Freq32kHz_B, 0) | (d.Reserved_UB[2] & 0x80));
-  Out.push_back(Format == 1 ? Flag(d.Size24Bit_B, 2) | Flag(d.Size20Bit_B, 1) | Flag(d.Size16Bit_B, 0) |
-                                  (d.Reserved_UB[3] & 0xF8)
+  Out.push_back(static_cast<uint8_t>(cea_audio::EncodeRates(d) | (d.Reserved_UB[2] & 0x80)));
+  Out.push_back(Format == 1 ? static_cast<uint8_t>(cea_audio::EncodeSizes(d) | (d.Reserved_UB[3] & 0xF8))
                             : d.FormatDependent_UB);
 }
 
@@ -60,12 +52,12 @@ bool WritesSpeakerDesc(const _CEAHDMIAUDIOBLOCK& e) {
 
 void DecodeHDMIAudioBlock(std::span<const uint8_t> Block, _CEAHDMIAUDIOBLOCK* pElement_X) {
   _CEAHDMIAUDIOBLOCK& e = *pElement_X;
-  const uint8_t P1 = CEAByteAt(Block, 2), P2 = CEAByteAt(Block, 3);
+  const uint8_t P1 = cea_kind::ByteAt(Block, 2), P2 = cea_kind::ByteAt(Block, 3);
   e.MaxStreamCount_UB = P1 & 3;
   e.NonMixed_B = Bit(P1, 2);
   e.Reserved_UB[0] = P1 & 0xF8;
   e.Reserved_UB[1] = P2 & 0xF8;
-  const uint8_t Length = CEAHeaderLength(Block);
+  const uint8_t Length = cea_kind::HeaderLength(Block);
   e.ShortLength_UB = Length >= 1 && Length < 3 ? Length : 0;
   // Only descriptors that are wholly inside the block, and at most what the element holds.
   const std::size_t End = 1 + cea_kind::BodySize(Block);
@@ -95,12 +87,12 @@ void EncodeHDMIAudioBlock(const _CEAHDMIAUDIOBLOCK* pElement_X, std::vector<uint
   const _CEAHDMIAUDIOBLOCK& e = *pElement_X;
   const std::size_t Count = std::min<std::size_t>(e.HDMI3DAudioDescNb_UB, kCEAHDMIAudioMaxDesc);
   const uint8_t CountBits = e.HDMI3DAudioDescNb_UB == e.ReadDescNb_UB ? e.ReadCount_UB & 7 : static_cast<uint8_t>(Count);
-  const uint8_t P1 = static_cast<uint8_t>(Flag(e.NonMixed_B, 2) | (e.MaxStreamCount_UB & 3) | (e.Reserved_UB[0] & 0xF8));
+  const uint8_t P1 = static_cast<uint8_t>(Flag(e.NonMixed_B) << 2 | (e.MaxStreamCount_UB & 3) | (e.Reserved_UB[0] & 0xF8));
   const uint8_t P2 = static_cast<uint8_t>(CountBits | (e.Reserved_UB[1] & 0xF8));
   if (Count == 0 && e.ShortLength_UB >= 1 && e.ShortLength_UB < 3) {
     // A short block grows only as far as a non-zero payload byte needs.
     const std::size_t Length = std::max<std::size_t>({e.ShortLength_UB, P1 != 0 ? 2u : 1u, P2 != 0 ? 3u : 1u});
-    Out.push_back(CEAHeader(7, Length));
+    Out.push_back(cea_kind::ExtendedHeader(Length));
     Out.push_back(kCEAExtTagHDMIAudio);
     if (Length > 1) Out.push_back(P1);
     if (Length > 2) Out.push_back(P2);
@@ -123,7 +115,7 @@ void EncodeHDMIAudioBlock(const _CEAHDMIAUDIOBLOCK* pElement_X, std::vector<uint
   const std::size_t Room = Written < kCEAMaxBlockLength ? kCEAMaxBlockLength - Written : 0;
   const std::size_t Rest = std::min<std::size_t>({e.RestLength_UB, kCEAHDMIAudioMaxRest, Room});
   Out.insert(Out.end(), e.Rest_UB, e.Rest_UB + Rest);
-  Out[Header] = CEAHeader(7, Out.size() - Header - 1);
+  Out[Header] = cea_kind::ExtendedHeader(Out.size() - Header - 1);
 }
 
 void DefaultHDMIAudioBlock(_CEAHDMIAUDIOBLOCK* pElement_X) { *pElement_X = {}; }

@@ -1,18 +1,14 @@
 #include "cea/codec/cea_hdr.h"
 
 #include "cea/codec/cea_bytes.h"
+#include "edid/edid_bits.h"
 
 #include <algorithm>
 
+using edid_bits::Bit;
+using edid_bits::Flag;
+
 namespace {
-
-int32_t Bit(uint8_t Byte_UB, int Bit_i) { return (Byte_UB >> Bit_i) & 1; }
-
-// Bytes present after the extended tag: what the length field claims and the span holds.
-std::size_t ExtendedPayloadSize(std::span<const uint8_t> Block) {
-  const uint8_t Length = CEAHeaderLength(Block);
-  return std::min<std::size_t>(Length > 0 ? Length - 1u : 0u, CEABytesAfter(Block, 2));
-}
 
 // Bytes past the layout go out only after the whole layout, so that they keep their place.
 std::size_t StaticExtra(const _CEAHDRSTATICMETADATABLOCK& e, uint8_t Length) {
@@ -22,7 +18,7 @@ std::size_t StaticExtra(const _CEAHDRSTATICMETADATABLOCK& e, uint8_t Length) {
 }  // namespace
 
 void DecodeHDRStaticMetadataBlock(std::span<const uint8_t> Block, _CEAHDRSTATICMETADATABLOCK* pElement_X) {
-  const std::size_t Payload = ExtendedPayloadSize(Block);
+  const std::size_t Payload = cea_kind::ExtendedBody(Block).size();
   const uint8_t Eotf = Payload >= 1 ? Block[2] : 0;
   const uint8_t Descriptor = Payload >= 2 ? Block[3] : 0;
   pElement_X->SDR_B = Bit(Eotf, 0);
@@ -47,12 +43,12 @@ void EncodeHDRStaticMetadataBlock(const _CEAHDRSTATICMETADATABLOCK* pElement_X, 
   const _CEAHDRSTATICMETADATABLOCK& e = *pElement_X;
   const uint8_t Length = std::clamp(e.Length_UB, kCEAHDRStaticShortestLength, kCEAHDRStaticMaxLength);
   const std::size_t Extra = StaticExtra(e, Length);
-  Out.push_back(CEAHeader(7, Length + Extra));
+  Out.push_back(cea_kind::ExtendedHeader(Length + Extra));
   Out.push_back(kCEAExtTagHDRStatic);
   if (Length > 1)
-    Out.push_back(static_cast<uint8_t>((e.SDR_B != 0) | (e.HDR_B != 0) << 1 | (e.PQST2084_B != 0) << 2 |
-                                       (e.HLGBT2100_B != 0) << 3 | (e.EOTFReserved_UB & 0xF0)));
-  if (Length > 2) Out.push_back(static_cast<uint8_t>((e.SMType1_B != 0 ? 1 : 0) | (e.DescriptorReserved_UB & 0xFE)));
+    Out.push_back(static_cast<uint8_t>(Flag(e.SDR_B) | Flag(e.HDR_B) << 1 | Flag(e.PQST2084_B) << 2 |
+                                       Flag(e.HLGBT2100_B) << 3 | (e.EOTFReserved_UB & 0xF0)));
+  if (Length > 2) Out.push_back(static_cast<uint8_t>(Flag(e.SMType1_B) | (e.DescriptorReserved_UB & 0xFE)));
   if (Length > 3) Out.push_back(e.MaxLuminance_UB);
   if (Length > 4) Out.push_back(e.MaxFrameAvgLuminance_UB);
   if (Length > 5) Out.push_back(e.MinLuminance_UB);
@@ -70,7 +66,7 @@ uint8_t EmptySpaceHDRStaticMetadataBlock(const _CEAHDRSTATICMETADATABLOCK* pElem
 }
 
 void DecodeHDRDynamicMetadataBlock(std::span<const uint8_t> Block, _CEAHDRDYNAMICMETADATABLOCK* pElement_X) {
-  std::size_t Remaining = ExtendedPayloadSize(Block);
+  std::size_t Remaining = cea_kind::ExtendedBody(Block).size();
   std::size_t Pos = 2;
   uint8_t Taken = 0;
   for (std::size_t i = 0; i < kCEAHDRDynamicMaxDesc && Remaining >= 3; ++i) {
@@ -112,7 +108,7 @@ void EncodeHDRDynamicMetadataBlock(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X
   const std::size_t Rest = std::min<std::size_t>({e.RestLength_UB, kCEAHDRDynamicMaxRest, Room});
   Out.insert(Out.end(), e.Rest_UB, e.Rest_UB + Rest);
   // The header tells what was written, so the next block never loses its first byte.
-  Out[Header] = CEAHeader(7, Out.size() - Header - 1);
+  Out[Header] = cea_kind::ExtendedHeader(Out.size() - Header - 1);
 }
 
 bool HDRDynamicMetadataBlockFits(const _CEAHDRDYNAMICMETADATABLOCK* pElement_X) {

@@ -1,5 +1,7 @@
 #include "cea/codec/cea_extension.h"
 
+#include "cea/codec/cea_bytes.h"
+
 #include <array>
 #include <concepts>
 #include <cstring>
@@ -199,7 +201,7 @@ const CEAKindInfo& CEAKindRow(CEAKind Kind) { return kKinds[static_cast<std::siz
 const CEAKindInfo& CEAKindOfDataBlock(uint8_t Header_UB, uint8_t ExtendedTag_UB) {
   const uint8_t Tag = Header_UB >> 5;
   // Tag code 7 without room for an extended tag is kept as an unrecognised tag-code block.
-  if (Tag == 7 && (Header_UB & 0x1F) == 0) return CEAKindRow(CEAKind::Unknown);
+  if (Tag == 7 && (Header_UB & cea_kind::kHeaderLengthMask) == 0) return CEAKindRow(CEAKind::Unknown);
   for (const CEAKindInfo& Kind : kKinds) {
     if (Kind.Unrecognised_b || Kind.TagCode_UB != Tag) continue;
     if (Tag != 7 || Kind.ExtendedTag_i == ExtendedTag_UB) return Kind;

@@ -1,8 +1,12 @@
 #include "cea/codec/cea_speakeralloc.h"
 
 #include "cea/codec/cea_bytes.h"
+#include "edid/edid_bits.h"
 
 #include <algorithm>
+
+using edid_bits::Bit;
+using edid_bits::Flag;
 
 namespace {
 
@@ -18,15 +22,15 @@ std::size_t WrittenLength(const _CEASPEAKERALLOCBLOCK& e) {
              : kLayoutLength;
 }
 
-int32_t Bit(uint8_t Byte_UB, int Bit_i) { return (Byte_UB >> Bit_i) & 1; }
-uint8_t Flag(int32_t Flag_B, int Bit_i) { return static_cast<uint8_t>((Flag_B & 1) << Bit_i); }
-
 void Payload(const _CEASPEAKERALLOCBLOCK& e, uint8_t (&Out)[kLayoutLength]) {
-  Out[0] = Flag(e.FLwFRw_B, 7) | Flag(e.FLcFRc_B, 5) | Flag(e.BC_B, 4) | Flag(e.BLBR_B, 3) | Flag(e.FC_B, 2) |
-           Flag(e.LFE1_B, 1) | Flag(e.FLFR_B, 0) | (e.Reserved_UB[0] & ~kAssigned[0]);
-  Out[1] = Flag(e.TpSiLTpSiR_B, 7) | Flag(e.SiLSiR_B, 6) | Flag(e.TpBC_B, 5) | Flag(e.LFE2_B, 4) |
-           Flag(e.LSRS_B, 3) | Flag(e.TpFC_B, 2) | Flag(e.TpC_B, 1) | Flag(e.TpFLTpFR_B, 0);
-  Out[2] = Flag(e.BtFLBtFR_B, 2) | Flag(e.BtFC_B, 1) | Flag(e.TpBLTpBR_B, 0) | (e.Reserved_UB[2] & ~kAssigned[2]);
+  Out[0] = static_cast<uint8_t>(Flag(e.FLwFRw_B) << 7 | Flag(e.FLcFRc_B) << 5 | Flag(e.BC_B) << 4 | Flag(e.BLBR_B) << 3 |
+                                Flag(e.FC_B) << 2 | Flag(e.LFE1_B) << 1 | Flag(e.FLFR_B) |
+                                (e.Reserved_UB[0] & ~kAssigned[0]));
+  Out[1] = static_cast<uint8_t>(Flag(e.TpSiLTpSiR_B) << 7 | Flag(e.SiLSiR_B) << 6 | Flag(e.TpBC_B) << 5 |
+                                Flag(e.LFE2_B) << 4 | Flag(e.LSRS_B) << 3 | Flag(e.TpFC_B) << 2 | Flag(e.TpC_B) << 1 |
+                                Flag(e.TpFLTpFR_B));
+  Out[2] = static_cast<uint8_t>(Flag(e.BtFLBtFR_B) << 2 | Flag(e.BtFC_B) << 1 | Flag(e.TpBLTpBR_B) |
+                                (e.Reserved_UB[2] & ~kAssigned[2]));
 }
 
 // A block read short goes back at its read length, plus the payload bytes up to the last one
@@ -49,7 +53,7 @@ std::size_t PayloadLength(const _CEASPEAKERALLOCBLOCK& e) {
 
 void DecodeSpeakerAllocBlock(std::span<const uint8_t> Block, _CEASPEAKERALLOCBLOCK* pElement_X) {
   // A block shorter than three payload bytes leaves the missing flags clear.
-  const uint8_t B1 = CEAByteAt(Block, 1), B2 = CEAByteAt(Block, 2), B3 = CEAByteAt(Block, 3);
+  const uint8_t B1 = cea_kind::ByteAt(Block, 1), B2 = cea_kind::ByteAt(Block, 2), B3 = cea_kind::ByteAt(Block, 3);
   _CEASPEAKERALLOCBLOCK& e = *pElement_X;
   e.FLwFRw_B = Bit(B1, 7);
   e.FLcFRc_B = Bit(B1, 5);
@@ -85,12 +89,12 @@ void EncodeSpeakerAllocBlock(const _CEASPEAKERALLOCBLOCK* pElement_X, std::vecto
   Payload(e, Bytes);
   if (e.Short_B != 0) {
     const std::size_t Length = ShortLength(e, Bytes);
-    Out.push_back(CEAHeader(4, Length));
+    Out.push_back(cea_kind::Header(4, Length));
     Out.insert(Out.end(), Bytes, Bytes + Length);
     return;
   }
   const std::size_t Length = WrittenLength(e);
-  Out.push_back(CEAHeader(4, Length));
+  Out.push_back(cea_kind::Header(4, Length));
   Out.insert(Out.end(), Bytes, Bytes + kLayoutLength);
   Out.insert(Out.end(), e.Extra_UB, e.Extra_UB + (Length - kLayoutLength));
 }

@@ -7,15 +7,15 @@
 void DecodeUnknownBlock(std::span<const uint8_t> Block, _CEAUNKNOWNBLOCK* pElement_X) {
   // A block clipped at the end of the extension keeps what is there, and its rewritten
   // header says so.
-  const std::size_t Length = std::min<std::size_t>(CEAHeaderLength(Block), CEABytesAfter(Block, 1));
-  pElement_X->TagCode_UB = CEAByteAt(Block, 0) >> 5;
-  pElement_X->Length_UB = static_cast<uint8_t>(Length);
-  std::copy_n(Block.begin() + std::min<std::size_t>(1, Block.size()), Length, pElement_X->Payload_UB);
+  const std::span<const uint8_t> Body = cea_kind::Body(Block);
+  pElement_X->TagCode_UB = cea_kind::ByteAt(Block, 0) >> 5;
+  pElement_X->Length_UB = static_cast<uint8_t>(Body.size());
+  std::copy(Body.begin(), Body.end(), pElement_X->Payload_UB);
 }
 
 void EncodeUnknownBlock(const _CEAUNKNOWNBLOCK* pElement_X, std::vector<uint8_t>& Out) {
   const std::size_t Length = std::min<std::size_t>(pElement_X->Length_UB, kCEAMaxBlockLength);
-  Out.push_back(CEAHeader(pElement_X->TagCode_UB & 7, Length));
+  Out.push_back(cea_kind::Header(pElement_X->TagCode_UB & 7, Length));
   Out.insert(Out.end(), pElement_X->Payload_UB, pElement_X->Payload_UB + Length);
 }
 
@@ -26,16 +26,15 @@ uint8_t EmptySpaceUnknownBlock(const _CEAUNKNOWNBLOCK* pElement_X) {
 }
 
 void DecodeUnknownExtendedBlock(std::span<const uint8_t> Block, _CEAUNKNOWNEXTENDEDBLOCK* pElement_X) {
-  const uint8_t Length = CEAHeaderLength(Block);
-  const std::size_t Payload = std::min<std::size_t>(Length > 0 ? Length - 1u : 0u, CEABytesAfter(Block, 2));
-  pElement_X->ExtendedTag_UB = CEAByteAt(Block, 1);
-  pElement_X->Length_UB = static_cast<uint8_t>(Payload);
-  std::copy_n(Block.begin() + std::min<std::size_t>(2, Block.size()), Payload, pElement_X->Payload_UB);
+  const std::span<const uint8_t> Payload = cea_kind::ExtendedBody(Block);
+  pElement_X->ExtendedTag_UB = cea_kind::ByteAt(Block, 1);
+  pElement_X->Length_UB = static_cast<uint8_t>(Payload.size());
+  std::copy(Payload.begin(), Payload.end(), pElement_X->Payload_UB);
 }
 
 void EncodeUnknownExtendedBlock(const _CEAUNKNOWNEXTENDEDBLOCK* pElement_X, std::vector<uint8_t>& Out) {
   const std::size_t Length = std::min<std::size_t>(pElement_X->Length_UB, kCEAMaxExtendedPayload);
-  Out.push_back(CEAHeader(7, Length + 1));
+  Out.push_back(cea_kind::ExtendedHeader(Length + 1));
   Out.push_back(pElement_X->ExtendedTag_UB);
   Out.insert(Out.end(), pElement_X->Payload_UB, pElement_X->Payload_UB + Length);
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint8_t kVendorSpecTagHeader = 0x60;  // tag code 3, length 0
-
 // The OUI and payload as they follow the header (tag 3) or the extended tag (video, audio). A
 // length below 3 keeps only the OUI bytes that were there, so the block is written back as read.
 template <typename Element>
@@ -66,7 +64,7 @@ void DecodeVendorSpecBlock(std::span<const uint8_t> Block, _CEAVENDORSPECBLOCK* 
 
 void EncodeVendorSpecBlock(const _CEAVENDORSPECBLOCK* pElement_X, std::vector<uint8_t>& Out) {
   const uint8_t Length = std::min(pElement_X->Length_UB, kVendorSpecMaxLength);
-  Out.push_back(static_cast<uint8_t>(kVendorSpecTagHeader | Length));
+  Out.push_back(cea_kind::Header(3, Length));
   EncodeOUIAndPayload(pElement_X, Length, Out);
 }
 

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cea/codec/cea_bytes.h"
 #include "cea/codec/cea_extension.h"
 #include "cea/codec/cea_vendor_blocks.h"
+
+using cea_kind::ByteAt;
 
 namespace {
 
@@ -11,8 +14,6 @@ std::span<const uint8_t> BlockPayload(const _CEAVENDORSPECBLOCK& Element) {
   const int Bytes = std::clamp<int>(static_cast<int>(Element.Length_UB) - kVendorSpecOUISize, 0, kVendorSpecPayloadSize);
   return std::span<const uint8_t>(Element.Payload_UB, static_cast<size_t>(Bytes));
 }
-
-uint8_t At(std::span<const uint8_t> Payload, size_t i) { return i < Payload.size() ? Payload[i] : 0; }
 
 bool WritePayload(uint32_t OUI, const std::vector<uint8_t>& Payload, _CEAVENDORSPECBLOCK* pElement_X) {
   if (Payload.size() > kVendorSpecPayloadSize) return false;
@@ -76,31 +77,31 @@ size_t H14bVSDBFields::Length3D() const {
 H14bVSDBFields DecodeH14bVSDB(const _CEAVENDORSPECBLOCK& Element) {
   const std::span<const uint8_t> P = BlockPayload(Element);
   H14bVSDBFields F;
-  F.Address_UB[0] = At(P, 0);
-  F.Address_UB[1] = At(P, 1);
+  F.Address_UB[0] = ByteAt(P, 0);
+  F.Address_UB[1] = ByteAt(P, 1);
   F.AddressBytes_UB = static_cast<uint8_t>(std::min<size_t>(P.size(), 2));
   F.Misc1_b = P.size() > kH14bMisc1At;
   F.TMDS_b = P.size() > kH14bTMDSAt;
   F.Misc2_b = P.size() > kH14bMisc2At;
-  F.Misc1_UB = At(P, kH14bMisc1At);
-  F.MaxTMDSClock_UB = At(P, kH14bTMDSAt);
-  F.Misc2_UB = At(P, kH14bMisc2At);
+  F.Misc1_UB = ByteAt(P, kH14bMisc1At);
+  F.MaxTMDSClock_UB = ByteAt(P, kH14bTMDSAt);
+  F.Misc2_UB = ByteAt(P, kH14bMisc2At);
   if (!F.Misc2_b) return F;
 
   size_t Pos = kH14bLatencyAt;
   if (F.Latency()) {
-    F.Latency_UB[0] = At(P, Pos);
-    F.Latency_UB[1] = At(P, Pos + 1);
+    F.Latency_UB[0] = ByteAt(P, Pos);
+    F.Latency_UB[1] = ByteAt(P, Pos + 1);
     Pos += 2;
     if (F.InterlacedLatency()) {
-      F.InterlacedLatency_UB[0] = At(P, Pos);
-      F.InterlacedLatency_UB[1] = At(P, Pos + 1);
+      F.InterlacedLatency_UB[0] = ByteAt(P, Pos);
+      F.InterlacedLatency_UB[1] = ByteAt(P, Pos + 1);
       Pos += 2;
     }
   }
   if (F.HDMIVideo()) {
-    F.Video_UB = At(P, Pos);
-    const uint8_t Lengths = At(P, Pos + 1);
+    F.Video_UB = ByteAt(P, Pos);
+    const uint8_t Lengths = ByteAt(P, Pos + 1);
     Pos += 2;
     const size_t VICs = Lengths >> 5;
     for (size_t k = 0; k < VICs && Pos < P.size(); ++k) F.HDMIVIC.push_back(P[Pos++]);
@@ -109,13 +110,13 @@ H14bVSDBFields DecodeH14bVSDB(const _CEAVENDORSPECBLOCK& Element) {
     const std::span<const uint8_t> R = Pos < End ? P.subspan(Pos, End - Pos) : std::span<const uint8_t>{};
     size_t i = 0;
     if (F.Structure3DAllPresent()) {
-      F.Structure3DAll_UB[0] = At(R, 0);
-      F.Structure3DAll_UB[1] = At(R, 1);
+      F.Structure3DAll_UB[0] = ByteAt(R, 0);
+      F.Structure3DAll_UB[1] = ByteAt(R, 1);
       i = 2;
     }
     if (F.Mask3DPresent()) {
-      F.Mask3D_UB[0] = At(R, 2);
-      F.Mask3D_UB[1] = At(R, 3);
+      F.Mask3D_UB[0] = ByteAt(R, 2);
+      F.Mask3D_UB[1] = ByteAt(R, 3);
       i = 4;
     }
     while (i < R.size()) {
@@ -196,17 +197,17 @@ int H14bVSDBLength(const H14bVSDBFields& Fields) {
 HFVSDBFields DecodeHFVSDB(const _CEAVENDORSPECBLOCK& Element) {
   const std::span<const uint8_t> P = BlockPayload(Element);
   HFVSDBFields F;
-  F.Version_UB = At(P, 0);
-  F.MaxTMDSRate_UB = At(P, 1);
-  F.Flags_UB = At(P, 2);
-  F.FRL_UB = At(P, 3);
+  F.Version_UB = ByteAt(P, 0);
+  F.MaxTMDSRate_UB = ByteAt(P, 1);
+  F.Flags_UB = ByteAt(P, 2);
+  F.FRL_UB = ByteAt(P, 3);
   F.Additional_b = P.size() > kHFAdditionalAt;
   F.VRR_b = P.size() > kHFVRRAt;
   F.DSC_b = P.size() > kHFDSCAt + 1;  // from L = 12: the chunk byte may be missing
-  F.Additional_UB = At(P, kHFAdditionalAt);
-  F.VRR_UB[0] = At(P, kHFVRRAt);
-  F.VRR_UB[1] = At(P, kHFVRRAt + 1);
-  for (size_t i = 0; i < 3; ++i) F.DSC_UB[i] = At(P, kHFDSCAt + i);
+  F.Additional_UB = ByteAt(P, kHFAdditionalAt);
+  F.VRR_UB[0] = ByteAt(P, kHFVRRAt);
+  F.VRR_UB[1] = ByteAt(P, kHFVRRAt + 1);
+  for (size_t i = 0; i < 3; ++i) F.DSC_UB[i] = ByteAt(P, kHFDSCAt + i);
   if (P.size() > kHFTailAt) F.Tail.assign(P.begin() + kHFTailAt, P.end());
   return F;
 }

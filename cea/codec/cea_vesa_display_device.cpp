@@ -1,6 +1,12 @@
 #include "cea/codec/cea_vesa_display_device.h"
 
 #include "cea/codec/cea_bytes.h"
+#include "edid/edid_bits.h"
+
+using cea_kind::ByteAt;
+using cea_kind::LE16;
+using edid_bits::Bit;
+using edid_bits::Flag;
 
 namespace {
 
@@ -41,61 +47,58 @@ void PrimaryMask(uint8_t Count, uint8_t (&Mask)[8]) {
 constexpr uint8_t kReservedOffset[3] = {16, 17, 23};
 constexpr uint8_t kReservedMask[3] = {0x07, 0x1F, 0x0C};
 
-uint8_t Bit(int32_t Flag, int Shift) { return static_cast<uint8_t>((Flag != 0 ? 1 : 0) << Shift); }
-
 }  // namespace
 
 void DecodeVESADDBlock(std::span<const uint8_t> Block, _CEAVESADDBLOCK* pElement_X) {
   // Offsets count from the header; bytes the block does not hold read as 0.
-  const std::span<const uint8_t> B = Block.first(Block.empty() ? 0 : 1 + cea_kind::BodySize(Block));
-  auto At = [&](size_t Offset) { return cea_kind::ByteAt(B, Offset); };
+  const std::span<const uint8_t> B = cea_kind::Bounded(Block);
   _CEAVESADDBLOCK& E = *pElement_X;
-  E.InterfaceType = static_cast<_CEAVESADDINTERFACETYPE>(At(2) >> 4);
-  E.LaneNb_UB = At(2) & 0x0F;
-  E.StdVersion_UB = At(3) >> 4;
-  E.StdRelease_UB = At(3) & 0x0F;
-  E.ContentProtection = static_cast<_CEAVESADDCONTENTPROTECTION>(At(4));
-  E.MinClock_UB = At(5) >> 2;
-  E.MaxClock_UW = static_cast<uint16_t>(((At(5) & 0x03) << 8) | At(6));
-  E.HPixelNb_UW = cea_kind::LE16(B, 7);
-  E.VPixelNb_UW = cea_kind::LE16(B, 9);
-  E.AspectRatio_UB = At(11);
-  E.Orientation = static_cast<_CEAVESADDORIENTATION>(At(12) >> 6);
-  E.RotationCap = static_cast<_CEAVESADDROTATIONCAP>((At(12) >> 4) & 0x03);
-  E.ZeroPixelLocation = static_cast<_CEAVESADDZEROPXLLOCATION>((At(12) >> 2) & 0x03);
-  E.ScanDirection = static_cast<_CEAVESADDSCANDIRECTION>(At(12) & 0x03);
-  E.SubpixelLayout_UB = At(13);
-  E.HPitch_UB = At(14);
-  E.VPitch_UB = At(15);
-  E.Dithering = static_cast<_CEAVESADDDITHERING>(At(16) >> 6);
-  E.DirectDrive_B = (At(16) >> 5) & 1;
-  E.OverdriveNotRecom_B = (At(16) >> 4) & 1;
-  E.Deinterlacing_B = (At(16) >> 3) & 1;
-  E.AudioOnVideoInterface_B = (At(17) >> 7) & 1;
-  E.SeparateAudioInputs_B = (At(17) >> 6) & 1;
-  E.AudioInputOverride_B = (At(17) >> 5) & 1;
-  const int32_t Magnitude = (At(18) & kAudioDelayMagnitude) * 2;
-  E.AudioDelay_i = (At(18) & kAudioDelayPositive) != 0 ? Magnitude : -Magnitude;
-  E.AudioDelayPlusZero_B = At(18) == kAudioDelayPositive ? 1 : 0;
-  E.FrameRateConversion = static_cast<_CEAVESADDFRAMERATECONVERSIONMODE>(At(19) >> 6);
-  E.FrameRateRange_UB = At(19) & 0x3F;
-  E.NativeRate_UB = At(20);
-  E.InterfaceColorDepth_UB = At(21) >> 4;
-  E.DeviceColorDepth_UB = At(21) & 0x0F;
-  E.AddPrimaryNb_UB = At(23) & 0x03;
+  E.InterfaceType = static_cast<_CEAVESADDINTERFACETYPE>(ByteAt(B, 2) >> 4);
+  E.LaneNb_UB = ByteAt(B, 2) & 0x0F;
+  E.StdVersion_UB = ByteAt(B, 3) >> 4;
+  E.StdRelease_UB = ByteAt(B, 3) & 0x0F;
+  E.ContentProtection = static_cast<_CEAVESADDCONTENTPROTECTION>(ByteAt(B, 4));
+  E.MinClock_UB = ByteAt(B, 5) >> 2;
+  E.MaxClock_UW = static_cast<uint16_t>(((ByteAt(B, 5) & 0x03) << 8) | ByteAt(B, 6));
+  E.HPixelNb_UW = LE16(B, 7);
+  E.VPixelNb_UW = LE16(B, 9);
+  E.AspectRatio_UB = ByteAt(B, 11);
+  E.Orientation = static_cast<_CEAVESADDORIENTATION>(ByteAt(B, 12) >> 6);
+  E.RotationCap = static_cast<_CEAVESADDROTATIONCAP>((ByteAt(B, 12) >> 4) & 0x03);
+  E.ZeroPixelLocation = static_cast<_CEAVESADDZEROPXLLOCATION>((ByteAt(B, 12) >> 2) & 0x03);
+  E.ScanDirection = static_cast<_CEAVESADDSCANDIRECTION>(ByteAt(B, 12) & 0x03);
+  E.SubpixelLayout_UB = ByteAt(B, 13);
+  E.HPitch_UB = ByteAt(B, 14);
+  E.VPitch_UB = ByteAt(B, 15);
+  E.Dithering = static_cast<_CEAVESADDDITHERING>(ByteAt(B, 16) >> 6);
+  E.DirectDrive_B = Bit(ByteAt(B, 16), 5);
+  E.OverdriveNotRecom_B = Bit(ByteAt(B, 16), 4);
+  E.Deinterlacing_B = Bit(ByteAt(B, 16), 3);
+  E.AudioOnVideoInterface_B = Bit(ByteAt(B, 17), 7);
+  E.SeparateAudioInputs_B = Bit(ByteAt(B, 17), 6);
+  E.AudioInputOverride_B = Bit(ByteAt(B, 17), 5);
+  const int32_t Magnitude = (ByteAt(B, 18) & kAudioDelayMagnitude) * 2;
+  E.AudioDelay_i = (ByteAt(B, 18) & kAudioDelayPositive) != 0 ? Magnitude : -Magnitude;
+  E.AudioDelayPlusZero_B = ByteAt(B, 18) == kAudioDelayPositive ? 1 : 0;
+  E.FrameRateConversion = static_cast<_CEAVESADDFRAMERATECONVERSIONMODE>(ByteAt(B, 19) >> 6);
+  E.FrameRateRange_UB = ByteAt(B, 19) & 0x3F;
+  E.NativeRate_UB = ByteAt(B, 20);
+  E.InterfaceColorDepth_UB = ByteAt(B, 21) >> 4;
+  E.DeviceColorDepth_UB = ByteAt(B, 21) & 0x0F;
+  E.AddPrimaryNb_UB = ByteAt(B, 23) & 0x03;
   // Primaries beyond the count stay 0.
   for (int i = 0; i < 2 * E.AddPrimaryNb_UB; ++i) {
-    const uint8_t Low = (At(kPrimaryLow[i].LowOffset) >> kPrimaryLow[i].LowShift) & 0x03;
-    *PrimaryCode(&E, i) = static_cast<uint16_t>((At(24 + i) << 2) | Low);
+    const uint8_t Low = (ByteAt(B, kPrimaryLow[i].LowOffset) >> kPrimaryLow[i].LowShift) & 0x03;
+    *PrimaryCode(&E, i) = static_cast<uint16_t>((ByteAt(B, 24 + i) << 2) | Low);
   }
-  for (int i = 0; i < 3; ++i) E.Reserved_UB[i] = At(kReservedOffset[i]) & kReservedMask[i];
+  for (int i = 0; i < 3; ++i) E.Reserved_UB[i] = ByteAt(B, kReservedOffset[i]) & kReservedMask[i];
   uint8_t Used[8];
   PrimaryMask(E.AddPrimaryNb_UB, Used);
-  for (int i = 0; i < 8; ++i) E.UnusedPrimary_UB[i] = At(22 + i) & ~Used[i];
-  E.WhiteToBlack_B = At(30) >> 7;
-  E.ResponseTime_UB = At(30) & 0x7F;
-  E.HOverscan_UB = At(31) >> 4;
-  E.VOverscan_UB = At(31) & 0x0F;
+  for (int i = 0; i < 8; ++i) E.UnusedPrimary_UB[i] = ByteAt(B, 22 + i) & ~Used[i];
+  E.WhiteToBlack_B = Bit(ByteAt(B, 30), 7);
+  E.ResponseTime_UB = ByteAt(B, 30) & 0x7F;
+  E.HOverscan_UB = ByteAt(B, 31) >> 4;
+  E.VOverscan_UB = ByteAt(B, 31) & 0x0F;
   E.ReadLength_UB = cea_kind::ShortReadLength(Block, kVESADDBlockSize - 1);
 }
 
@@ -119,10 +122,10 @@ void EncodeVESADDBlock(const _CEAVESADDBLOCK* pElement_X, std::vector<uint8_t>& 
   B[13] = E.SubpixelLayout_UB;
   B[14] = E.HPitch_UB;
   B[15] = E.VPitch_UB;
-  B[16] = static_cast<uint8_t>(((E.Dithering & 0x03) << 6) | Bit(E.DirectDrive_B, 5) |
-                               Bit(E.OverdriveNotRecom_B, 4) | Bit(E.Deinterlacing_B, 3));
-  B[17] = static_cast<uint8_t>(Bit(E.AudioOnVideoInterface_B, 7) | Bit(E.SeparateAudioInputs_B, 6) |
-                               Bit(E.AudioInputOverride_B, 5));
+  B[16] = static_cast<uint8_t>(((E.Dithering & 0x03) << 6) | Flag(E.DirectDrive_B) << 5 |
+                               Flag(E.OverdriveNotRecom_B) << 4 | Flag(E.Deinterlacing_B) << 3);
+  B[17] = static_cast<uint8_t>(Flag(E.AudioOnVideoInterface_B) << 7 | Flag(E.SeparateAudioInputs_B) << 6 |
+                               Flag(E.AudioInputOverride_B) << 5);
   // Sign and magnitude in 2 ms steps; 64-bit so that no 32-bit value can overflow on negation.
   const int64_t Delay = E.AudioDelay_i;
   const bool Positive = Delay > 0 || (Delay == 0 && E.AudioDelayPlusZero_B != 0);
@@ -143,7 +146,7 @@ void EncodeVESADDBlock(const _CEAVESADDBLOCK* pElement_X, std::vector<uint8_t>& 
   uint8_t Used[8];
   PrimaryMask(Count, Used);
   for (int i = 0; i < 8; ++i) B[22 + i] |= E.UnusedPrimary_UB[i] & ~Used[i];
-  B[30] = static_cast<uint8_t>(Bit(E.WhiteToBlack_B, 7) | (E.ResponseTime_UB & 0x7F));
+  B[30] = static_cast<uint8_t>(Flag(E.WhiteToBlack_B) << 7 | (E.ResponseTime_UB & 0x7F));
   B[31] = static_cast<uint8_t>(((E.HOverscan_UB & 0x0F) << 4) | (E.VOverscan_UB & 0x0F));
   const size_t Start = Out.size();
   Out.insert(Out.end(), B, B + kVESADDBlockSize);

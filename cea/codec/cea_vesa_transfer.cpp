@@ -5,10 +5,6 @@
 
 #include "cea/codec/cea_bytes.h"
 
-namespace {
-constexpr uint8_t kVESADTCTagHeader = 0xA0;  // tag code 5, length 0
-}
-
 void DecodeVESADTCBlock(std::span<const uint8_t> Block, _CEAVESADTCBLOCK* pElement_X) {
   const std::span<const uint8_t> Body = cea_kind::Body(Block);
   pElement_X->Length_UB = static_cast<uint8_t>(Body.size());
@@ -22,7 +18,7 @@ void DecodeVESADTCBlock(std::span<const uint8_t> Block, _CEAVESADTCBLOCK* pEleme
 
 void EncodeVESADTCBlock(const _CEAVESADTCBLOCK* pElement_X, std::vector<uint8_t>& Out) {
   const uint8_t Length = std::min(pElement_X->Length_UB, kVESADTCMaxLength);
-  Out.push_back(static_cast<uint8_t>(kVESADTCTagHeader | Length));
+  Out.push_back(cea_kind::Header(5, Length));
   if (Length == 0) {
     return;
   }

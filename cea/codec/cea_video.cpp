@@ -37,13 +37,12 @@ uint8_t EncodeSVD(const _CEASHORTVIDEODESCRIPTOR& SVD_X) {
 }
 
 void DecodeVideoBlock(std::span<const uint8_t> Block, _CEAVIDEOBLOCK* pElement_X) {
-  const std::size_t Length = std::min<std::size_t>(CEAHeaderLength(Block), CEABytesAfter(Block, 1));
-  DecodeSVDs(Block.subspan(std::min<std::size_t>(1, Block.size()), Length), kCEAVideoMaxSVD, pElement_X);
+  DecodeSVDs(cea_kind::Body(Block), kCEAVideoMaxSVD, pElement_X);
 }
 
 void EncodeVideoBlock(const _CEAVIDEOBLOCK* pElement_X, std::vector<uint8_t>& Out) {
   const std::size_t Count = std::min<std::size_t>(pElement_X->SVDNb_UB, kCEAVideoMaxSVD);
-  Out.push_back(CEAHeader(2, Count));
+  Out.push_back(cea_kind::Header(2, Count));
   EncodeSVDs(pElement_X, Count, Out);
 }
 
@@ -58,16 +57,13 @@ uint8_t EmptySpaceVideoBlock(const _CEAVIDEOBLOCK* pElement_X) {
 }
 
 void DecodeYCbCr420VideoBlock(std::span<const uint8_t> Block, _CEAYCBCR420VIDEOBLOCK* pElement_X) {
-  const uint8_t Length = CEAHeaderLength(Block);
   // The length field counts the extended tag; a field of 0 leaves no SVD at all.
-  const std::size_t Count = std::min<std::size_t>(Length > 0 ? Length - 1 : 0, CEABytesAfter(Block, 2));
-  DecodeSVDs(Block.subspan(std::min<std::size_t>(2, Block.size()), Count), kCEAYCbCr420VideoMaxSVD,
-             pElement_X);
+  DecodeSVDs(cea_kind::ExtendedBody(Block), kCEAYCbCr420VideoMaxSVD, pElement_X);
 }
 
 void EncodeYCbCr420VideoBlock(const _CEAYCBCR420VIDEOBLOCK* pElement_X, std::vector<uint8_t>& Out) {
   const std::size_t Count = std::min<std::size_t>(pElement_X->SVDNb_UB, kCEAYCbCr420VideoMaxSVD);
-  Out.push_back(CEAHeader(7, Count + 1));
+  Out.push_back(cea_kind::ExtendedHeader(Count + 1));
   Out.push_back(kCEAExtTagYCbCr420Video);
   EncodeSVDs(pElement_X, Count, Out);
 }

@@ -8,17 +8,16 @@ namespace {
 
 // The bytes after the extended tag, as many as the length field and the span allow.
 uint8_t CopyExtendedPayload(std::span<const uint8_t> Block, uint8_t* pOut_UB, std::size_t Capacity) {
-  const uint8_t Length = CEAHeaderLength(Block);
-  const std::size_t Count =
-      std::min({std::size_t{Length > 0 ? Length - 1u : 0u}, CEABytesAfter(Block, 2), Capacity});
-  std::copy_n(Block.begin() + std::min<std::size_t>(2, Block.size()), Count, pOut_UB);
+  const std::span<const uint8_t> Payload = cea_kind::ExtendedBody(Block);
+  const std::size_t Count = std::min(Payload.size(), Capacity);
+  std::copy_n(Payload.begin(), Count, pOut_UB);
   return static_cast<uint8_t>(Count);
 }
 
 void AppendExtended(uint8_t ExtTag, const uint8_t* pBytes_UB, uint8_t Count, std::size_t Capacity,
                     std::vector<uint8_t>& Out) {
   const std::size_t n = std::min<std::size_t>(Count, Capacity);
-  Out.push_back(CEAHeader(7, n + 1));
+  Out.push_back(cea_kind::ExtendedHeader(n + 1));
   Out.push_back(ExtTag);
   Out.insert(Out.end(), pBytes_UB, pBytes_UB + n);
 }

@@ -94,7 +94,7 @@ std::pair<int, int> RatesShown(int offset, uint8_t min, uint8_t max) {
           max + (code == RateOffsetMax || code == RateOffsetMinMax ? kRateOffset : 0)};
 }
 
-// The Part's split of a rate pair into its offset code and two bytes.
+// Splits a rate pair into its offset code and two bytes: a rate above 255 is stored 255 lower under its offset.
 void SplitRates(const QString& minText, const QString& maxText, _RATEOFFSETS& offset, uint8_t& min, uint8_t& max) {
   const int maximum = NumberText::readU16(maxText).value_or(0);
   const int minimum = NumberText::readU16(minText).value_or(0);

@@ -20,7 +20,6 @@ public:
   void RefreshSelectors() override { refreshComboBox(); }
 
   QComboBox* selector() const { return mpSelector; }
-  DetailedTimingEditor* timingEditor() const { return mpTiming; }
 
 protected:
   void FillControls() override;

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "CEABlockEditor.h"
-#include "CEABlockPlaceholder.h"
 #include "CEAPageKind.h"
 #include "ExceptionHandler.h"
 #include "FlagGuard.h"
@@ -387,15 +386,13 @@ void CEAExtension::AddDataBlock(int row) {
   const CEAPageKind& kind = kinds[static_cast<std::size_t>(row)];
   _CEAEXTENSION* record = Record();
   if (record == nullptr) return;
-  if (GetCEAEmptySpace(record) < kind.FreeBytesNeeded_UB) {
+  if (GetCEAEmptySpace(record) < kind.FreeBytesNeeded()) {
     ShowNoEmptySpace(kind.CTAWording_b);
     return;
   }
   const std::size_t n = CEAKindRow(kind.Kind).Count(record);
   _CEAEXTENSION candidate = *record;
-  const bool appended = kind.AppendDefault != nullptr ? kind.AppendDefault(&candidate)
-                                                      : AppendCEADefaultElement(&candidate, kind.Kind);
-  if (!appended) {
+  if (!kind.AppendElement(&candidate)) {
     ShowNoEmptySpace(kind.CTAWording_b);
     return;
   }
@@ -533,12 +530,7 @@ CEABlockEditor* CEAExtension::CreateEditor(const CEAPageKind* kind, int i, bool 
   args.toolTipHexa = mtoolTipHexa;
   args.CEAExtension_O = this;
   args.Loaded_b = loaded;
-  if (kind == nullptr) {
-    if (CEAEditorMaker make = CEADetailedTimingMaker()) return make(args, parent);
-    return new CEABlockPlaceholder(args, std::nullopt, parent);
-  }
-  if (kind->Make != nullptr) return kind->Make(args, parent);
-  return new CEABlockPlaceholder(args, kind->Kind, parent);
+  return (kind != nullptr ? kind->Make : CEADetailedTimingMaker())(args, parent);
 }
 
 void CEAExtension::FillEditor(CEABlockEditor* editor) {

@@ -32,17 +32,6 @@
 
 namespace {
 
-// Each entry asks for exactly the bytes its default block takes: asking for less would leave an
-// element that the block cannot hold and make every later commit of the extension fail, asking
-// for more refuses a block that fits.
-constexpr uint8_t kHFAddFreeBytes = 1 + kHDMIForumDefaultLength;
-constexpr uint8_t kVFPAddFreeBytes = 2;            // E1 0D
-constexpr uint8_t kY420CMAddFreeBytes = 2;         // E1 0F
-constexpr uint8_t kRoomConfigAddFreeBytes = 1 + kRoomConfigDataSize;
-constexpr uint8_t kSpeakerLocationAddFreeBytes = 2 + kSpeakerLocationDescSize;  // E3 14 00 00
-constexpr uint8_t kDisplayIDTypeVIIIAddFreeBytes = 4;  // E3 23 01 00
-constexpr uint8_t kDisplayIDTypeXAddFreeBytes = 3 + kDisplayIDTypeXDescSize6;
-
 // A new speaker location block holds one descriptor (channel 0, "Front Left", no coordinates):
 // a block without descriptors is one that conformance checkers refuse.
 bool AppendSpeakerLocationBlock(_CEAEXTENSION* pCEAExtension_X) {
@@ -56,78 +45,74 @@ bool AppendSpeakerLocationBlock(_CEAEXTENSION* pCEAExtension_X) {
 using K = CEAKind;
 
 const std::array<CEAPageKind, 24> kPageKinds = {{
-    {"Video", "AddVideoDataBlock", 2, "VideoDataTabPage", "Video", 5, "VideoControl", K::Video, false, -1, nullptr,
+    {"Video", "AddVideoDataBlock", "VideoDataTabPage", "Video", "VideoControl", K::Video, false, -1, nullptr,
      "Would you like to remove this Video data block?", &MakeCEAEditor<CEAVideo>},
-    {"Audio", "AddAudioDataBlock", 4, "AudioTabPage", "Audio", 7, "AudioControl", K::Audio, false, -1, nullptr,
+    {"Audio", "AddAudioDataBlock", "AudioTabPage", "Audio", "AudioControl", K::Audio, false, -1, nullptr,
      "Would you like to remove this Audio data block?", &MakeCEAEditor<CEAAudio>},
-    {"Speaker Allocation", "AddSpeakerAllocDataBlock", 4, "SpeakerAllocTabPage", "Speaker Allocation", 8,
+    {"Speaker Allocation", "AddSpeakerAllocDataBlock", "SpeakerAllocTabPage", "Speaker Allocation",
      "SpeakerAllocControl", K::SpeakerAlloc, false, -1, nullptr,
      "Would you like to remove this Speaker Allocation data block?", &MakeCEAEditor<CEASpeakerAlloc>},
-    {"Vendor Specific", "AddVendorSpecDataBlock", 4, "VendorSpecTabPage", "Vendor Specific", 8, "VendorSpecControl",
+    {"Vendor Specific", "AddVendorSpecDataBlock", "VendorSpecTabPage", "Vendor Specific", "VendorSpecControl",
      K::VendorSpec, false, -1, nullptr, "Would you like to remove this Vendor Specific data block?",
      MakeCEAEditor<CEAVendorSpec>},
-    {"HDMI-14b Vendor Specific", "AddH14bVendorSpecDataBlock", 6, "VendorSpecTabPage", "HDMI-14b VSDB", 8,
+    {"HDMI-14b Vendor Specific", "AddH14bVendorSpecDataBlock", "VendorSpecTabPage", "HDMI-14b VSDB",
      "H14bVSDBControl", K::VendorSpec, false, kHDMI14bOUI, &AppendH14bVendorSpecBlock,
      "Would you like to remove this Vendor Specific data block?", MakeCEAEditor<CEAH14bVSDB>},
-    {"HDMI-Forum Vendor Specific", "AddHFVendorSpecDataBlock", kHFAddFreeBytes, "VendorSpecTabPage", "HDMI-Forum VSDB", 8,
+    {"HDMI-Forum Vendor Specific", "AddHFVendorSpecDataBlock", "VendorSpecTabPage", "HDMI-Forum VSDB",
      "HFVSDBControl", K::VendorSpec, false, kHDMIForumOUI, &AppendHFVendorSpecBlock,
      "Would you like to remove this Vendor Specific data block?", MakeCEAEditor<CEAHFVSDB>},
-    {"VESA Display Transfer Charact.", "AddVESADTCDataBlock", 8, "VESADTCTabPage", "VESA DTC", 7, "VESADTCControl",
+    {"VESA Display Transfer Charact.", "AddVESADTCDataBlock", "VESADTCTabPage", "VESA DTC", "VESADTCControl",
      K::VESADTC, false, -1, nullptr, "Would you like to remove this VESA DTC data block?", &MakeCEAEditor<CEAVESADTC>},
-    {"Video Capability", "AddVideoCapDataBlock", 3, "VideoCapTabPage", "Video Capability", 8, "VideoCapControl",
+    {"Video Capability", "AddVideoCapDataBlock", "VideoCapTabPage", "Video Capability", "VideoCapControl",
      K::VideoCap, false, -1, nullptr, "Would you like to remove this Video Capability data block?",
      &MakeCEAEditor<CEAVideoCapability>},
-    {"Vendor Specific Video", "AddVendorSpecVideoDataBlock", 5, "VendorSpecVideoTabPage", "Vendor Specific Video", 8,
+    {"Vendor Specific Video", "AddVendorSpecVideoDataBlock", "VendorSpecVideoTabPage", "Vendor Specific Video",
      "VendorSpecVideoControl", K::VendorSpecVideo, false, -1, nullptr,
      "Would you like to remove this Vendor Specific Video data block?", MakeCEAEditor<CEAVendorSpecVideo>},
-    {"VESA Display Device", "AddVESADDDataBlock", 32, "VESADDTabPage", "VESA DD", 7, "VESADDControl", K::VESADD,
+    {"VESA Display Device", "AddVESADDDataBlock", "VESADDTabPage", "VESA DD", "VESADDControl", K::VESADD,
      false, -1, nullptr, "Would you like to remove this VESA DD data block?", &MakeCEAEditor<CEAVESADD>},
-    {"Colorimetry", "AddColorimetryDataBlock", 4, "ColorimetryTabPage", "Colorimetry", 8, "ColorimetryControl",
+    {"Colorimetry", "AddColorimetryDataBlock", "ColorimetryTabPage", "Colorimetry", "ColorimetryControl",
      K::Colorimetry, false, -1, nullptr, "Would you like to remove this Colorimetry data block?",
      &MakeCEAEditor<CEAColorimetry>},
-    {"Video Format Preference", "AddVFPBlock", kVFPAddFreeBytes, "VFPTabPage", "Video Format Preference", 8,
-     "VFPControl", K::VFP, false, -1, nullptr, "Would you like to remove this Video Format Preference data block?",
+    {"Video Format Preference", "AddVFPBlock", "VFPTabPage", "Video Format Preference", "VFPControl", K::VFP, false,
+     -1, nullptr, "Would you like to remove this Video Format Preference data block?",
      &MakeCEAEditor<CEAVideoFormatPref>},
-    {"YCbCr 4:2:0 Video", "AddYCbCr420VideoDataBlock", 3, "YCbCr420VideoTabPage", "YCbCr 4:2:0 Video", 8,
+    {"YCbCr 4:2:0 Video", "AddYCbCr420VideoDataBlock", "YCbCr420VideoTabPage", "YCbCr 4:2:0 Video",
      "YCbCr420VideoControl", K::YCbCr420Video, false, -1, nullptr,
      "Would you like to remove this YCbCr 420 Video data block?", &MakeCEAEditor<CEAYcbYcr420>},
-    {"YCbCr 4:2:0 Capability Map", "AddY420CMBlock", kY420CMAddFreeBytes, "Y420CMTabPage",
-     "YCbCr 4:2:0 Capability Map", 8, "Y420CMControl", K::Y420CM, false, -1, nullptr,
+    {"YCbCr 4:2:0 Capability Map", "AddY420CMBlock", "Y420CMTabPage",
+     "YCbCr 4:2:0 Capability Map", "Y420CMControl", K::Y420CM, false, -1, nullptr,
      "Would you like to remove this YCbCr 420 Capability Map data block?",
      &MakeCEAEditor<CEAY420CapabilityMap>},
-    {"Vendor Specific Audio", "AddVendorSpecAudioDataBlock", 5, "VendorAudioSpecTabPage", "Vendor Specific Audio", 8,
+    {"Vendor Specific Audio", "AddVendorSpecAudioDataBlock", "VendorAudioSpecTabPage", "Vendor Specific Audio",
      "VendorAudioSpecControl", K::VendorSpecAudio, false, -1, nullptr,
      "Would you like to remove this Vendor Specific Audio data block?", MakeCEAEditor<CEAVendorSpecAudio>},
-    {"HDMI Audio", "AddHDMIAudioDataBlock", 4, "AudioHDMITabPage", "HDMI Audio", 8, "HDMIAudioControl", K::HDMIAudio,
+    {"HDMI Audio", "AddHDMIAudioDataBlock", "AudioHDMITabPage", "HDMI Audio", "HDMIAudioControl", K::HDMIAudio,
      false, -1, nullptr, "Would you like to remove this HDMI Audio data block?", &MakeCEAEditor<CEAHDMIAudio>},
-    {"InfoFrame", "AddInfoFrameDataBlock", 4, "InfoFrameTabPage", "InfoFrame", 8, "InfoFrameControl", K::InfoFrame,
+    {"InfoFrame", "AddInfoFrameDataBlock", "InfoFrameTabPage", "InfoFrame", "InfoFrameControl", K::InfoFrame,
      false, -1, nullptr, "Would you like to remove this InfoFrame data block?", &MakeCEAEditor<CEAInfoFrame>},
-    {"HDR Static Metadata", "AddHDRStaticMetadataDataBlock", 4, "HDRStaticMetadataTabPage", "HDRStaticMetadata", 8,
+    {"HDR Static Metadata", "AddHDRStaticMetadataDataBlock", "HDRStaticMetadataTabPage", "HDRStaticMetadata",
      "HDRStaticMetadataControl", K::HDRStaticMetadata, false, -1, nullptr,
      "Would you like to remove this HDRStaticMetadata data block?", &MakeCEAEditor<CEAHDRStaticMetadata>},
-    {"HDR Dynamic Metadata", "AddHDRDynamicMetadataDataBlock", 2, "HDRDynamicMetadataTabPage", "HDRDynamicMetadata",
-     8, "HDRDynamicMetadataControl", K::HDRDynamicMetadata, false, -1, nullptr,
+    {"HDR Dynamic Metadata", "AddHDRDynamicMetadataDataBlock", "HDRDynamicMetadataTabPage", "HDRDynamicMetadata",
+     "HDRDynamicMetadataControl", K::HDRDynamicMetadata, false, -1, nullptr,
      "Would you like to remove this HDRDynamicMetadata data block?", &MakeCEAEditor<CEAHDRDynamicMetadata>},
-    {"Room Configuration", "AddRoomConfigurationDataBlock", kRoomConfigAddFreeBytes, "RoomConfigurationTabPage",
-     "Room Configuration", 8, "RoomConfigurationControl", K::RoomConfig, false, -1, nullptr,
+    {"Room Configuration", "AddRoomConfigurationDataBlock", "RoomConfigurationTabPage",
+     "Room Configuration", "RoomConfigurationControl", K::RoomConfig, false, -1, nullptr,
      "Would you like to remove this Room Configuration data block?", &MakeCEAEditor<CEARoomConfiguration>},
-    {"Speaker Location", "AddSpeakerLocationDataBlock", kSpeakerLocationAddFreeBytes, "SpeakerLocationTabPage",
-     "Speaker Location", 8, "SpeakerLocationControl", K::SpeakerLocation, false, -1, &AppendSpeakerLocationBlock,
+    {"Speaker Location", "AddSpeakerLocationDataBlock", "SpeakerLocationTabPage",
+     "Speaker Location", "SpeakerLocationControl", K::SpeakerLocation, false, -1, &AppendSpeakerLocationBlock,
      "Would you like to remove this Speaker Location data block?", &MakeCEAEditor<CEASpeakerLocation>},
-    {"DisplayID Type VII Video Timing", "AddDisplayIDTypeVII", kDisplayIDTypeVIIBlockSize, "DisplayIDTypeVIITabPage",
-     "DisplayID Video Timing Type VII", 8, "DisplayIDTypeVIIControl", K::DisplayIDTypeVII, true, -1, nullptr,
+    {"DisplayID Type VII Video Timing", "AddDisplayIDTypeVII", "DisplayIDTypeVIITabPage",
+     "DisplayID Video Timing Type VII", "DisplayIDTypeVIIControl", K::DisplayIDTypeVII, true, -1, nullptr,
      "Would you like to remove this DisplayID Type VII Video Timing data block?", &MakeCEAEditor<CEADisplayIDTypeVII>},
-    {"DisplayID Type VIII Video Timing", "AddDisplayIDTypeVIII", kDisplayIDTypeVIIIAddFreeBytes,
-     "DisplayIDTypeVIIITabPage",
-     "DisplayID Video Timing Type VIII", 8, "DisplayIDTypeVIIIControl", K::DisplayIDTypeVIII, true, -1, nullptr,
+    {"DisplayID Type VIII Video Timing", "AddDisplayIDTypeVIII", "DisplayIDTypeVIIITabPage",
+     "DisplayID Video Timing Type VIII", "DisplayIDTypeVIIIControl", K::DisplayIDTypeVIII, true, -1, nullptr,
      "Would you like to remove this DisplayID Type VIII Video Timing data block?", &MakeCEAEditor<CEADisplayIDTypeVIII>},
-    {"DisplayID Type X Video Timing", "AddDisplayIDTypeX", kDisplayIDTypeXAddFreeBytes, "DisplayIDTypeXTabPage",
-     "DisplayID Video Timing Type X", 8, "DisplayIDTypeXControl", K::DisplayIDTypeX, true, -1, nullptr,
+    {"DisplayID Type X Video Timing", "AddDisplayIDTypeX", "DisplayIDTypeXTabPage",
+     "DisplayID Video Timing Type X", "DisplayIDTypeXControl", K::DisplayIDTypeX, true, -1, nullptr,
      "Would you like to remove this DisplayID Type X Video Timing data block?", &MakeCEAEditor<CEADisplayIDTypeX>},
 }};
-
-// The editor of the detailed timing tab, once it exists.
-constexpr CEAEditorMaker kDetailedTimingMaker = &MakeCEAEditor<CEADetailedTiming>;
 
 bool IsTabOf(const QString& tabName, const char* prefix) {
   const QLatin1String p(prefix);
@@ -139,6 +124,17 @@ bool IsTabOf(const QString& tabName, const char* prefix) {
 }
 
 }  // namespace
+
+bool CEAPageKind::AppendElement(_CEAEXTENSION* record) const {
+  return AppendDefault != nullptr ? AppendDefault(record) : AppendCEADefaultElement(record, Kind);
+}
+
+uint8_t CEAPageKind::FreeBytesNeeded() const {
+  // The codec's empty-space term of the element the add appends, measured on an empty record.
+  _CEAEXTENSION added{};
+  if (!AppendElement(&added)) return 0;
+  return CEAKindRow(Kind).EmptySpace(&added, 0);
+}
 
 std::span<const CEAPageKind> CEAPageKinds() { return kPageKinds; }
 
@@ -166,4 +162,4 @@ const CEAPageKind* CEAPageKindOfTab(const QString& tabName) {
   return nullptr;
 }
 
-CEAEditorMaker CEADetailedTimingMaker() { return kDetailedTimingMaker; }
+CEAEditorMaker CEADetailedTimingMaker() { return &MakeCEAEditor<CEADetailedTiming>; }

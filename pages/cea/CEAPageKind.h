@@ -18,15 +18,13 @@ CEABlockEditor* MakeCEAEditor(const CEAEditorArgs& args, QWidget* parent) {
 }
 
 // One entry of the extension page's "CTA Data Block Types" list: what its add operation
-// needs, how its tabs are named and captioned, and which editor shows its elements. The
+// appends, how its tabs are named and captioned, and which editor shows its elements. The
 // three vendor-specific entries share the one list of tag-3 blocks.
 struct CEAPageKind {
   const char* ListText;
   const char* AddOperation;    // the name the add command goes by, for messages and tests
-  uint8_t FreeBytesNeeded_UB;  // the bytes the default block takes: the empty space the add asks for
   const char* TabPrefix;
   const char* Caption;
-  int CaptionBlanks;           // blanks the captions once carried for the close mark; the tab bar keeps its room now
   const char* ControlPrefix;
   CEAKind Kind;
   bool CTAWording_b;           // the DisplayID kinds say "CTA" in their add and remove messages
@@ -34,10 +32,15 @@ struct CEAPageKind {
   // Appends the entry's default element; null: the kind's own default (kind table).
   bool (*AppendDefault)(_CEAEXTENSION*);
   const char* RemoveQuestion;
-  // The editor; null until the kind has one, and the page shows the bytes read only.
+  // The editor of the entry's elements.
   CEAEditorMaker Make;
 
   QString caption() const { return QString::fromLatin1(Caption); }
+  // Appends the element the add operation creates; false when the kind's list is full.
+  bool AppendElement(_CEAEXTENSION* record) const;
+  // The empty space the add asks for: exactly the bytes of the element it appends, since asking
+  // for less leaves an element the block cannot hold and asking for more refuses one that fits.
+  uint8_t FreeBytesNeeded() const;
 };
 
 // The 24 entries, in the order of the list box.
@@ -47,5 +50,5 @@ std::span<const CEAPageKind> CEAPageKinds();
 const CEAPageKind* CEAPageKindOf(CEAKind Kind, const _CEAEXTENSION& record, std::size_t i);
 // The entry whose tab name prefix the tab name carries (prefix then digits), or null.
 const CEAPageKind* CEAPageKindOfTab(const QString& tabName);
-// The editor of the detailed timing tab; null until it exists.
+// The editor of the detailed timing tab.
 CEAEditorMaker CEADetailedTimingMaker();

@@ -96,6 +96,33 @@ TEST(AudioBlock, APartialDescriptorStaysLastWhileItFits) {
   }
 }
 
+TEST(AudioBlock, AnyNonZeroFlagSetsItsBit) {
+  // A flag holding 2 (or any value but 0) is set, as in the base block: its bit is written and
+  // no other.
+  struct Case {
+    const char* Name;
+    std::string In;
+    int32_t _CEASHORTAUDIODESCRIPTOR::*Field;
+    std::string Out;
+  };
+  const Case Cases[] = {
+      {"L-PCM rate", "23 09 00 00", &_CEASHORTAUDIODESCRIPTOR::Freq48kHz_B, "23 09 04 00"},
+      {"L-PCM sample size", "23 09 00 00", &_CEASHORTAUDIODESCRIPTOR::Size20Bit_B, "23 09 00 02"},
+      {"AC-4 rate", "23 78 00 60", &_CEASHORTAUDIODESCRIPTOR::Freq48kHz_B, "23 78 04 60"},
+      {"HE AAC frame length", "23 79 00 20", &_CEASHORTAUDIODESCRIPTOR::FrameLength960_B, "23 79 00 22"},
+      {"MPEG-H profile", "23 78 00 58", &_CEASHORTAUDIODESCRIPTOR::MPEGH_BP_B, "23 78 00 5A"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    _CEAAUDIOBLOCK E{};
+    RoundTrip(C.In, DecodeAudioBlock, EncodeAudioBlock, &E);
+    E.ShortAudioDesc_X[0].*C.Field = 2;
+    std::vector<uint8_t> Out;
+    EncodeAudioBlock(&E, Out);
+    EXPECT_EQ(HexText(Out), C.Out);
+  }
+}
+
 TEST(AudioBlock, ZeroChannelsDoNotWrapToEight) {
   _CEAAUDIOBLOCK E{};
   E.ShortAudioDescNb_UB = 1;

@@ -44,8 +44,9 @@ TEST(VideoCapAndColorimetryBlocks, Colorimetry) {
   struct Case {
     const char* Name;
     std::string In;
-    int32_t _CEACOLORIMETRYBLOCK::*Field;  // set to 1, or null
+    int32_t _CEACOLORIMETRYBLOCK::*Field;  // set to Value, or null
     std::string Out;
+    int32_t Value = 1;
   };
   const Case Cases[] = {
       {"one flag byte", "E2 05 21", nullptr, "E2 05 21"},
@@ -56,12 +57,13 @@ TEST(VideoCapAndColorimetryBlocks, Colorimetry) {
       {"a flag of an empty block", "E1 05", &_CEACOLORIMETRYBLOCK::ICtCp_B, "E3 05 00 40"},
       {"a flag before the bytes past the layout", "E5 05 00 00 11 22", &_CEACOLORIMETRYBLOCK::MD3_B,
        "E5 05 00 08 11 22"},
+      {"any non-zero flag is set", "E3 05 00 00", &_CEACOLORIMETRYBLOCK::BT2020RGB_B, "E3 05 80 00", 2},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.Name);
     _CEACOLORIMETRYBLOCK E{};
     RoundTrip(C.In, DecodeColorimetryBlock, EncodeColorimetryBlock, &E);
-    if (C.Field != nullptr) E.*C.Field = 1;
+    if (C.Field != nullptr) E.*C.Field = C.Value;
     std::vector<uint8_t> Out;
     EncodeColorimetryBlock(&E, Out);
     EXPECT_EQ(HexText(Out), C.Out);

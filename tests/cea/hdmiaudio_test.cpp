@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "extension_fixture.h"
@@ -47,6 +48,30 @@ TEST(HDMIAudioBlock, Table) {
     EXPECT_EQ(RoundTrip(C.In, DecodeHDMIAudioBlock, EncodeHDMIAudioBlock, &Decoded), C.Out);
     EXPECT_EQ(Decoded.HDMI3DAudioDescNb_UB, C.Count);
     EXPECT_EQ(EmptySpaceHDMIAudioBlock(&Decoded), HexBytes(C.Out).size());
+  }
+}
+
+TEST(HDMIAudioBlock, AnyNonZeroFlagSetsItsBit) {
+  // One L-PCM descriptor, no rate, no size, no speaker descriptor; each flag is set to 2.
+  const std::string In = "E7 12 00 01 01 01 00 00";
+  struct Case {
+    const char* Name;
+    std::function<void(_CEAHDMIAUDIOBLOCK&)> Set;
+    std::string Out;
+  };
+  const Case Cases[] = {
+      {"rate", [](_CEAHDMIAUDIOBLOCK& E) { E.HDMI3DAudioDesc_X[0].Freq48kHz_B = 2; }, "E7 12 00 01 01 01 04 00"},
+      {"sample size", [](_CEAHDMIAUDIOBLOCK& E) { E.HDMI3DAudioDesc_X[0].Size24Bit_B = 2; }, "E7 12 00 01 01 01 00 04"},
+      {"non-mixed", [](_CEAHDMIAUDIOBLOCK& E) { E.NonMixed_B = 2; }, "E7 12 04 01 01 01 00 00"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    _CEAHDMIAUDIOBLOCK E{};
+    RoundTrip(In, DecodeHDMIAudioBlock, EncodeHDMIAudioBlock, &E);
+    C.Set(E);
+    std::vector<uint8_t> Out;
+    EncodeHDMIAudioBlock(&E, Out);
+    EXPECT_EQ(HexText(Out), C.Out);
   }
 }
 

@@ -2,6 +2,8 @@
 // nobody edited comes back, and the block reads back with the room the session promised.
 #include "cea/codec/cea_extension.h"
 
+#include "cea/codec/cea_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -258,7 +260,7 @@ TEST(RewriteKeeps, AnyBlockOfAKindComesBackAsRead) {
     for (int Round = 0; Round < 3000 && Changed < 3; ++Round) {
       const std::size_t Length = Kind.TagCode_UB == 7 ? 1 + Random() % 31 : Random() % 32;
       std::vector<uint8_t> Block(1 + Length);
-      Block[0] = CEAHeader(Kind.TagCode_UB, Length);
+      Block[0] = cea_kind::Header(Kind.TagCode_UB, Length);
       // Mostly zeros and single bits, the bytes real blocks are made of, and some of anything.
       for (std::size_t i = 1; i <= Length; ++i) {
         const unsigned Pick = Random() % 4;

@@ -58,6 +58,7 @@ TEST(SpeakerAllocBlock, ShortBlockGrowsOnlyAsFarAsAFlagNeeds) {
       {"flag in the second byte", "81 05", &_CEASPEAKERALLOCBLOCK::TpFLTpFR_B, 1, "82 05 01"},
       {"flag in the third byte", "81 05", &_CEASPEAKERALLOCBLOCK::BtFC_B, 1, "83 05 00 02"},
       {"flag in an empty block", "80", &_CEASPEAKERALLOCBLOCK::FLFR_B, 1, "81 01"},
+      {"any non-zero flag is set", "81 05", &_CEASPEAKERALLOCBLOCK::TpFLTpFR_B, 2, "82 05 01"},
       {"flag cleared shrinks back to the read length", "82 05 01", &_CEASPEAKERALLOCBLOCK::TpFLTpFR_B, 0, "82 05 00"},
       {"cleared in an empty block grown by it", "80", &_CEASPEAKERALLOCBLOCK::BtFLBtFR_B, 0, "80"},
   };
