@@ -289,8 +289,12 @@ std::vector<uint8_t> WrittenTail(const _CEAEXTENSION& r) {
   return Out;
 }
 
-// The bytes of the block cut by byte 2 that the writer keeps, or none.
+// The bytes of the block cut by byte 2 that the writer keeps, or none: a note the writer sets
+// aside (an override block behind others, a header that would claim past byte 126) is not kept.
 std::vector<uint8_t> KeptOverrun(const _CEAEXTENSION& r) {
+  Collection Blocks;
+  FrameLayout Layout;
+  if (Plan(r, Blocks, Layout) == kCEAOk) return Blocks.Kept;
   const _CEAOVERRUNBLOCK* Overrun = UneditedOverrun(r);
   return Overrun != nullptr ? Overrun->Read_UB : std::vector<uint8_t>{};
 }

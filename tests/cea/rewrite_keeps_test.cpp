@@ -77,6 +77,8 @@ const std::vector<Row>& Rows() {
        [](_CEAEXTENSION& r) { AppendCEADefaultElement(&r, CEAKind::Video); },
        "02 03 09 00 E2 78 01 41 01 " + kDTD, {}},
       {"claim ending at byte 126", {"02 03 66 00 " + kU32 + " " + kU32 + " " + kU32 + " 1A 5B " + kDTD}, {}, "", {}},
+      {"override block cut by byte 2 behind another block: first, its true length",
+       {"02 03 09 00 41 01 E5 78 01 " + kDTD}, {}, "02 03 09 00 E2 78 01 41 01 " + kDTD, {}},
       {"...pushed past byte 126 by an add: its true length",
        {"02 03 66 00 " + kU32 + " " + kU32 + " " + kU32 + " 1A 5B " + kDTD},
        [](_CEAEXTENSION& r) { AppendCEADefaultElement(&r, CEAKind::Video); },
@@ -93,6 +95,8 @@ const std::vector<Row>& Rows() {
        {"02 03 38 00 40 " + kU32 + " " + kU19 + " " + Repeat(kDTD, 3) + " " + kTail17},
        [](_CEAEXTENSION& r) { RemoveCEAElement(&r, CEAKind::Video, 0); },
        "02 03 38 00 " + kU32 + " " + kU19 + " 00 " + Repeat(kDTD, 3) + " " + kTail17, {}},
+      {"a partial audio descriptor in front of seventeen bytes kept by the checksum",
+       {"02 03 38 00 21 09 " + kU32 + " 11 " + Repeat("5B", 17) + " " + Repeat(kDTD, 3) + " " + kTail17}, {}, "", {}},
       {"sixteen bytes kept by the checksum, one byte freed: two zeros end the timings",
        {"02 03 38 00 40 " + kU32 + " " + kU19 + " " + Repeat(kDTD, 3) + " " + kTail16},
        [](_CEAEXTENSION& r) { RemoveCEAElement(&r, CEAKind::Video, 0); },
@@ -234,8 +238,12 @@ void Check(const Row& R) {
     ASSERT_EQ(Image[i], In[i]) << "byte " << i << " of another block";
   }
 
-  // Read again, the block offers the room the session did, and writes back the same bytes.
+  // Read again, the block offers the room the session did, and writes back the same bytes; with
+  // no edit it is the record it was written from.
   const _CEAEXTENSION Reopened = Decoded(Image);
+  if (!R.Edit) {
+    EXPECT_TRUE(Reopened == Record);
+  }
   EXPECT_EQ(GetCEAEmptySpace(&Reopened), GetCEAEmptySpace(&Record));
   Bytes Again = Image;
   ASSERT_EQ(SetCEAExtension(Again.data(), &Reopened, Size), kCEAOk);
