@@ -290,12 +290,11 @@ void CEAHFVSDB::FillControls() {
   ShowFields();
 }
 
-void CEAHFVSDB::WriteControls() {
+void CEAHFVSDB::WriteControls() { WriteFields(mFields_X); }
+
+void CEAHFVSDB::WriteFields(const HFVSDBFields& fields) {
   _CEAVENDORSPECBLOCK* element = Element(&_CEAEXTENSION::pVendorSpecBlock_X);
-  if (element == nullptr) return;
-  HFVSDBFields next = mFields_X;
-  if (mPendingEdit_O) mPendingEdit_O(next);
-  if (EncodeHFVSDB(next, element)) mFields_X = next;
+  if (element != nullptr && EncodeHFVSDB(fields, element)) mFields_X = fields;
 }
 
 void CEAHFVSDB::ApplyEdit(const Edit& edit) {
@@ -303,15 +302,9 @@ void CEAHFVSDB::ApplyEdit(const Edit& edit) {
   if (mEvenDisabled_b || element == nullptr) return;
   HFVSDBFields next = mFields_X;
   edit(next);
-  const int length = HFVSDBLength(next);
-  const int growth = length - element->Length_UB;
-  if (length < 0 || (growth > 0 && !HasEmptySpace(static_cast<uint8_t>(growth)))) {
-    ShowNoEmptySpace();
-  } else {
-    mPendingEdit_O = edit;
-    RefreshEDIDStructure();
-    mPendingEdit_O = nullptr;
-  }
+  // The block's own 5-bit length is the only limit.
+  RefreshEDIDStructureResized(element->Length_UB, HFVSDBLength(next), kVendorSpecMaxLength,
+                              [this, &next] { WriteFields(next); });
   const FlagGuard silent(mEvenDisabled_b);
   ShowFields();
 }

@@ -37,13 +37,14 @@ private:
   // Applies `edit` and writes the fields; growth beyond the extension's free space is refused
   // with the free-space message.
   void ApplyEdit(const Edit& edit);
+  // Writes `fields` into the element; they become the editor's fields when the block can hold them.
+  void WriteFields(const HFVSDBFields& fields);
   void ShowFields();
   void UpdateEnabling();
   void ConnectFlag(QCheckBox* box, uint8_t* (*byte)(HFVSDBFields&), uint8_t mask);
   void ConnectCheck(QCheckBox* box, void (CEAHFVSDB::*handler)(bool));
 
   HFVSDBFields mFields_X;
-  Edit mPendingEdit_O;
 
   QTabWidget* tabControlHF = nullptr;
   QLineEdit* textBoxIEEEId = nullptr;
