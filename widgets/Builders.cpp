@@ -14,15 +14,17 @@
 
 namespace Builders {
 
-QCheckBox* Check(QWidget* parent, const QString& name, const QString& caption) {
+QCheckBox* Check(QWidget* parent, const QString& name, const QString& caption, QBoxLayout* row) {
   auto* box = new QCheckBox(caption, parent);
   box->setObjectName(name);
+  if (row != nullptr) row->addWidget(box);
   return box;
 }
 
-QRadioButton* Radio(QWidget* parent, const QString& name, const QString& caption) {
+QRadioButton* Radio(QWidget* parent, const QString& name, const QString& caption, QBoxLayout* row) {
   auto* radio = new QRadioButton(caption, parent);
   radio->setObjectName(name);
+  if (row != nullptr) row->addWidget(radio);
   return radio;
 }
 

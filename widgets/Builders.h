@@ -19,8 +19,9 @@ class QWidget;
 // order: the parent, the name, then what the widget shows.
 namespace Builders {
 
-QCheckBox* Check(QWidget* parent, const QString& name, const QString& caption);
-QRadioButton* Radio(QWidget* parent, const QString& name, const QString& caption);
+// Buttons are laid out at the end of `row` when one is given.
+QCheckBox* Check(QWidget* parent, const QString& name, const QString& caption, QBoxLayout* row = nullptr);
+QRadioButton* Radio(QWidget* parent, const QString& name, const QString& caption, QBoxLayout* row = nullptr);
 QGroupBox* Group(QWidget* parent, const QString& name, const QString& title);
 // A drop-down list of `items`.
 QComboBox* List(QWidget* parent, const QString& name, const QStringList& items = {});
