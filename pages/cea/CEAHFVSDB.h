@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QSpinBox;
 class QTabWidget;
@@ -33,6 +34,12 @@ protected:
   void WriteControls() override;
 
 private:
+  QGroupBox* BuildIEEEId();
+  QWidget* BuildMiscPage();
+  QWidget* BuildVRRPage();
+  QWidget* BuildDSCPage();
+  void SetToolTips();
+  void ConnectHandlers();
   using Edit = std::function<void(HFVSDBFields&)>;
   // Applies `edit` and writes the fields; growth beyond the extension's free space is refused
   // with the free-space message.
