@@ -39,15 +39,15 @@ QDoubleSpinBox* Decimal(QWidget* parent, const QString& name, double minimum, do
 // What a descriptor selector row shows: a caption, a list of the descriptors (or none, where
 // "+" and "-" grow and shrink something the editor shows itself) and the two buttons.
 struct SelectorSpec {
-  QString Label = {};       // empty: no caption
-  QString LabelName = {};   // the caption's object name, where the design gives it one
-  QString ListName = {};    // empty: no list
-  int ListChars = 3;        // the list is wide enough for this many characters; 0: as its items
+  QString Label = {};      // empty: no caption
+  QString LabelName = {};  // the caption's object name, where the design gives it one
+  QString ListName = {};   // empty: no list
+  int ListChars = 3;       // the list is wide enough for this many characters; 0: as its items
   QString AddName = {};
   QString RemoveName = {};
-  int ButtonWidth = 0;      // 0: the caller sizes the buttons
-  int ButtonGap = 0;        // room between the list and "+"
-  bool Stretch = true;      // the row ends in a stretch that keeps it at its natural width
+  int ButtonWidth = 0;  // 0: the caller sizes the buttons
+  int ButtonGap = 0;    // room between the list and "+"
+  bool Stretch = true;  // the row ends in a stretch that keeps it at its natural width
 };
 
 // The row's widgets; "-" starts disabled, since nothing is there to remove until the editor is

@@ -14,8 +14,8 @@
 
 #include "FlagGuard.h"
 #include "PageLayout.h"
-#include "widgets/Builders.h"
 #include "cea/codec/cea_audio.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -101,10 +101,12 @@ int CEAAudio::FormatItemOf(uint8_t code, uint8_t extension) {
 
 CEAAudio::CEAAudio(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
   auto* selector = new QHBoxLayout;
-  const Builders::SelectorRow row = Builders::Selector(
-      this, selector,
-      {.Label = QStringLiteral("Audio data"), .ListName = QStringLiteral("comboBoxCEAShortAudioBlockNbr"),
-       .AddName = QStringLiteral("buttonAddDesc"), .RemoveName = QStringLiteral("buttonremoveDesc"), .ButtonWidth = 32});
+  const Builders::SelectorRow row = Builders::Selector(this, selector,
+                                                       {.Label = QStringLiteral("Audio data"),
+                                                        .ListName = QStringLiteral("comboBoxCEAShortAudioBlockNbr"),
+                                                        .AddName = QStringLiteral("buttonAddDesc"),
+                                                        .RemoveName = QStringLiteral("buttonremoveDesc"),
+                                                        .ButtonWidth = 32});
   comboBoxCEAShortAudioBlockNbr = row.List;
   buttonAddDesc = row.Add;
   buttonremoveDesc = row.Remove;
@@ -152,7 +154,8 @@ QGroupBox* CEAAudio::BuildDetails() {
 }
 
 QGroupBox* CEAAudio::BuildRates(QWidget* details) {
-  auto* rates = Builders::Group(details, QStringLiteral("groupBoxSamplingFrequency"), QStringLiteral("Sampling Frequency"));
+  auto* rates =
+      Builders::Group(details, QStringLiteral("groupBoxSamplingFrequency"), QStringLiteral("Sampling Frequency"));
   checkBox192kHz = Builders::Check(rates, QStringLiteral("checkBox192kHz"), QStringLiteral("192 kHz"));
   checkBox176kHz = Builders::Check(rates, QStringLiteral("checkBox176kHz"), QStringLiteral("176 kHz"));
   checkBox96kHz = Builders::Check(rates, QStringLiteral("checkBox96kHz"), QStringLiteral("96 kHz"));

@@ -16,9 +16,9 @@
 #include "FlagGuard.h"
 #include "NumberText.h"
 #include "PageLayout.h"
-#include "widgets/Builders.h"
 #include "UserDialogs.h"
 #include "cea/codec/cea_displayid.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -104,23 +104,29 @@ CEADisplayIDTypeVII::CEADisplayIDTypeVII(const CEAEditorArgs& args, QWidget* par
              QStringLiteral("The timing format shall support both RGB and YCBCR 4:2:0 sampling mode"));
   SetToolTip(mpYCbCr420NoSupport, QStringLiteral("The timing format does not support YCBCR 4:2:0 sampling mode"));
 
-  QGroupBox* hsync =
-      Builders::Group(this, QStringLiteral("gb_DisplayIDVII_HSyncPolarity"), QStringLiteral("Horizontal sync polarity"));
+  QGroupBox* hsync = Builders::Group(this, QStringLiteral("gb_DisplayIDVII_HSyncPolarity"),
+                                     QStringLiteral("Horizontal sync polarity"));
   box = new QVBoxLayout(hsync);
-  mpHSyncNegative = Builders::Radio(hsync, QStringLiteral("rb_DisplayIDVII_HSyncNegative"), QStringLiteral("Negative"), box);
-  mpHSyncPositive = Builders::Radio(hsync, QStringLiteral("rb_DisplayIDVII_HSyncPositive"), QStringLiteral("Positive"), box);
+  mpHSyncNegative =
+      Builders::Radio(hsync, QStringLiteral("rb_DisplayIDVII_HSyncNegative"), QStringLiteral("Negative"), box);
+  mpHSyncPositive =
+      Builders::Radio(hsync, QStringLiteral("rb_DisplayIDVII_HSyncPositive"), QStringLiteral("Positive"), box);
   mpHSyncPositive->setChecked(true);
   QGroupBox* vsync =
       Builders::Group(this, QStringLiteral("gb_DisplayIDVII_VSyncPolarity"), QStringLiteral("Vertical sync polarity"));
   box = new QVBoxLayout(vsync);
-  mpVSyncNegative = Builders::Radio(vsync, QStringLiteral("rb_DisplayIDVII_VSyncNegative"), QStringLiteral("Negative"), box);
-  mpVSyncPositive = Builders::Radio(vsync, QStringLiteral("rb_DisplayIDVII_VSyncPositive"), QStringLiteral("Positive"), box);
+  mpVSyncNegative =
+      Builders::Radio(vsync, QStringLiteral("rb_DisplayIDVII_VSyncNegative"), QStringLiteral("Negative"), box);
+  mpVSyncPositive =
+      Builders::Radio(vsync, QStringLiteral("rb_DisplayIDVII_VSyncPositive"), QStringLiteral("Positive"), box);
   mpVSyncPositive->setChecked(true);
 
-  QGroupBox* stereo = Builders::Group(this, QStringLiteral("gb_DisplayIDVII_3DStereo"), QStringLiteral("3D Stereo Support"));
+  QGroupBox* stereo =
+      Builders::Group(this, QStringLiteral("gb_DisplayIDVII_3DStereo"), QStringLiteral("3D Stereo Support"));
   box = new QVBoxLayout(stereo);
   mpStereoMono = Builders::Radio(stereo, QStringLiteral("rb_DisplayIDVII_3DStereoMono"), QStringLiteral("Mono"), box);
-  mpStereoStereo = Builders::Radio(stereo, QStringLiteral("rb_DisplayIDVII_3DStereoStereo"), QStringLiteral("Stereo"), box);
+  mpStereoStereo =
+      Builders::Radio(stereo, QStringLiteral("rb_DisplayIDVII_3DStereoStereo"), QStringLiteral("Stereo"), box);
   mpStereoMonoOrStereo = Builders::Radio(stereo, QStringLiteral("rb_DisplayIDVII_3DStereoMonoOrStereo"),
                                          QStringLiteral("Mono or Stereo"), box);
   mpStereoReserved = Builders::Radio(stereo, QStringLiteral("rb_DisplayIDVII_3DStereoReserved"), QString(), box);

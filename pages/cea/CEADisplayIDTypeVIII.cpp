@@ -16,8 +16,8 @@
 #include "KeyFilter.h"
 #include "NumberText.h"
 #include "PageLayout.h"
-#include "widgets/Builders.h"
 #include "cea/codec/cea_displayid.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -81,10 +81,12 @@ CEADisplayIDTypeVIII::CEADisplayIDTypeVIII(const CEAEditorArgs& args, QWidget* p
 
     // The bytes' title and buttons beside the choices, so that every byte row fits the tab.
     auto* bytesTitle = new QHBoxLayout;
-    const Builders::SelectorRow row = Builders::Selector(
-        this, bytesTitle,
-        {.Label = QStringLiteral("DisplayID Type VIII bytes :"), .AddName = QStringLiteral("buttonAdd"),
-         .RemoveName = QStringLiteral("buttonRemove"), .ButtonWidth = 28, .Stretch = false});
+    const Builders::SelectorRow row = Builders::Selector(this, bytesTitle,
+                                                         {.Label = QStringLiteral("DisplayID Type VIII bytes :"),
+                                                          .AddName = QStringLiteral("buttonAdd"),
+                                                          .RemoveName = QStringLiteral("buttonRemove"),
+                                                          .ButtonWidth = 28,
+                                                          .Stretch = false});
     buttonAdd = row.Add;
     buttonRemove = row.Remove;
     SetToolTip(buttonAdd, QStringLiteral("Add a Timing Code"));

@@ -16,9 +16,9 @@
 #include "FlagGuard.h"
 #include "NumberText.h"
 #include "PageLayout.h"
-#include "widgets/Builders.h"
 #include "UserDialogs.h"
 #include "cea/codec/cea_displayid.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -67,11 +67,12 @@ CEADisplayIDTypeX::CEADisplayIDTypeX(const CEAEditorArgs& args, QWidget* parent)
 
 QBoxLayout* CEADisplayIDTypeX::BuildSelector() {
   auto* selectorRow = new QHBoxLayout;
-  const Builders::SelectorRow row = Builders::Selector(
-      this, selectorRow,
-      {.Label = QStringLiteral("DisplayID :"), .ListName = QStringLiteral("cbDisplayTypeX_Descriptors"),
-       .AddName = QStringLiteral("buttonAddDescriptor"), .RemoveName = QStringLiteral("buttonRemoveDescriptor"),
-       .ButtonWidth = 28});
+  const Builders::SelectorRow row = Builders::Selector(this, selectorRow,
+                                                       {.Label = QStringLiteral("DisplayID :"),
+                                                        .ListName = QStringLiteral("cbDisplayTypeX_Descriptors"),
+                                                        .AddName = QStringLiteral("buttonAddDescriptor"),
+                                                        .RemoveName = QStringLiteral("buttonRemoveDescriptor"),
+                                                        .ButtonWidth = 28});
   cbDisplayTypeX_Descriptors = row.List;
   buttonAddDescriptor = row.Add;
   buttonRemoveDescriptor = row.Remove;
@@ -123,7 +124,8 @@ QGroupBox* CEADisplayIDTypeX::BuildYCbCr420() {
   auto* box = new QVBoxLayout(ycbcr);
   rbYCbCr420_Support =
       Builders::Radio(ycbcr, QStringLiteral("rbYCbCr420_Support"), QStringLiteral("RGB and YCbCR 4:2:0 support"), box);
-  rbYCbCr420_NoSupport = Builders::Radio(ycbcr, QStringLiteral("rbYCbCr420_NoSupport"), QStringLiteral("No support"), box);
+  rbYCbCr420_NoSupport =
+      Builders::Radio(ycbcr, QStringLiteral("rbYCbCr420_NoSupport"), QStringLiteral("No support"), box);
   rbYCbCr420_NoSupport->setChecked(true);
   return ycbcr;
 }
@@ -145,7 +147,8 @@ QGroupBox* CEADisplayIDTypeX::BuildStereo() {
 }
 
 QGroupBox* CEADisplayIDTypeX::BuildFormula() {
-  QGroupBox* formula = Builders::Group(this, QStringLiteral("gbCVTTimingFormula"), QStringLiteral("CVT Timing Formula"));
+  QGroupBox* formula =
+      Builders::Group(this, QStringLiteral("gbCVTTimingFormula"), QStringLiteral("CVT Timing Formula"));
   auto* box = new QVBoxLayout(formula);
   mpFormula[0] =
       Builders::Radio(formula, QStringLiteral("rbCVT12StandardTiming"), QStringLiteral("v1.2 standard timing"), box);

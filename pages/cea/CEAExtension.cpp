@@ -90,9 +90,12 @@ void CEAExtension::BuildControls() {
   groupBoxCEARev = Builders::Group(this, QStringLiteral("groupBoxCEARev"), QStringLiteral("Version"));
   auto* rev = new QHBoxLayout(groupBoxCEARev);
   rev->setContentsMargins(6, 2, 6, 2);
-  radioButtonCEAV1 = Builders::Radio(groupBoxCEARev, QStringLiteral("radioButtonCEAV1"), QStringLiteral("Version 1"), rev);
-  radioButtonCEAV2 = Builders::Radio(groupBoxCEARev, QStringLiteral("radioButtonCEAV2"), QStringLiteral("Version 2"), rev);
-  radioButtonCEAV3 = Builders::Radio(groupBoxCEARev, QStringLiteral("radioButtonCEAV3"), QStringLiteral("Version 3"), rev);
+  radioButtonCEAV1 =
+      Builders::Radio(groupBoxCEARev, QStringLiteral("radioButtonCEAV1"), QStringLiteral("Version 1"), rev);
+  radioButtonCEAV2 =
+      Builders::Radio(groupBoxCEARev, QStringLiteral("radioButtonCEAV2"), QStringLiteral("Version 2"), rev);
+  radioButtonCEAV3 =
+      Builders::Radio(groupBoxCEARev, QStringLiteral("radioButtonCEAV3"), QStringLiteral("Version 3"), rev);
   radioButtonCEAV1->setChecked(true);
   for (QRadioButton* b : {radioButtonCEAV1, radioButtonCEAV2, radioButtonCEAV3}) {
     connect(b, &QRadioButton::clicked, this, [this] { radioButtonCEAV1_Click(); });
@@ -107,8 +110,10 @@ void CEAExtension::BuildControls() {
       Builders::Check(groupBoxCEAMonSup, QStringLiteral("checkBoxCEAUnderscan"), QStringLiteral("Underscan"));
   checkBoxCEABasicAudio =
       Builders::Check(groupBoxCEAMonSup, QStringLiteral("checkBoxCEABasicAudio"), QStringLiteral("Basic Audio"));
-  checkBoxCEAY444 = Builders::Check(groupBoxCEAMonSup, QStringLiteral("checkBoxCEAY444"), QStringLiteral("YCrCb 4:4:4"));
-  checkBoxCEAY422 = Builders::Check(groupBoxCEAMonSup, QStringLiteral("checkBoxCEAY422"), QStringLiteral("YCrCb 4:2:2"));
+  checkBoxCEAY444 =
+      Builders::Check(groupBoxCEAMonSup, QStringLiteral("checkBoxCEAY444"), QStringLiteral("YCrCb 4:4:4"));
+  checkBoxCEAY422 =
+      Builders::Check(groupBoxCEAMonSup, QStringLiteral("checkBoxCEAY422"), QStringLiteral("YCrCb 4:2:2"));
   sup->addWidget(checkBoxCEAUnderscan, 0, 0);
   sup->addWidget(checkBoxCEABasicAudio, 0, 1);
   sup->addWidget(checkBoxCEAY444, 1, 0);
@@ -123,18 +128,20 @@ void CEAExtension::BuildControls() {
       Builders::Group(this, QStringLiteral("groupBoxCEADetailedTiming"), QStringLiteral("Detailed Timing"));
   auto* dt = new QHBoxLayout(groupBoxCEADetailedTiming);
   dt->setContentsMargins(6, 2, 6, 2);
-  const Builders::SelectorRow descriptors = Builders::Selector(
-      groupBoxCEADetailedTiming, dt,
-      {.Label = QStringLiteral("Descriptors:"), .LabelName = QStringLiteral("labelDT"),
-       .AddName = QStringLiteral("buttonAddDtDesc"), .RemoveName = QStringLiteral("buttonRemoveDTDesc"), .ButtonWidth = 26});
+  const Builders::SelectorRow descriptors = Builders::Selector(groupBoxCEADetailedTiming, dt,
+                                                               {.Label = QStringLiteral("Descriptors:"),
+                                                                .LabelName = QStringLiteral("labelDT"),
+                                                                .AddName = QStringLiteral("buttonAddDtDesc"),
+                                                                .RemoveName = QStringLiteral("buttonRemoveDTDesc"),
+                                                                .ButtonWidth = 26});
   labelDT = descriptors.Label;
   buttonAddDtDesc = descriptors.Add;
   buttonRemoveDTDesc = descriptors.Remove;
   labelNumberNative = new QLabel(QStringLiteral("Native:"), groupBoxCEADetailedTiming);
   labelNumberNative->setObjectName(QStringLiteral("labelNumberNative"));
   // Every typed digit counts: the box commits when it is left, and a pending commit reads its value.
-  numericUpDownNumberNative = Builders::Number(groupBoxCEADetailedTiming, QStringLiteral("numericUpDownNumberNative"), 0,
-                                               kMaxNativeDTD, Builders::Typed::PerKey);
+  numericUpDownNumberNative = Builders::Number(groupBoxCEADetailedTiming, QStringLiteral("numericUpDownNumberNative"),
+                                               0, kMaxNativeDTD, Builders::Typed::PerKey);
   dt->addWidget(labelNumberNative);
   dt->addWidget(numericUpDownNumberNative);
   connect(buttonAddDtDesc, &QPushButton::clicked, this, [this] { RunGuarded([this] { buttonAddDTDesc_Click(); }); });

@@ -109,8 +109,8 @@ void CEAH14bVSDB::BuildPages() {
   general->addWidget(misc, 2, 0);
 
   // A latency group: its "Present" box, then one labelled row per value of `part`.
-  auto latencyGroup = [&](const char* name, const char* title, const char* check, H14bPart part,
-                          QGroupBox** outGroup, QCheckBox** outCheck) {
+  auto latencyGroup = [&](const char* name, const char* title, const char* check, H14bPart part, QGroupBox** outGroup,
+                          QCheckBox** outCheck) {
     QGroupBox* g = Builders::Group(tabPageGeneral, name, title);
     auto* form = new QFormLayout(g);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);

@@ -105,11 +105,11 @@ void CEAHDMIAudio::BuildControls() {
   multi->setObjectName(QStringLiteral("tabPageMultiStream"));
   auto* multiGrid = PageLayout::Tight(new QGridLayout(multi));
   multiGrid->addWidget(new QLabel(QStringLiteral("Max Stream Count:"), multi), 0, 0);
-  comboBoxMaxStreamCount = Builders::List(multi, QStringLiteral("comboBoxMaxStreamCount"),
-                                          {QStringLiteral("No Multi-Stream Audio support"),
-                                           QStringLiteral("Multi-Stream with 2 audio streams"),
-                                           QStringLiteral("Multi-Stream with 2 or 3 audio streams"),
-                                           QStringLiteral("Multi-Stream with 2, 3 or 4 audio streams")});
+  comboBoxMaxStreamCount = Builders::List(
+      multi, QStringLiteral("comboBoxMaxStreamCount"),
+      {QStringLiteral("No Multi-Stream Audio support"), QStringLiteral("Multi-Stream with 2 audio streams"),
+       QStringLiteral("Multi-Stream with 2 or 3 audio streams"),
+       QStringLiteral("Multi-Stream with 2, 3 or 4 audio streams")});
   multiGrid->addWidget(comboBoxMaxStreamCount, 0, 1);
   checkBoxNonMixed = Builders::Check(multi, QStringLiteral("checkBoxNonMixed"), QStringLiteral("NonMixed Support:"));
   checkBoxNonMixed->setLayoutDirection(Qt::RightToLeft);
@@ -131,10 +131,12 @@ void CEAHDMIAudio::BuildControls() {
   descPage->setObjectName(QStringLiteral("tabPageAudioDescriptor"));
   auto* descLayout = PageLayout::Tight(new QVBoxLayout(descPage));
   auto* selectorRow = new QHBoxLayout;
-  const Builders::SelectorRow selector = Builders::Selector(
-      descPage, selectorRow,
-      {.Label = QStringLiteral("HDMI 3D Audio Descriptor:"), .ListName = QStringLiteral("comboBoxAudioDescNb"),
-       .AddName = QStringLiteral("buttonAddDesc"), .RemoveName = QStringLiteral("buttonremoveDesc"), .ButtonWidth = 32});
+  const Builders::SelectorRow selector = Builders::Selector(descPage, selectorRow,
+                                                            {.Label = QStringLiteral("HDMI 3D Audio Descriptor:"),
+                                                             .ListName = QStringLiteral("comboBoxAudioDescNb"),
+                                                             .AddName = QStringLiteral("buttonAddDesc"),
+                                                             .RemoveName = QStringLiteral("buttonremoveDesc"),
+                                                             .ButtonWidth = 32});
   comboBoxAudioDescNb = selector.List;
   buttonAddDesc = selector.Add;
   buttonremoveDesc = selector.Remove;
@@ -150,7 +152,8 @@ void CEAHDMIAudio::BuildControls() {
   grid->addWidget(radioButtonLPCM, 0, 1);
   grid->addWidget(radioButtonOneBitAudio, 0, 2, 1, 2);
   grid->addWidget(new QLabel(QStringLiteral("Max Number of Channels:"), groupBoxAudioDesc), 1, 0);
-  numericUpDownChannelNb = Builders::Number(groupBoxAudioDesc, QStringLiteral("numericUpDownChannelNb"), 1, kMaxChannels);
+  numericUpDownChannelNb =
+      Builders::Number(groupBoxAudioDesc, QStringLiteral("numericUpDownChannelNb"), 1, kMaxChannels);
   grid->addWidget(numericUpDownChannelNb, 1, 1);
 
   static const char* const kRates[7][2] = {{"192 kHz", "checkBox192kHz"}, {"176 kHz", "checkBox176kHz"},
@@ -191,9 +194,10 @@ void CEAHDMIAudio::BuildControls() {
   auto* panelGrid = PageLayout::Tight(new QGridLayout(panelSpeakerAlloc));
   auto* typeRow = new QHBoxLayout;
   typeRow->addWidget(new QLabel(QStringLiteral("Allocation Type:"), panelSpeakerAlloc));
-  comboBoxSpeakerAlloc = Builders::List(panelSpeakerAlloc, QStringLiteral("comboBoxSpeakerAlloc"),
-                                        {QStringLiteral("10.2 - ITU-R BS.2159-4 (Type B 10.2ch)"),
-                                         QStringLiteral("22.2 - SMPTE 2036-2"), QStringLiteral("30.2 - IEC 62574 ed 1.0")});
+  comboBoxSpeakerAlloc =
+      Builders::List(panelSpeakerAlloc, QStringLiteral("comboBoxSpeakerAlloc"),
+                     {QStringLiteral("10.2 - ITU-R BS.2159-4 (Type B 10.2ch)"), QStringLiteral("22.2 - SMPTE 2036-2"),
+                      QStringLiteral("30.2 - IEC 62574 ed 1.0")});
   typeRow->addWidget(comboBoxSpeakerAlloc);
   typeRow->addStretch(1);
   panelGrid->addLayout(typeRow, 0, 0, 1, 5);

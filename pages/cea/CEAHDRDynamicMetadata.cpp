@@ -12,8 +12,8 @@
 #include <array>
 
 #include "PageLayout.h"
-#include "widgets/Builders.h"
 #include "cea/codec/cea_hdr.h"
+#include "widgets/Builders.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "FlagGuard.h"
 #include "PageLayout.h"
-#include "widgets/Builders.h"
 #include "cea/codec/cea_hdr.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ CEAHDRStaticMetadata::CEAHDRStaticMetadata(const CEAEditorArgs& args, QWidget* p
 
   auto* descriptor = Builders::Group(this, QStringLiteral("groupBoxSMDescriptor"),
                                      QStringLiteral("Supported Static Metadata Descriptor"));
-  checkBoxSMType1 = Builders::Check(descriptor, QStringLiteral("checkBoxSMType1"), QStringLiteral("Static Metadata Type 1"));
+  checkBoxSMType1 =
+      Builders::Check(descriptor, QStringLiteral("checkBoxSMType1"), QStringLiteral("Static Metadata Type 1"));
   (new QVBoxLayout(descriptor))->addWidget(checkBoxSMType1);
 
   groupBoxByte5 = NewByteGroup(this, "groupBoxByte5", QStringLiteral("Desired Content Max Luminance data"),

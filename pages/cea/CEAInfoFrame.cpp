@@ -56,13 +56,15 @@ void CEAInfoFrame::BuildControls() {
   top->addLayout(vsifRow);
 
   auto* lists = new QHBoxLayout;
-  groupBoxInfoFrameTypes = Builders::Group(this, QStringLiteral("groupBoxInfoFrameTypes"), QStringLiteral("InfoFrame Types"));
+  groupBoxInfoFrameTypes =
+      Builders::Group(this, QStringLiteral("groupBoxInfoFrameTypes"), QStringLiteral("InfoFrame Types"));
   auto* typesLayout = PageLayout::Tight(new QVBoxLayout(groupBoxInfoFrameTypes), 4);
   listBoxInfoFrameTypes = new QListWidget(groupBoxInfoFrameTypes);
   listBoxInfoFrameTypes->setObjectName(QStringLiteral("listBoxInfoFrameTypes"));
   for (const char* text : kTypeTexts) listBoxInfoFrameTypes->addItem(QLatin1String(text));
   typesLayout->addWidget(listBoxInfoFrameTypes);
-  groupBoxIEEE = Builders::Group(groupBoxInfoFrameTypes, QStringLiteral("groupBoxIEEE"), QStringLiteral("24-bit IEEE OUI"));
+  groupBoxIEEE =
+      Builders::Group(groupBoxInfoFrameTypes, QStringLiteral("groupBoxIEEE"), QStringLiteral("24-bit IEEE OUI"));
   auto* ouiRow = new QHBoxLayout(groupBoxIEEE);
   ouiRow->addWidget(new QLabel(QStringLiteral("0x"), groupBoxIEEE));
   textBoxCEAIEE = new QLineEdit(QStringLiteral("000000"), groupBoxIEEE);
@@ -86,8 +88,8 @@ void CEAInfoFrame::BuildControls() {
   middle->addStretch(1);
   lists->addLayout(middle);
 
-  groupBoxShortInfoFrameDesc =
-      Builders::Group(this, QStringLiteral("groupBoxShortInfoFrameDesc"), QStringLiteral("Short InfoFrame Descriptors"));
+  groupBoxShortInfoFrameDesc = Builders::Group(this, QStringLiteral("groupBoxShortInfoFrameDesc"),
+                                               QStringLiteral("Short InfoFrame Descriptors"));
   auto* descLayout = PageLayout::Tight(new QVBoxLayout(groupBoxShortInfoFrameDesc), 4);
   listBoxShortInfoFrameDesc = new QListWidget(groupBoxShortInfoFrameDesc);
   listBoxShortInfoFrameDesc->setObjectName(QStringLiteral("listBoxShortInfoFrameDesc"));

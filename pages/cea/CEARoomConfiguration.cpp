@@ -97,7 +97,8 @@ void CEARoomConfiguration::BuildControls() {
   mask->setObjectName(QStringLiteral("tabPageSpeakerPresenceMask"));
   auto* maskGrid = new QGridLayout(mask);
   for (int i = 0; i < kMaskBoxes; ++i) {
-    checkBoxMask[i] = Builders::Check(mask, QLatin1String(kMaskBoxTable[i].Name), QLatin1String(kMaskBoxTable[i].Caption));
+    checkBoxMask[i] =
+        Builders::Check(mask, QLatin1String(kMaskBoxTable[i].Name), QLatin1String(kMaskBoxTable[i].Caption));
     maskGrid->addWidget(checkBoxMask[i], i / 5, i % 5);
   }
   maskGrid->setColumnStretch(5, 1);

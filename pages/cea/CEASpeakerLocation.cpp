@@ -81,10 +81,13 @@ void CEASpeakerLocation::BuildControls() {
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(6, 6, 6, 6);
   auto* selectorRow = new QHBoxLayout;
-  const Builders::SelectorRow selector = Builders::Selector(
-      this, selectorRow,
-      {.Label = QStringLiteral("Speaker Location Descriptor:"), .ListName = QStringLiteral("comboBoxSpeakerLocationDescNb"),
-       .AddName = QStringLiteral("buttonAddDesc"), .RemoveName = QStringLiteral("buttonremoveDesc"), .ButtonWidth = 32});
+  const Builders::SelectorRow selector =
+      Builders::Selector(this, selectorRow,
+                         {.Label = QStringLiteral("Speaker Location Descriptor:"),
+                          .ListName = QStringLiteral("comboBoxSpeakerLocationDescNb"),
+                          .AddName = QStringLiteral("buttonAddDesc"),
+                          .RemoveName = QStringLiteral("buttonremoveDesc"),
+                          .ButtonWidth = 32});
   comboBoxSpeakerLocationDescNb = selector.List;
   buttonAddDesc = selector.Add;
   buttonremoveDesc = selector.Remove;
@@ -109,7 +112,8 @@ void CEASpeakerLocation::BuildControls() {
   for (int axis = 0; axis < 3; ++axis) {
     const QLatin1String a(kAxes[axis]);
     grid->addWidget(new QLabel(QStringLiteral("%1:").arg(a), groupBoxSpeakerLocation), 3 + axis, 0);
-    numericUpDownXYZ[axis] = Builders::Number(groupBoxSpeakerLocation, QStringLiteral("numericUpDown%1").arg(a), -128, 127);
+    numericUpDownXYZ[axis] =
+        Builders::Number(groupBoxSpeakerLocation, QStringLiteral("numericUpDown%1").arg(a), -128, 127);
     grid->addWidget(numericUpDownXYZ[axis], 3 + axis, 1);
     grid->addWidget(new QLabel(QStringLiteral("%1 Real:").arg(a), groupBoxSpeakerLocation), 3 + axis, 2);
     textBoxReal[axis] = new QLineEdit(groupBoxSpeakerLocation);

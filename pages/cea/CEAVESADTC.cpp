@@ -18,8 +18,8 @@
 #include "NumberText.h"
 #include "PageLayout.h"
 #include "UserDialogs.h"
-#include "widgets/Builders.h"
 #include "cea/codec/cea_vesa_transfer.h"
+#include "widgets/Builders.h"
 
 namespace {
 

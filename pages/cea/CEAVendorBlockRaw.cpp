@@ -12,8 +12,8 @@
 
 #include "FlagGuard.h"
 #include "PageLayout.h"
-#include "widgets/Builders.h"
 #include "cea/codec/cea_vendor_blocks.h"
+#include "widgets/Builders.h"
 
 namespace {
 

@@ -21,8 +21,10 @@ QComboBox* NewBehaviourCombo(QWidget* parent, const char* name, const QString& f
 }  // namespace
 
 CEAVideoCapability::CEAVideoCapability(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
-  checkBoxQY = Builders::Check(this, QStringLiteral("checkBoxQY"), QStringLiteral("Quantization Range Selectable (YCC)"));
-  checkBoxQS = Builders::Check(this, QStringLiteral("checkBoxQS"), QStringLiteral("Quantization Range Selectable (RGB)"));
+  checkBoxQY =
+      Builders::Check(this, QStringLiteral("checkBoxQY"), QStringLiteral("Quantization Range Selectable (YCC)"));
+  checkBoxQS =
+      Builders::Check(this, QStringLiteral("checkBoxQS"), QStringLiteral("Quantization Range Selectable (RGB)"));
   comboBoxSPT = NewBehaviourCombo(this, "comboBoxSPT", QStringLiteral("No Data"));
   comboBoxSIT = NewBehaviourCombo(this, "comboBoxSIT", QStringLiteral("IT not supported"));
   comboBoxSCE = NewBehaviourCombo(this, "comboBoxSCE", QStringLiteral("CE not supported"));

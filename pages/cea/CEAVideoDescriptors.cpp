@@ -50,11 +50,15 @@ CEAVideoDescriptors::CEAVideoDescriptors(const CEAEditorArgs& args, const Texts&
 
   // The list selects pages of four descriptors ("1-4").
   auto* top = new QHBoxLayout;
-  const Builders::SelectorRow row = Builders::Selector(
-      this, top,
-      {.Label = QString::fromLatin1(texts.Heading), .LabelName = QStringLiteral("labelVideoData"),
-       .ListName = QStringLiteral("comboBoxVideoDescNb"), .ListChars = 0, .AddName = QStringLiteral("buttonAddDesc"),
-       .RemoveName = QStringLiteral("buttonremoveDesc"), .ButtonWidth = 26, .ButtonGap = 12});
+  const Builders::SelectorRow row = Builders::Selector(this, top,
+                                                       {.Label = QString::fromLatin1(texts.Heading),
+                                                        .LabelName = QStringLiteral("labelVideoData"),
+                                                        .ListName = QStringLiteral("comboBoxVideoDescNb"),
+                                                        .ListChars = 0,
+                                                        .AddName = QStringLiteral("buttonAddDesc"),
+                                                        .RemoveName = QStringLiteral("buttonremoveDesc"),
+                                                        .ButtonWidth = 26,
+                                                        .ButtonGap = 12});
   mpHeading = row.Label;
   mpPages = row.List;
   mpAdd = row.Add;
@@ -74,7 +78,8 @@ CEAVideoDescriptors::CEAVideoDescriptors(const CEAEditorArgs& args, const Texts&
   for (int s = 0; s < kSlots; ++s) {
     Slot& slot = mSlots[static_cast<std::size_t>(s)];
     const QString n = QString::number(s + 1);
-    slot.Group = Builders::Group(this, QStringLiteral("groupBoxVideoDesc") + n, QStringLiteral("Video Descriptor ") + n);
+    slot.Group =
+        Builders::Group(this, QStringLiteral("groupBoxVideoDesc") + n, QStringLiteral("Video Descriptor ") + n);
     auto* grid = new QGridLayout(slot.Group);
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setSpacing(3);

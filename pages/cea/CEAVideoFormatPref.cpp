@@ -13,8 +13,8 @@
 
 #include "FlagGuard.h"
 #include "UserDialogs.h"
-#include "widgets/Builders.h"
 #include "cea/codec/cea_videopref.h"
+#include "widgets/Builders.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "FlagGuard.h"
-#include "widgets/Builders.h"
 #include "cea/codec/cea_videopref.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ CEAY420CapabilityMap::CEAY420CapabilityMap(const CEAEditorArgs& args, QWidget* p
   left->addStretch(1);
   layout->addLayout(left);
 
-  QGroupBox* mapGroup = Builders::Group(this, QStringLiteral("groupBoxMap"), QStringLiteral("YCbCr 4:2:0 Video Id List"));
+  QGroupBox* mapGroup =
+      Builders::Group(this, QStringLiteral("groupBoxMap"), QStringLiteral("YCbCr 4:2:0 Video Id List"));
   auto* mapColumn = new QVBoxLayout(mapGroup);
   mapColumn->setContentsMargins(6, 2, 6, 4);
   mpList = new QListWidget(mapGroup);
