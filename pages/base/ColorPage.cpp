@@ -12,6 +12,7 @@
 #include "Document.h"
 #include "NumberText.h"
 #include "PageLayout.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ uint16_t* ChromaField(_CHROMAPOINT& point, int index) {
 }  // namespace
 
 ColorPage::ColorPage(Document* form, QWidget* parent) : BasePage(form, parent) {
-  auto* chroma = new QGroupBox(QStringLiteral("Display x, y Chromaticity"), this);
-  chroma->setObjectName(QStringLiteral("groupBoxChromaticity"));
+  QGroupBox* chroma =
+      Builders::Group(this, QStringLiteral("groupBoxChromaticity"), QStringLiteral("Display x, y Chromaticity"));
   auto* chromaGrid = PageLayout::Tight(new QGridLayout(chroma));
   chromaGrid->setHorizontalSpacing(8);
   for (int i = 0; i < 8; ++i) {
@@ -89,12 +90,12 @@ ColorPage::ColorPage(Document* form, QWidget* parent) : BasePage(form, parent) {
   chromaGrid->setColumnMinimumWidth(2, 70);
   chromaGrid->setRowStretch(4, 1);
 
-  auto* established = new QGroupBox(QStringLiteral("Established Timing I && II"), this);
-  established->setObjectName(QStringLiteral("groupBoxEstablished"));
+  QGroupBox* established =
+      Builders::Group(this, QStringLiteral("groupBoxEstablished"), QStringLiteral("Established Timing I && II"));
   auto* establishedGrid = PageLayout::Tight(new QGridLayout(established));
   for (int i = 0; i < 17; ++i) {
-    auto* box = new QCheckBox(QString::fromLatin1(kEstablishedBoxes[i].caption), established);
-    box->setObjectName(QString::fromLatin1(kEstablishedBoxes[i].name));
+    QCheckBox* box = Builders::Check(established, QString::fromLatin1(kEstablishedBoxes[i].name),
+                                     QString::fromLatin1(kEstablishedBoxes[i].caption));
     connect(box, &QCheckBox::toggled, this, [this] { Established_Validated(); });
     establishedGrid->addWidget(box, i % 9, i / 9);
     mEstablishedBoxes.append(box);

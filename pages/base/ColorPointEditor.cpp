@@ -17,6 +17,7 @@
 #include "NumberText.h"
 #include "PageLayout.h"
 #include "SharedToolTip.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -50,11 +51,9 @@ ColorPointEditor::ColorPointEditor(InputValidation& validation, const SharedTool
   for (int p = 0; p < 2; ++p) {
     const PointNames& names = kNames[p];
     Point& point = mPoints[p];
-    auto* group = new QGroupBox(QString::fromLatin1(names.title), this);
-    group->setObjectName(QString::fromLatin1(names.group));
+    QGroupBox* group = Builders::Group(this, QString::fromLatin1(names.group), QString::fromLatin1(names.title));
     auto* column = PageLayout::Tight(new QVBoxLayout(group));
-    point.enable = new QCheckBox(QStringLiteral("Enable"), group);
-    point.enable->setObjectName(QString::fromLatin1(names.enable));
+    point.enable = Builders::Check(group, QString::fromLatin1(names.enable), QStringLiteral("Enable"));
     mToolTip.SetToolTip(point.enable, QString::fromLatin1(names.enableTip));
     column->addWidget(point.enable);
     point.panel = new QWidget(group);

@@ -13,6 +13,7 @@
 #include "NumberText.h"
 #include "PageLayout.h"
 #include "SharedToolTip.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -36,14 +37,14 @@ CvtCodesEditor::CvtCodesEditor(InputValidation& validation, const SharedToolTip&
   auto* selection = new QButtonGroup(this);
   for (int c = 0; c < 4; ++c) {
     const QString suffix = c == 0 ? QString() : QString::number(c);
-    auto* select = new QRadioButton(QStringLiteral("CVT Code #%1").arg(c + 1), this);
-    select->setObjectName(QStringLiteral("radioButtonCVTCode%1").arg(c + 1));
+    QRadioButton* select = Builders::Radio(this, QStringLiteral("radioButtonCVTCode%1").arg(c + 1),
+                                           QStringLiteral("CVT Code #%1").arg(c + 1));
     selection->addButton(select, c);
     chooser->addWidget(select);
 
     Code& code = mCodes[c];
-    code.group = new QGroupBox(QStringLiteral("CVT Code Descriptor - #%1 Priority").arg(c + 1), this);
-    code.group->setObjectName(QStringLiteral("groupBoxCVTCodeDesc") + suffix);
+    code.group = Builders::Group(this, QStringLiteral("groupBoxCVTCodeDesc") + suffix,
+                                 QStringLiteral("CVT Code Descriptor - #%1 Priority").arg(c + 1));
     auto* grid = PageLayout::Tight(new QGridLayout(code.group));
     // As designed: only the first code's line box has the digit filter and a tooltip.
     code.lines = makeBox(QStringLiteral("textBoxVActLine") + suffix, QStringLiteral("2"), 4, c == 0,
@@ -59,8 +60,8 @@ CvtCodesEditor::CvtCodesEditor(InputValidation& validation, const SharedToolTip&
     auto* aspectLayout = PageLayout::Tight(new QVBoxLayout(aspectBox));
     code.aspect = new QButtonGroup(code.group);
     for (int a = 0; a < 4; ++a) {
-      auto* radio = new QRadioButton(QString::fromLatin1(kAspectCaptions[a]), aspectBox);
-      radio->setObjectName(QString::fromLatin1(kAspectNames[a]) + suffix);
+      QRadioButton* radio = Builders::Radio(aspectBox, QString::fromLatin1(kAspectNames[a]) + suffix,
+                                            QString::fromLatin1(kAspectCaptions[a]));
       code.aspect->addButton(radio, a);
       aspectLayout->addWidget(radio);
     }
@@ -71,8 +72,8 @@ CvtCodesEditor::CvtCodesEditor(InputValidation& validation, const SharedToolTip&
     auto* rateLayout = PageLayout::Tight(new QVBoxLayout(rateBox));
     code.preferred = new QButtonGroup(code.group);
     for (int r = 0; r < 4; ++r) {
-      auto* radio = new QRadioButton(QString::fromLatin1(kRateCaptions[r]), rateBox);
-      radio->setObjectName(QString::fromLatin1(kRateNames[r]) + suffix);
+      QRadioButton* radio =
+          Builders::Radio(rateBox, QString::fromLatin1(kRateNames[r]) + suffix, QString::fromLatin1(kRateCaptions[r]));
       code.preferred->addButton(radio, r);
       rateLayout->addWidget(radio);
     }
@@ -82,8 +83,8 @@ CvtCodesEditor::CvtCodesEditor(InputValidation& validation, const SharedToolTip&
     auto* flagBox = new QGroupBox(QStringLiteral("Supported Vertical Rate && Blanking Style"), code.group);
     auto* flagLayout = PageLayout::Tight(new QVBoxLayout(flagBox));
     for (int f = 0; f < 5; ++f) {
-      code.rates[f] = new QCheckBox(QString::fromLatin1(kFlagCaptions[f]), flagBox);
-      code.rates[f]->setObjectName(QString::fromLatin1(kFlagNames[f]) + suffix);
+      code.rates[f] =
+          Builders::Check(flagBox, QString::fromLatin1(kFlagNames[f]) + suffix, QString::fromLatin1(kFlagCaptions[f]));
       if (c == 0) mToolTip.SetToolTip(code.rates[f], f < 4 ? QStringLiteral("(CRT Style)") : QStringLiteral("(as per CVT Standard)"));
       flagLayout->addWidget(code.rates[f]);
       connect(code.rates[f], &QCheckBox::toggled, this, &CvtCodesEditor::emitEdited);

@@ -18,6 +18,7 @@
 #include "RangeLimitsEditor.h"
 #include "TextDescriptorEditor.h"
 #include "UserDialogs.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -54,28 +55,25 @@ DescriptorPage::DescriptorPage(Document* form, QWidget* parent) : BasePage(form,
   InputValidation& validation = form->validation();
 
   // Slot choice.
-  auto* blockGroup = new QGroupBox(QStringLiteral("Block Descriptor"), this);
-  blockGroup->setObjectName(QStringLiteral("groupBoxBlockdesc"));
+  QGroupBox* blockGroup =
+      Builders::Group(this, QStringLiteral("groupBoxBlockdesc"), QStringLiteral("Block Descriptor"));
   auto* blockGrid = PageLayout::Tight(new QGridLayout(blockGroup));
   mBlocks = new QButtonGroup(this);
   for (int n = 1; n <= 4; ++n) {
-    auto* button = new QRadioButton(QStringLiteral("Block %1").arg(n), blockGroup);
-    button->setObjectName(QStringLiteral("radioButtonBlock%1").arg(n));
+    QRadioButton* button =
+        Builders::Radio(blockGroup, QStringLiteral("radioButtonBlock%1").arg(n), QStringLiteral("Block %1").arg(n));
     mBlocks->addButton(button, n);
     blockGrid->addWidget(button, (n - 1) / 2, (n - 1) % 2);
   }
   mBlocks->button(1)->setChecked(true);
 
   // Type and kind choice.
-  mBlockType = new QGroupBox(QStringLiteral("Block Descriptor Type"), this);
-  mBlockType->setObjectName(QStringLiteral("groupBoxBlockType"));
+  mBlockType = Builders::Group(this, QStringLiteral("groupBoxBlockType"), QStringLiteral("Block Descriptor Type"));
   mBlockType->setEnabled(false);
   auto* typeLayout = PageLayout::Tight(new QVBoxLayout(mBlockType));
-  mDetTiming = new QRadioButton(QStringLiteral("Detailed Timing"), mBlockType);
-  mDetTiming->setObjectName(QStringLiteral("radioButtonDetTiming"));
+  mDetTiming = Builders::Radio(mBlockType, QStringLiteral("radioButtonDetTiming"), QStringLiteral("Detailed Timing"));
   toolTip.SetToolTip(mDetTiming, QStringLiteral("Detailed Timing Descriptor Block"));
-  mDisplay = new QRadioButton(QStringLiteral("Display"), mBlockType);
-  mDisplay->setObjectName(QStringLiteral("radioButtonDisplay"));
+  mDisplay = Builders::Radio(mBlockType, QStringLiteral("radioButtonDisplay"), QStringLiteral("Display"));
   toolTip.SetToolTip(mDisplay, QStringLiteral("Display Descriptor Block"));
   mDetTiming->setChecked(true);
   typeLayout->addWidget(mDetTiming);
@@ -88,8 +86,8 @@ DescriptorPage::DescriptorPage(Document* form, QWidget* parent) : BasePage(form,
   kindLayout->setSpacing(0);
   mKinds = new QButtonGroup(this);
   for (int k = 0; k < kKindCount; ++k) {
-    auto* button = new QRadioButton(QString::fromLatin1(kKinds[k].caption), mPanelDisplay);
-    button->setObjectName(QString::fromLatin1(kKinds[k].name));
+    QRadioButton* button =
+        Builders::Radio(mPanelDisplay, QString::fromLatin1(kKinds[k].name), QString::fromLatin1(kKinds[k].caption));
     toolTip.SetToolTip(button, QString::fromLatin1(kKinds[k].toolTip));
     // Ten kinds under the slot and type choice must fit the page's height.
     button->setFixedHeight(17);
@@ -101,15 +99,15 @@ DescriptorPage::DescriptorPage(Document* form, QWidget* parent) : BasePage(form,
   typeLayout->addStretch(1);
 
   // The two views.
-  mTimingView = new QGroupBox(QStringLiteral("Block 1 -  Preferred Timing mode"), this);
-  mTimingView->setObjectName(QStringLiteral("groupBoxBlockDetailedTiming"));
+  mTimingView = Builders::Group(this, QStringLiteral("groupBoxBlockDetailedTiming"),
+                                QStringLiteral("Block 1 -  Preferred Timing mode"));
   auto* timingLayout = PageLayout::Tight(new QVBoxLayout(mTimingView));
   mTimingEditor = new DetailedTimingEditor(validation, toolTip, mTimingView);
   timingLayout->addWidget(mTimingEditor);
   timingLayout->addStretch(1);
 
-  mDisplayView = new QGroupBox(QStringLiteral("Block 1 -  Display Descriptor"), this);
-  mDisplayView->setObjectName(QStringLiteral("groupBoxBlockDisplayDescr"));
+  mDisplayView = Builders::Group(this, QStringLiteral("groupBoxBlockDisplayDescr"),
+                                 QStringLiteral("Block 1 -  Display Descriptor"));
   mDisplayView->hide();
   auto* displayLayout = PageLayout::Tight(new QVBoxLayout(mDisplayView));
   const TextDescriptorEditor::Kind texts[3] = {

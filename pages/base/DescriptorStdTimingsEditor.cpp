@@ -1,5 +1,6 @@
 #include "DescriptorStdTimingsEditor.h"
 #include "PageLayout.h"
+#include "widgets/Builders.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,10 +36,8 @@ DescriptorStdTimingsEditor::DescriptorStdTimingsEditor(InputValidation& validati
   auto* layout = PageLayout::Tight(new QVBoxLayout(this));
   auto* chooser = PageLayout::Bare(new QHBoxLayout);
   chooser->addWidget(new QLabel(QStringLiteral("View Timing:"), this));
-  mShow911 = new QRadioButton(QStringLiteral(" 9-11"), this);
-  mShow911->setObjectName(QStringLiteral("radioButtonSTD911"));
-  auto* show1214 = new QRadioButton(QStringLiteral("12-14"), this);
-  show1214->setObjectName(QStringLiteral("radioButtonSTD1214"));
+  mShow911 = Builders::Radio(this, QStringLiteral("radioButtonSTD911"), QStringLiteral(" 9-11"));
+  QRadioButton* show1214 = Builders::Radio(this, QStringLiteral("radioButtonSTD1214"), QStringLiteral("12-14"));
   mShow911->setChecked(true);
   chooser->addWidget(mShow911);
   chooser->addWidget(show1214);

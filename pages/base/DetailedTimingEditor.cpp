@@ -17,6 +17,7 @@
 #include "NumberText.h"
 #include "PageLayout.h"
 #include "SharedToolTip.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -104,8 +105,7 @@ void ReadInto(const QLineEdit* box, T& field) {
 
 DetailedTimingEditor::DetailedTimingEditor(InputValidation& validation, const SharedToolTip& toolTip, QWidget* parent)
     : QWidget(parent), mToolTip(toolTip) {
-  auto* timingGroup = new QGroupBox(QStringLiteral("Timing"), this);
-  timingGroup->setObjectName(QStringLiteral("groupBoxTiming"));
+  QGroupBox* timingGroup = Builders::Group(this, QStringLiteral("groupBoxTiming"), QStringLiteral("Timing"));
   auto* grid = PageLayout::Tight(new QGridLayout(timingGroup));
   grid->setHorizontalSpacing(6);
   for (int f = 0; f < FieldCount; ++f) {
@@ -126,8 +126,7 @@ DetailedTimingEditor::DetailedTimingEditor(InputValidation& validation, const Sh
     grid->addWidget(new QLabel(QString::fromLatin1(desc.label), timingGroup), row, column);
     grid->addWidget(edit, row, column + 1);
   }
-  mInterlaced = new QCheckBox(QStringLiteral("Interlaced"), timingGroup);
-  mInterlaced->setObjectName(QStringLiteral("checkBoxinterlaced"));
+  mInterlaced = Builders::Check(timingGroup, QStringLiteral("checkBoxinterlaced"), QStringLiteral("Interlaced"));
   toolTip.SetToolTip(mInterlaced, QStringLiteral("Interlaced Format"));
   grid->addWidget(mInterlaced, 0, 3, 1, 2);
   grid->setColumnMinimumWidth(2, 12);
@@ -142,13 +141,13 @@ DetailedTimingEditor::DetailedTimingEditor(InputValidation& validation, const Sh
   grid->addWidget(mVClock, 7, 4);
   grid->setRowStretch(8, 1);
 
-  auto* stereoGroup = new QGroupBox(QStringLiteral("Stereo Viewing Support"), this);
-  stereoGroup->setObjectName(QStringLiteral("groupBoxStereo"));
+  QGroupBox* stereoGroup =
+      Builders::Group(this, QStringLiteral("groupBoxStereo"), QStringLiteral("Stereo Viewing Support"));
   auto* stereoLayout = PageLayout::Tight(new QGridLayout(stereoGroup));
   mStereo = new QButtonGroup(this);
   for (int code = 0; code < 7; ++code) {
-    auto* button = new QRadioButton(QString::fromLatin1(kStereo[code].caption), stereoGroup);
-    button->setObjectName(QString::fromLatin1(kStereo[code].name));
+    QRadioButton* button = Builders::Radio(stereoGroup, QString::fromLatin1(kStereo[code].name),
+                                           QString::fromLatin1(kStereo[code].caption));
     toolTip.SetToolTip(button, QString::fromLatin1(kStereo[code].toolTip));
     mStereo->addButton(button, code);
     stereoLayout->addWidget(button, code == 0 ? 0 : (code + 1) / 2, code == 0 ? 0 : (code + 1) % 2);
@@ -158,21 +157,19 @@ DetailedTimingEditor::DetailedTimingEditor(InputValidation& validation, const Sh
     if (checked) emit edited();
   });
 
-  auto* syncGroup = new QGroupBox(QStringLiteral("Sync Signal Definition"), this);
-  syncGroup->setObjectName(QStringLiteral("groupBoxSync"));
+  QGroupBox* syncGroup =
+      Builders::Group(this, QStringLiteral("groupBoxSync"), QStringLiteral("Sync Signal Definition"));
   auto* syncLayout = PageLayout::Tight(new QGridLayout(syncGroup));
   mSync = new QButtonGroup(this);
   for (int code = 0; code < 4; ++code) {
-    auto* button = new QRadioButton(QString::fromLatin1(kSync[code].caption), syncGroup);
-    button->setObjectName(QString::fromLatin1(kSync[code].name));
+    QRadioButton* button =
+        Builders::Radio(syncGroup, QString::fromLatin1(kSync[code].name), QString::fromLatin1(kSync[code].caption));
     toolTip.SetToolTip(button, QString::fromLatin1(kSync[code].toolTip));
     mSync->addButton(button, code);
     syncLayout->addWidget(button, code / 2, code % 2);
   }
-  mSyncOption1 = new QCheckBox(syncGroup);
-  mSyncOption1->setObjectName(QStringLiteral("checkBoxSyncOption1"));
-  mSyncOption2 = new QCheckBox(syncGroup);
-  mSyncOption2->setObjectName(QStringLiteral("checkBoxSyncOption2"));
+  mSyncOption1 = Builders::Check(syncGroup, QStringLiteral("checkBoxSyncOption1"), QString());
+  mSyncOption2 = Builders::Check(syncGroup, QStringLiteral("checkBoxSyncOption2"), QString());
   // The two options one under the other: their captions are the group's widest.
   syncLayout->addWidget(mSyncOption1, 2, 0, 1, 2);
   syncLayout->addWidget(mSyncOption2, 3, 0, 1, 2);

@@ -1,5 +1,6 @@
 #include "EstablishedTimings3Editor.h"
 #include "PageLayout.h"
+#include "widgets/Builders.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -38,9 +39,9 @@ EstablishedTimings3Editor::EstablishedTimings3Editor(InputValidation& validation
   for (int i = 0; i < 44; ++i) {
     const Timing& t = kTimings[i];
     const QString rb = t.reducedBlanking ? QStringLiteral("RB") : QString();
-    auto* box = new QCheckBox(
-        QStringLiteral("%1 x %2 @ %3 Hz").arg(t.width).arg(t.height).arg(t.rate) + (rb.isEmpty() ? "" : " " + rb), this);
-    box->setObjectName(QStringLiteral("checkBox%1%2%3").arg(t.width).arg(t.height).arg(t.rate) + rb);
+    QCheckBox* box = Builders::Check(
+        this, QStringLiteral("checkBox%1%2%3").arg(t.width).arg(t.height).arg(t.rate) + rb,
+        QStringLiteral("%1 x %2 @ %3 Hz").arg(t.width).arg(t.height).arg(t.rate) + (rb.isEmpty() ? "" : " " + rb));
     connect(box, &QCheckBox::toggled, this, &EstablishedTimings3Editor::emitEdited);
     grid->addWidget(box, i % kRows, i / kRows);
     mBoxes[i] = box;

@@ -16,6 +16,7 @@
 #include "Document.h"
 #include "NumberText.h"
 #include "UserDialogs.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -159,24 +160,21 @@ QLineEdit* GeneralPage::MakeBox(const TextBoxRow& row, QWidget* parent) {
   return box;
 }
 
-QCheckBox* GeneralPage::MakeCheck(const char* name, const QString& caption, const QString& toolTip, QWidget* parent) {
-  auto* check = new QCheckBox(caption, parent);
-  check->setObjectName(QString::fromLatin1(name));
+QCheckBox* GeneralPage::MakeCheck(QWidget* parent, const char* name, const QString& caption, const QString& toolTip) {
+  QCheckBox* check = Builders::Check(parent, QLatin1String(name), caption);
   if (!toolTip.isEmpty()) mMainForm_O->toolTipHexa.SetToolTip(check, toolTip);
   return check;
 }
 
-QRadioButton* GeneralPage::MakeRadio(const char* name, const QString& caption, const QString& toolTip, QWidget* parent) {
-  auto* radio = new QRadioButton(caption, parent);
-  radio->setObjectName(QString::fromLatin1(name));
+QRadioButton* GeneralPage::MakeRadio(QWidget* parent, const char* name, const QString& caption,
+                                     const QString& toolTip) {
+  QRadioButton* radio = Builders::Radio(parent, QLatin1String(name), caption);
   mMainForm_O->toolTipHexa.SetToolTip(radio, toolTip);
   return radio;
 }
 
-QComboBox* GeneralPage::MakeList(const char* name, const QStringList& items, const QString& toolTip, QWidget* parent) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(QString::fromLatin1(name));
-  list->addItems(items);
+QComboBox* GeneralPage::MakeList(QWidget* parent, const char* name, const QStringList& items, const QString& toolTip) {
+  QComboBox* list = Builders::List(parent, QLatin1String(name), items);
   list->setEditable(false);
   list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   list->setMinimumWidth(list->sizeHint().width());
@@ -201,22 +199,21 @@ QWidget* GeneralPage::BuildIdentification() {
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(6);
 
-  auto* ids = new QGroupBox(QStringLiteral("Vendor && Product ID"), column);
-  ids->setObjectName(QStringLiteral("groupBoxVendor"));
+  QGroupBox* ids = Builders::Group(column, QStringLiteral("groupBoxVendor"), QStringLiteral("Vendor && Product ID"));
   auto* form = MakeForm(ids);
   for (const TextBoxRow& row : kTextBoxes) {
     if (row.Group == Identification) MakeBox(row, this);
   }
   checkBoxModel =
-      MakeCheck("checkBoxModel", QStringLiteral("Model Year"), QStringLiteral("Year is used as Model Year"), this);
+      MakeCheck(this, "checkBoxModel", QStringLiteral("Model Year"), QStringLiteral("Year is used as Model Year"));
   for (const TextBoxRow& row : kTextBoxes) {
     if (row.Group == Identification) form->addRow(QString::fromLatin1(row.Label), this->*row.Box);
   }
   form->addRow(QString(), checkBoxModel);
   stack->addWidget(ids);
 
-  auto* transfer = new QGroupBox(QStringLiteral("Display Transfer Characteristics"), column);
-  transfer->setObjectName(QStringLiteral("groupBoxTransfer"));
+  QGroupBox* transfer =
+      Builders::Group(column, QStringLiteral("groupBoxTransfer"), QStringLiteral("Display Transfer Characteristics"));
   auto* gammaForm = MakeForm(transfer);
   for (const TextBoxRow& row : kTextBoxes) {
     if (row.Group == Transfer) gammaForm->addRow(QString::fromLatin1(row.Label), MakeBox(row, this));
@@ -226,14 +223,14 @@ QWidget* GeneralPage::BuildIdentification() {
 }
 
 QWidget* GeneralPage::BuildVideoInput() {
-  auto* group = new QGroupBox(QStringLiteral("Video Input Definition"), this);
-  group->setObjectName(QStringLiteral("groupBoxVideoInput"));
+  QGroupBox* group =
+      Builders::Group(this, QStringLiteral("groupBoxVideoInput"), QStringLiteral("Video Input Definition"));
   auto* layout = new QVBoxLayout(group);
   Compact(layout);
-  radioButtonAnalog = MakeRadio("radioButtonAnalog", QStringLiteral("Analog"),
-                                QStringLiteral("Input is an Analog Video Signal Interface"), group);
-  radioButtonDigital = MakeRadio("radioButtonDigital", QStringLiteral("Digital"),
-                                 QStringLiteral("Input is a Digital Video Signal Interface"), group);
+  radioButtonAnalog = MakeRadio(group, "radioButtonAnalog", QStringLiteral("Analog"),
+                                QStringLiteral("Input is an Analog Video Signal Interface"));
+  radioButtonDigital = MakeRadio(group, "radioButtonDigital", QStringLiteral("Digital"),
+                                 QStringLiteral("Input is a Digital Video Signal Interface"));
   layout->addLayout(MakeChoice(radioButtonAnalog, radioButtonDigital));
 
   panelAnal = new QWidget(group);
@@ -241,10 +238,10 @@ QWidget* GeneralPage::BuildVideoInput() {
   auto* analog = new QVBoxLayout(panelAnal);
   analog->setContentsMargins(14, 0, 0, 0);
   analog->setSpacing(3);
-  comboBoxSignalLevel = MakeList("comboBoxSignalLevel",
+  comboBoxSignalLevel = MakeList(this, "comboBoxSignalLevel",
                                  {QStringLiteral("0.700 : 0.300 Vpp"), QStringLiteral("0.714 : 0.286 Vpp"),
                                   QStringLiteral("1.000 : 0.400 Vpp"), QStringLiteral("0.700 : 0.000 Vpp")},
-                                 QStringLiteral("Signal Level Standard:  Video : Sync"), this);
+                                 QStringLiteral("Signal Level Standard:  Video : Sync"));
   auto* level = new QGridLayout;
   level->setContentsMargins(0, 0, 0, 0);
   level->setVerticalSpacing(2);
@@ -253,7 +250,7 @@ QWidget* GeneralPage::BuildVideoInput() {
   level->setColumnStretch(1, 1);
   analog->addLayout(level);
   for (const auto& row : kSyncBits) {
-    this->*row.Box = MakeCheck(row.Name, QString::fromLatin1(row.Caption), QString::fromLatin1(row.ToolTip), panelAnal);
+    this->*row.Box = MakeCheck(panelAnal, row.Name, QString::fromLatin1(row.Caption), QString::fromLatin1(row.ToolTip));
     analog->addWidget(this->*row.Box);
   }
   layout->addWidget(panelAnal);
@@ -267,19 +264,19 @@ QWidget* GeneralPage::BuildVideoInput() {
   digital->setVerticalSpacing(3);
   labelbitDepth = new QLabel(QStringLiteral("Color Bit Depth:"), panelDigit);
   labelbitDepth->setObjectName(QStringLiteral("labelbitDepth"));
-  comboBoxbitDepth = MakeList("comboBoxbitDepth",
-                              {QStringLiteral("Undefined"), QStringLiteral("6 Bits"), QStringLiteral("8 Bits"),
-                               QStringLiteral("10 Bits"), QStringLiteral("12 Bits"), QStringLiteral("14 Bits"),
-                               QStringLiteral("16 Bits")},
-                              QStringLiteral("Display Color Bit Depth"), this);
+  comboBoxbitDepth = MakeList(
+      this, "comboBoxbitDepth",
+      {QStringLiteral("Undefined"), QStringLiteral("6 Bits"), QStringLiteral("8 Bits"), QStringLiteral("10 Bits"),
+       QStringLiteral("12 Bits"), QStringLiteral("14 Bits"), QStringLiteral("16 Bits")},
+      QStringLiteral("Display Color Bit Depth"));
   labelInterface = new QLabel(QStringLiteral("Interface:"), panelDigit);
   labelInterface->setObjectName(QStringLiteral("labelInterface"));
-  comboBoxInterface = MakeList("comboBoxInterface",
+  comboBoxInterface = MakeList(this, "comboBoxInterface",
                                {QStringLiteral("Undefined"), QStringLiteral("DVI"), QStringLiteral("HDMI-a"),
                                 QStringLiteral("HDMI-b"), QStringLiteral("MDDI"), QStringLiteral("DisplayPort")},
-                               QStringLiteral("Digital Video Interface Standard Supported"), this);
-  checkBoxDFP = MakeCheck("checkBoxDFP", QStringLiteral("DFP 1.x compatible"),
-                          QStringLiteral("Interface is Compatible With DFP 1.x Standard"), this);
+                               QStringLiteral("Digital Video Interface Standard Supported"));
+  checkBoxDFP = MakeCheck(this, "checkBoxDFP", QStringLiteral("DFP 1.x compatible"),
+                          QStringLiteral("Interface is Compatible With DFP 1.x Standard"));
   // The labels come first among the panel's children, as they were made first.
   comboBoxbitDepth->setParent(panelDigit);
   comboBoxInterface->setParent(panelDigit);
@@ -296,17 +293,17 @@ QWidget* GeneralPage::BuildVideoInput() {
 }
 
 QWidget* GeneralPage::BuildScreenSize() {
-  auto* group = new QGroupBox(QStringLiteral("Screen Size"), this);
-  group->setObjectName(QStringLiteral("groupBoxScreenSize"));
+  QGroupBox* group = Builders::Group(this, QStringLiteral("groupBoxScreenSize"), QStringLiteral("Screen Size"));
   auto* layout = new QVBoxLayout(group);
   Compact(layout);
   radioButtonHVSize =
-      MakeRadio("radioButtonHVSize", QStringLiteral("H.V. Size"), QStringLiteral("Horizontal & Vertical Size"), group);
-  radioButtonARSize = MakeRadio("radioButtonARSize", QStringLiteral("Aspect Ratio"), QStringLiteral("Aspect Ratio"), group);
+      MakeRadio(group, "radioButtonHVSize", QStringLiteral("H.V. Size"), QStringLiteral("Horizontal & Vertical Size"));
+  radioButtonARSize =
+      MakeRadio(group, "radioButtonARSize", QStringLiteral("Aspect Ratio"), QStringLiteral("Aspect Ratio"));
   layout->addLayout(MakeChoice(radioButtonHVSize, radioButtonARSize));
 
-  groupBoxHVSize = new QGroupBox(QStringLiteral("Horizontal / Vertical Size"), group);
-  groupBoxHVSize->setObjectName(QStringLiteral("groupBoxHVSize"));
+  groupBoxHVSize =
+      Builders::Group(group, QStringLiteral("groupBoxHVSize"), QStringLiteral("Horizontal / Vertical Size"));
   auto* sizes = MakeForm(groupBoxHVSize);
   for (const TextBoxRow& row : kTextBoxes) {
     if (row.Group == Size) MakeBox(row, groupBoxHVSize);
@@ -316,8 +313,7 @@ QWidget* GeneralPage::BuildScreenSize() {
   }
   layout->addWidget(groupBoxHVSize);
 
-  groupBoxAR = new QGroupBox(QStringLiteral("Aspect Ratio"), group);
-  groupBoxAR->setObjectName(QStringLiteral("groupBoxAR"));
+  groupBoxAR = Builders::Group(group, QStringLiteral("groupBoxAR"), QStringLiteral("Aspect Ratio"));
   groupBoxAR->setEnabled(false);
   auto* ratio = new QVBoxLayout(groupBoxAR);
   Compact(ratio);
@@ -330,10 +326,10 @@ QWidget* GeneralPage::BuildScreenSize() {
   }
   ratioRow->addStretch(1);
   ratio->addLayout(ratioRow);
-  radioButtonLandscape = MakeRadio("radioButtonLandscape", QStringLiteral("Landscape"),
-                                   QStringLiteral("Landscape Orientation"), groupBoxAR);
+  radioButtonLandscape = MakeRadio(groupBoxAR, "radioButtonLandscape", QStringLiteral("Landscape"),
+                                   QStringLiteral("Landscape Orientation"));
   radioButtonPortrait =
-      MakeRadio("radioButtonPortrait", QStringLiteral("Portrait"), QStringLiteral("Portrait Orientation"), groupBoxAR);
+      MakeRadio(groupBoxAR, "radioButtonPortrait", QStringLiteral("Portrait"), QStringLiteral("Portrait Orientation"));
   ratio->addLayout(MakeChoice(radioButtonLandscape, radioButtonPortrait));
   layout->addWidget(groupBoxAR);
   layout->addStretch(1);
@@ -341,28 +337,27 @@ QWidget* GeneralPage::BuildScreenSize() {
 }
 
 QWidget* GeneralPage::BuildFeatures() {
-  auto* group = new QGroupBox(QStringLiteral("Feature Support"), this);
-  group->setObjectName(QStringLiteral("groupBoxFeature"));
+  QGroupBox* group = Builders::Group(this, QStringLiteral("groupBoxFeature"), QStringLiteral("Feature Support"));
   auto* layout = new QVBoxLayout(group);
   Compact(layout);
 
-  auto* power = new QGroupBox(QStringLiteral("Display Power Management"), group);
-  power->setObjectName(QStringLiteral("groupBoxPowerManagement"));
+  QGroupBox* power =
+      Builders::Group(group, QStringLiteral("groupBoxPowerManagement"), QStringLiteral("Display Power Management"));
   auto* powerLayout = new QVBoxLayout(power);
   Compact(powerLayout);
   powerLayout->setSpacing(2);
   for (const auto& row : kPowerBits) {
-    this->*row.Box = MakeCheck(row.Name, QString::fromLatin1(row.Caption), QString::fromLatin1(row.ToolTip), power);
+    this->*row.Box = MakeCheck(power, row.Name, QString::fromLatin1(row.Caption), QString::fromLatin1(row.ToolTip));
     powerLayout->addWidget(this->*row.Box);
   }
   layout->addWidget(power);
 
   labelColorType = new QLabel(QStringLiteral("Color Type:"), group);
   labelColorType->setObjectName(QStringLiteral("labelColorType"));
-  comboBoxColorType = MakeList("comboBoxColorType",
+  comboBoxColorType = MakeList(group, "comboBoxColorType",
                                {QStringLiteral("Monochrome / Grayscale"), QStringLiteral("RGB color"),
                                 QStringLiteral("Non-RGB color"), QStringLiteral("Undefined")},
-                               QStringLiteral("Display Color Type"), group);
+                               QStringLiteral("Display Color Type"));
   auto* type = new QGridLayout;
   type->setContentsMargins(0, 0, 0, 0);
   type->setVerticalSpacing(2);
@@ -371,17 +366,17 @@ QWidget* GeneralPage::BuildFeatures() {
   type->setColumnStretch(1, 1);
   layout->addLayout(type);
 
-  groupBoxEncFormat = new QGroupBox(QStringLiteral("Color Encoding Format/s"), group);
-  groupBoxEncFormat->setObjectName(QStringLiteral("groupBoxEncFormat"));
+  groupBoxEncFormat =
+      Builders::Group(group, QStringLiteral("groupBoxEncFormat"), QStringLiteral("Color Encoding Format/s"));
   groupBoxEncFormat->setEnabled(false);
   auto* encodings = new QHBoxLayout(groupBoxEncFormat);
   Compact(encodings);
   const QString encTip = QStringLiteral("Supported Color Encoding Format/s");
-  checkBoxRGB444 = MakeCheck("checkBoxRGB444", QStringLiteral("RGB 4:4:4"), encTip, groupBoxEncFormat);
+  checkBoxRGB444 = MakeCheck(groupBoxEncFormat, "checkBoxRGB444", QStringLiteral("RGB 4:4:4"), encTip);
   checkBoxRGB444->setChecked(true);
   checkBoxRGB444->setEnabled(false);
-  checkBoxYCRCB444 = MakeCheck("checkBoxYCRCB444", QStringLiteral("YCrCb 4:4:4"), encTip, groupBoxEncFormat);
-  checkBoxYCRCB422 = MakeCheck("checkBoxYCRCB422", QStringLiteral("YCrCb 4:2:2"), encTip, groupBoxEncFormat);
+  checkBoxYCRCB444 = MakeCheck(groupBoxEncFormat, "checkBoxYCRCB444", QStringLiteral("YCrCb 4:4:4"), encTip);
+  checkBoxYCRCB422 = MakeCheck(groupBoxEncFormat, "checkBoxYCRCB422", QStringLiteral("YCrCb 4:2:2"), encTip);
   auto* encGrid = new QGridLayout;
   encGrid->setHorizontalSpacing(8);
   encGrid->setVerticalSpacing(2);
@@ -392,7 +387,7 @@ QWidget* GeneralPage::BuildFeatures() {
   layout->addWidget(groupBoxEncFormat);
 
   for (const auto& row : kFeatureBits) {
-    this->*row.Box = MakeCheck(row.Name, QString::fromLatin1(row.Caption), QString::fromLatin1(row.ToolTip), group);
+    this->*row.Box = MakeCheck(group, row.Name, QString::fromLatin1(row.Caption), QString::fromLatin1(row.ToolTip));
     layout->addWidget(this->*row.Box);
   }
   layout->addStretch(1);

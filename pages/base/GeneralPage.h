@@ -64,9 +64,10 @@ private:
   QWidget* BuildScreenSize();
   QWidget* BuildFeatures();
   QLineEdit* MakeBox(const TextBoxRow& row, QWidget* parent);
-  QCheckBox* MakeCheck(const char* name, const QString& caption, const QString& toolTip, QWidget* parent);
-  QRadioButton* MakeRadio(const char* name, const QString& caption, const QString& toolTip, QWidget* parent);
-  QComboBox* MakeList(const char* name, const QStringList& items, const QString& toolTip, QWidget* parent);
+  // The kit's widgets with their tooltips on the window's shared tooltip.
+  QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, const QString& toolTip);
+  QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption, const QString& toolTip);
+  QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, const QString& toolTip);
   bool Loading() const;
   uint8_t Revision() const;
   void Refreshed();

@@ -16,6 +16,7 @@
 #include "edid/edid_detailed.h"
 #include "PageLayout.h"
 #include "SharedToolTip.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -129,8 +130,7 @@ RangeLimitsEditor::RangeLimitsEditor(std::function<uint8_t()> revision, InputVal
   };
 
   // Range limits.
-  auto* limits = new QGroupBox(QStringLiteral("Range Limits"), this);
-  limits->setObjectName(QStringLiteral("groupBoxRangeLimits"));
+  QGroupBox* limits = Builders::Group(this, QStringLiteral("groupBoxRangeLimits"), QStringLiteral("Range Limits"));
   auto* limitsGrid = PageLayout::Tight(new QGridLayout(limits));
   for (int r = 0; r < 4; ++r) {
     const Rate rate = static_cast<Rate>(r);
@@ -148,8 +148,7 @@ RangeLimitsEditor::RangeLimitsEditor(std::function<uint8_t()> revision, InputVal
   mMaxPxlClk->setFixedWidth(48);
   limitsGrid->addWidget(new QLabel(QStringLiteral("Max Pixel Clk (MHz):"), limits), 4, 0);
   limitsGrid->addWidget(mMaxPxlClk, 4, 1);
-  mTimingSupport = new QComboBox(limits);
-  mTimingSupport->setObjectName(QStringLiteral("comboBoxVideoTimingSup"));
+  mTimingSupport = Builders::List(limits, QStringLiteral("comboBoxVideoTimingSup"));
   mToolTip.SetToolTip(mTimingSupport, QStringLiteral("Video Timing Support"));
   mTimingSupport->addItems(ItemsOf(4));
   limitsGrid->addWidget(new QLabel(QStringLiteral("Video Timing Support"), limits), 5, 0, 1, 2);
@@ -157,8 +156,7 @@ RangeLimitsEditor::RangeLimitsEditor(std::function<uint8_t()> revision, InputVal
   limitsGrid->setRowStretch(7, 1);
 
   // Secondary GTF curve.
-  mGTF = new QGroupBox(QStringLiteral("GTF Secondary Curve"), this);
-  mGTF->setObjectName(QStringLiteral("groupBoxSecondaryGTF"));
+  mGTF = Builders::Group(this, QStringLiteral("groupBoxSecondaryGTF"), QStringLiteral("GTF Secondary Curve"));
   mGTF->setEnabled(false);
   auto* gtfGrid = PageLayout::Tight(new QGridLayout(mGTF));
   auto gtfBox = [&](const char* name, int maxLength, const char* tip) {
@@ -185,8 +183,7 @@ RangeLimitsEditor::RangeLimitsEditor(std::function<uint8_t()> revision, InputVal
   gtfGrid->setColumnStretch(6, 1);
 
   // CVT support.
-  mCVT = new QGroupBox(QStringLiteral("CVT Support"), this);
-  mCVT->setObjectName(QStringLiteral("groupBoxCVT"));
+  mCVT = Builders::Group(this, QStringLiteral("groupBoxCVT"), QStringLiteral("CVT Support"));
   mCVT->setEnabled(false);
   auto* cvtGrid = PageLayout::Tight(new QGridLayout(mCVT));
   mVersion = makeBox(QStringLiteral("textBoxCVTVersion1"), QStringLiteral("1"), 2, true,
@@ -231,11 +228,10 @@ RangeLimitsEditor::RangeLimitsEditor(std::function<uint8_t()> revision, InputVal
   auto* aspects = PageLayout::Bare(new QGridLayout);
   mPreferredAspect = new QButtonGroup(this);
   for (int code = 0; code < 5; ++code) {
-    mAspect[code] = new QCheckBox(mCVT);
-    mAspect[code]->setObjectName(QString::fromLatin1(kAspects[code].check));
+    mAspect[code] = Builders::Check(mCVT, QString::fromLatin1(kAspects[code].check), QString());
     mToolTip.SetToolTip(mAspect[code], QString::fromLatin1(kAspects[code].checkTip));
-    auto* radio = new QRadioButton(QString::fromLatin1(kAspects[code].caption), mCVT);
-    radio->setObjectName(QString::fromLatin1(kAspects[code].radio));
+    QRadioButton* radio =
+        Builders::Radio(mCVT, QString::fromLatin1(kAspects[code].radio), QString::fromLatin1(kAspects[code].caption));
     mToolTip.SetToolTip(radio, QString::fromLatin1(kAspects[code].radioTip));
     mPreferredAspect->addButton(radio, code);
     aspects->addWidget(mAspect[code], code / 3, (code % 3) * 2);
@@ -250,8 +246,7 @@ RangeLimitsEditor::RangeLimitsEditor(std::function<uint8_t()> revision, InputVal
   cvtGrid->addLayout(aspects, 3, 0, 1, 4);
 
   auto makeCheck = [this](const char* name, const char* caption, const char* tip) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), mCVT);
-    box->setObjectName(QString::fromLatin1(name));
+    QCheckBox* box = Builders::Check(mCVT, QString::fromLatin1(name), QString::fromLatin1(caption));
     mToolTip.SetToolTip(box, QString::fromLatin1(tip));
     connect(box, &QCheckBox::toggled, this, &RangeLimitsEditor::emitEdited);
     return box;

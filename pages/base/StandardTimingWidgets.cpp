@@ -14,6 +14,7 @@
 #include "NumberText.h"
 #include "PageLayout.h"
 #include "SharedToolTip.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ void StandardTimingWidgets::build(QGroupBox* owner, const Names& names, InputVal
   auto* layout = PageLayout::Tight(new QVBoxLayout(group));
   layout->setContentsMargins(4, 2, 4, 4);
 
-  enable = new QCheckBox(QStringLiteral("Enable"), group);
-  enable->setObjectName(names.enable);
+  enable = Builders::Check(group, names.enable, QStringLiteral("Enable"));
   if (names.enableToolTip) toolTip.SetToolTip(enable, QStringLiteral("Enable Standard Timing"));
   layout->addWidget(enable);
 
@@ -69,8 +69,8 @@ void StandardTimingWidgets::build(QGroupBox* owner, const Names& names, InputVal
   aspectGrid->setHorizontalSpacing(0);
   aspect = new QButtonGroup(group);
   for (int code = 0; code < 4; ++code) {
-    auto* button = new QRadioButton(QString::fromLatin1(kAspectCaptions[code]), aspectBox);
-    button->setObjectName(names.aspect[static_cast<size_t>(code)]);
+    QRadioButton* button =
+        Builders::Radio(aspectBox, names.aspect[static_cast<size_t>(code)], QString::fromLatin1(kAspectCaptions[code]));
     aspect->addButton(button, code);
     aspectGrid->addWidget(button, 0, kAspectColumn[code]);
   }

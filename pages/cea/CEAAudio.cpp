@@ -15,6 +15,7 @@
 #include "FlagGuard.h"
 #include "PageLayout.h"
 #include "cea/codec/cea_audio.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -78,31 +79,11 @@ uint8_t BitRateUnits(int kHz) {
   return static_cast<uint8_t>(std::min(units, 255));
 }
 
-QCheckBox* NewBox(QWidget* parent, const char* name, const QString& caption) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(QLatin1String(name));
-  return box;
-}
-
-QSpinBox* NewNumber(QWidget* parent, const char* name, int minimum, int maximum) {
-  auto* box = new QSpinBox(parent);
-  box->setObjectName(QLatin1String(name));
-  box->setRange(minimum, maximum);
-  box->setKeyboardTracking(false);
-  return box;
-}
-
 // A group holding one labelled number box at its natural width.
 void AddNumberRow(QGroupBox* group, const QString& label, QSpinBox* box) {
   auto* form = new QFormLayout(group);
   form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   form->addRow(label, box);
-}
-
-QGroupBox* NewGroup(QWidget* parent, const char* name, const QString& caption) {
-  auto* group = new QGroupBox(caption, parent);
-  group->setObjectName(QLatin1String(name));
-  return group;
 }
 
 int32_t Tick(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
@@ -119,94 +100,44 @@ int CEAAudio::FormatItemOf(uint8_t code, uint8_t extension) {
 }
 
 CEAAudio::CEAAudio(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
-  // The descriptor selector and its buttons.
-  auto* selectorLabel = new QLabel(QStringLiteral("Audio data"), this);
-  comboBoxCEAShortAudioBlockNbr = new QComboBox(this);
-  comboBoxCEAShortAudioBlockNbr->setObjectName(QStringLiteral("comboBoxCEAShortAudioBlockNbr"));
-  comboBoxCEAShortAudioBlockNbr->setMinimumContentsLength(3);
-  buttonAddDesc = new QPushButton(QStringLiteral("+"), this);
-  buttonAddDesc->setObjectName(QStringLiteral("buttonAddDesc"));
-  buttonremoveDesc = new QPushButton(QStringLiteral("-"), this);
-  buttonremoveDesc->setObjectName(QStringLiteral("buttonremoveDesc"));
-  for (QPushButton* b : {buttonAddDesc, buttonremoveDesc}) b->setFixedWidth(32);
   auto* selector = new QHBoxLayout;
-  selector->addWidget(selectorLabel);
-  selector->addWidget(comboBoxCEAShortAudioBlockNbr);
-  selector->addWidget(buttonAddDesc);
-  selector->addWidget(buttonremoveDesc);
-  selector->addStretch(1);
+  const Builders::SelectorRow row = Builders::Selector(this, selector,
+                                                       {.Label = QStringLiteral("Audio data"),
+                                                        .ListName = QStringLiteral("comboBoxCEAShortAudioBlockNbr"),
+                                                        .AddName = QStringLiteral("buttonAddDesc"),
+                                                        .RemoveName = QStringLiteral("buttonremoveDesc"),
+                                                        .ButtonWidth = 32});
+  comboBoxCEAShortAudioBlockNbr = row.List;
+  buttonAddDesc = row.Add;
+  buttonremoveDesc = row.Remove;
 
-  groupBoxAudioDetails = NewGroup(this, "groupBoxAudioDetails", QStringLiteral("Audio Details"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(selector);
+  layout->addWidget(BuildDetails());
+  layout->addStretch(1);
+  // Tight margins and spacing, so that every group fits the tab without scrolling.
+  PageLayout::TightAll(this, 3);
+  SetToolTips();
+  ConnectHandlers();
+  // The first descriptor is selected and shown from the start, also in a block just added.
+  GenerateComboBoxAudioDescNb();
+}
+
+QGroupBox* CEAAudio::BuildDetails() {
+  groupBoxAudioDetails = Builders::Group(this, QStringLiteral("groupBoxAudioDetails"), QStringLiteral("Audio Details"));
   QWidget* details = groupBoxAudioDetails;
-  comboBoxAudioFormat = new QComboBox(details);
-  comboBoxAudioFormat->setObjectName(QStringLiteral("comboBoxAudioFormat"));
-  comboBoxAudioFormat->setEditable(false);
+  comboBoxAudioFormat = Builders::List(details, QStringLiteral("comboBoxAudioFormat"));
   for (const FormatItem& f : kFormats) comboBoxAudioFormat->addItem(QLatin1String(f.Text));
-  numericUpDownChannelNb = NewNumber(details, "numericUpDownChannelNb", 1, kMaxChannels);
+  numericUpDownChannelNb = Builders::Number(details, QStringLiteral("numericUpDownChannelNb"), 1, kMaxChannels);
   auto* top = new QFormLayout;
   top->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   top->addRow(QStringLiteral("Audio Format:"), comboBoxAudioFormat);
   top->addRow(QStringLiteral("Max Number of Channels:"), numericUpDownChannelNb);
-
-  auto* rates = NewGroup(details, "groupBoxSamplingFrequency", QStringLiteral("Sampling Frequency"));
-  checkBox192kHz = NewBox(rates, "checkBox192kHz", QStringLiteral("192 kHz"));
-  checkBox176kHz = NewBox(rates, "checkBox176kHz", QStringLiteral("176 kHz"));
-  checkBox96kHz = NewBox(rates, "checkBox96kHz", QStringLiteral("96 kHz"));
-  checkBox88kHz = NewBox(rates, "checkBox88kHz", QStringLiteral("88 kHz"));
-  checkBox48kHz = NewBox(rates, "checkBox48kHz", QStringLiteral("48 kHz"));
-  checkBox44kHz = NewBox(rates, "checkBox44kHz", QStringLiteral("44 kHz"));
-  checkBox32kHz = NewBox(rates, "checkBox32kHz", QStringLiteral("32 kHz"));
-  auto* ratesLayout = new QGridLayout(rates);
-  QCheckBox* const rateBoxes[] = {checkBox192kHz, checkBox176kHz, checkBox96kHz, checkBox88kHz,
-                                  checkBox48kHz,  checkBox44kHz,  checkBox32kHz};
-  for (int i = 0; i < 7; ++i) ratesLayout->addWidget(rateBoxes[i], i / 4, i % 4);
-
-  // The seven detail groups.
-  auto& g = mpDetailGroups_O;
-  g[BitDepth] = NewGroup(details, "groupBoxBitDepth", QStringLiteral("Bit Depth"));
-  checkBox24bit = NewBox(g[BitDepth], "checkBox24bit", QStringLiteral("24 bit"));
-  checkBox20bit = NewBox(g[BitDepth], "checkBox20bit", QStringLiteral("20 bit"));
-  checkBox16bit = NewBox(g[BitDepth], "checkBox16bit", QStringLiteral("16 bit"));
-  auto* depth = new QHBoxLayout(g[BitDepth]);
-  for (QCheckBox* b : {checkBox24bit, checkBox20bit, checkBox16bit}) depth->addWidget(b);
-
-  g[BitRate] = NewGroup(details, "groupBoxBitRate", QStringLiteral("Bit Rate"));
-  numericUpDownBitRate = NewNumber(g[BitRate], "numericUpDownBitRate", 0, kMaxBitRate);
-  numericUpDownBitRate->setSingleStep(kBitRateStep);
-  AddNumberRow(g[BitRate], QStringLiteral("Maximum Bit Rate:"), numericUpDownBitRate);
-
-  g[FormatDependent] = NewGroup(details, "groupBoxFormatDependent", QStringLiteral("Audio Format Code Dependent"));
-  numericUpDownFormatDependent = NewNumber(g[FormatDependent], "numericUpDownFormatDependent", 0, 255);
-  AddNumberRow(g[FormatDependent], QStringLiteral("Value:"), numericUpDownFormatDependent);
-
-  g[Profile] = NewGroup(details, "groupBoxProfile", QStringLiteral("Profile"));
-  numericUpDownProfile = NewNumber(g[Profile], "numericUpDownProfile", 0, 7);
-  AddNumberRow(g[Profile], QStringLiteral("Profile:"), numericUpDownProfile);
-
-  g[AACFrameLengths] = NewGroup(details, "groupBoxAACFrameLengths", QStringLiteral("AAC Audio Frame Lengths"));
-  checkBox1024 = NewBox(g[AACFrameLengths], "checkBox1024", QStringLiteral("1024"));
-  checkBox960 = NewBox(g[AACFrameLengths], "checkBox960", QStringLiteral("960"));
-  auto* aac = new QHBoxLayout(g[AACFrameLengths]);
-  aac->addWidget(checkBox1024);
-  aac->addWidget(checkBox960);
-  aac->addStretch(1);
-
-  g[MPEGSurround] = NewGroup(details, "groupBoxMPEGSurround", QStringLiteral("MPEG Surround"));
-  checkBoxMPS = NewBox(g[MPEGSurround], "checkBoxMPS", QStringLiteral("MPS"));
-  (new QHBoxLayout(g[MPEGSurround]))->addWidget(checkBoxMPS);
-
-  g[MPEGH] = NewGroup(details, "groupBoxMPEGH", QStringLiteral("MPEG-H 3D Audio"));
-  checkBoxBP = NewBox(g[MPEGH], "checkBoxBP", QStringLiteral("BP"));
-  checkBoxLCP = NewBox(g[MPEGH], "checkBoxLCP", QStringLiteral("LCP"));
-  numericUpDownAudioLevel = NewNumber(g[MPEGH], "numericUpDownAudioLevel", 0, kMaxLevel);
-  auto* mpegh = new QHBoxLayout(g[MPEGH]);
-  mpegh->addWidget(checkBoxBP);
-  mpegh->addWidget(checkBoxLCP);
-  mpegh->addWidget(new QLabel(QStringLiteral("Audio level:"), g[MPEGH]));
-  mpegh->addWidget(numericUpDownAudioLevel);
-  mpegh->addStretch(1);
+  QGroupBox* rates = BuildRates(details);
+  BuildDetailGroups(details);
 
   // The format and its rates on top; the detail groups in three columns below.
+  auto& g = mpDetailGroups_O;
   auto* detailsLayout = new QGridLayout(groupBoxAudioDetails);
   detailsLayout->addLayout(top, 0, 0, 1, 2);
   detailsLayout->addWidget(g[BitDepth], 0, 2);
@@ -217,13 +148,78 @@ CEAAudio::CEAAudio(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(
   detailsLayout->addWidget(g[AACFrameLengths], 3, 0);
   detailsLayout->addWidget(g[MPEGSurround], 3, 1);
   detailsLayout->addWidget(g[MPEGH], 3, 2);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(selector);
-  layout->addWidget(groupBoxAudioDetails);
-  layout->addStretch(1);
-  // Tight margins and spacing, so that every group fits the tab without scrolling.
-  PageLayout::TightAll(this, 3);
+  // L-PCM, the first format of the list, uses only the bit depths.
+  for (int i = 0; i < DetailGroupNb; ++i) g[static_cast<std::size_t>(i)]->setEnabled(i == BitDepth);
+  return groupBoxAudioDetails;
+}
 
+QGroupBox* CEAAudio::BuildRates(QWidget* details) {
+  auto* rates =
+      Builders::Group(details, QStringLiteral("groupBoxSamplingFrequency"), QStringLiteral("Sampling Frequency"));
+  checkBox192kHz = Builders::Check(rates, QStringLiteral("checkBox192kHz"), QStringLiteral("192 kHz"));
+  checkBox176kHz = Builders::Check(rates, QStringLiteral("checkBox176kHz"), QStringLiteral("176 kHz"));
+  checkBox96kHz = Builders::Check(rates, QStringLiteral("checkBox96kHz"), QStringLiteral("96 kHz"));
+  checkBox88kHz = Builders::Check(rates, QStringLiteral("checkBox88kHz"), QStringLiteral("88 kHz"));
+  checkBox48kHz = Builders::Check(rates, QStringLiteral("checkBox48kHz"), QStringLiteral("48 kHz"));
+  checkBox44kHz = Builders::Check(rates, QStringLiteral("checkBox44kHz"), QStringLiteral("44 kHz"));
+  checkBox32kHz = Builders::Check(rates, QStringLiteral("checkBox32kHz"), QStringLiteral("32 kHz"));
+  auto* ratesLayout = new QGridLayout(rates);
+  QCheckBox* const rateBoxes[] = {checkBox192kHz, checkBox176kHz, checkBox96kHz, checkBox88kHz,
+                                  checkBox48kHz,  checkBox44kHz,  checkBox32kHz};
+  for (int i = 0; i < 7; ++i) ratesLayout->addWidget(rateBoxes[i], i / 4, i % 4);
+  return rates;
+}
+
+void CEAAudio::BuildDetailGroups(QWidget* details) {
+  auto& g = mpDetailGroups_O;
+  g[BitDepth] = Builders::Group(details, QStringLiteral("groupBoxBitDepth"), QStringLiteral("Bit Depth"));
+  checkBox24bit = Builders::Check(g[BitDepth], QStringLiteral("checkBox24bit"), QStringLiteral("24 bit"));
+  checkBox20bit = Builders::Check(g[BitDepth], QStringLiteral("checkBox20bit"), QStringLiteral("20 bit"));
+  checkBox16bit = Builders::Check(g[BitDepth], QStringLiteral("checkBox16bit"), QStringLiteral("16 bit"));
+  auto* depth = new QHBoxLayout(g[BitDepth]);
+  for (QCheckBox* b : {checkBox24bit, checkBox20bit, checkBox16bit}) depth->addWidget(b);
+
+  g[BitRate] = Builders::Group(details, QStringLiteral("groupBoxBitRate"), QStringLiteral("Bit Rate"));
+  numericUpDownBitRate = Builders::Number(g[BitRate], QStringLiteral("numericUpDownBitRate"), 0, kMaxBitRate);
+  numericUpDownBitRate->setSingleStep(kBitRateStep);
+  AddNumberRow(g[BitRate], QStringLiteral("Maximum Bit Rate:"), numericUpDownBitRate);
+
+  g[FormatDependent] = Builders::Group(details, QStringLiteral("groupBoxFormatDependent"),
+                                       QStringLiteral("Audio Format Code Dependent"));
+  numericUpDownFormatDependent =
+      Builders::Number(g[FormatDependent], QStringLiteral("numericUpDownFormatDependent"), 0, 255);
+  AddNumberRow(g[FormatDependent], QStringLiteral("Value:"), numericUpDownFormatDependent);
+
+  g[Profile] = Builders::Group(details, QStringLiteral("groupBoxProfile"), QStringLiteral("Profile"));
+  numericUpDownProfile = Builders::Number(g[Profile], QStringLiteral("numericUpDownProfile"), 0, 7);
+  AddNumberRow(g[Profile], QStringLiteral("Profile:"), numericUpDownProfile);
+
+  g[AACFrameLengths] =
+      Builders::Group(details, QStringLiteral("groupBoxAACFrameLengths"), QStringLiteral("AAC Audio Frame Lengths"));
+  checkBox1024 = Builders::Check(g[AACFrameLengths], QStringLiteral("checkBox1024"), QStringLiteral("1024"));
+  checkBox960 = Builders::Check(g[AACFrameLengths], QStringLiteral("checkBox960"), QStringLiteral("960"));
+  auto* aac = new QHBoxLayout(g[AACFrameLengths]);
+  aac->addWidget(checkBox1024);
+  aac->addWidget(checkBox960);
+  aac->addStretch(1);
+
+  g[MPEGSurround] = Builders::Group(details, QStringLiteral("groupBoxMPEGSurround"), QStringLiteral("MPEG Surround"));
+  checkBoxMPS = Builders::Check(g[MPEGSurround], QStringLiteral("checkBoxMPS"), QStringLiteral("MPS"));
+  (new QHBoxLayout(g[MPEGSurround]))->addWidget(checkBoxMPS);
+
+  g[MPEGH] = Builders::Group(details, QStringLiteral("groupBoxMPEGH"), QStringLiteral("MPEG-H 3D Audio"));
+  checkBoxBP = Builders::Check(g[MPEGH], QStringLiteral("checkBoxBP"), QStringLiteral("BP"));
+  checkBoxLCP = Builders::Check(g[MPEGH], QStringLiteral("checkBoxLCP"), QStringLiteral("LCP"));
+  numericUpDownAudioLevel = Builders::Number(g[MPEGH], QStringLiteral("numericUpDownAudioLevel"), 0, kMaxLevel);
+  auto* mpegh = new QHBoxLayout(g[MPEGH]);
+  mpegh->addWidget(checkBoxBP);
+  mpegh->addWidget(checkBoxLCP);
+  mpegh->addWidget(new QLabel(QStringLiteral("Audio level:"), g[MPEGH]));
+  mpegh->addWidget(numericUpDownAudioLevel);
+  mpegh->addStretch(1);
+}
+
+void CEAAudio::SetToolTips() {
   SetToolTip(comboBoxCEAShortAudioBlockNbr, QStringLiteral("Actual Audio Block"));
   SetToolTip(buttonAddDesc, QStringLiteral("Add Audio Block"));
   SetToolTip(buttonremoveDesc, QStringLiteral("Remove Audio Block"));
@@ -237,10 +233,9 @@ CEAAudio::CEAAudio(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(
   SetToolTip(checkBoxLCP, QStringLiteral("Indicate support for the MPEG-H 3D Audio Baseline Profile"));
   SetToolTip(numericUpDownAudioLevel,
              QStringLiteral("Maximal supported MPEG-H 3D Audio level 1 to level 6 with 0 = Unspecified"));
+}
 
-  buttonremoveDesc->setEnabled(false);
-  for (int i = 0; i < DetailGroupNb; ++i) g[static_cast<std::size_t>(i)]->setEnabled(i == BitDepth);
-
+void CEAAudio::ConnectHandlers() {
   connect(comboBoxCEAShortAudioBlockNbr, &QComboBox::currentIndexChanged, this,
           &CEAAudio::comboBoxCEAShortAudioBlockNbr_SelectedIndexChanged);
   connect(comboBoxAudioFormat, &QComboBox::currentIndexChanged, this,
@@ -254,9 +249,6 @@ CEAAudio::CEAAudio(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(
   for (QSpinBox* n : {numericUpDownChannelNb, numericUpDownBitRate, numericUpDownFormatDependent,
                       numericUpDownProfile, numericUpDownAudioLevel})
     connect(n, &QSpinBox::valueChanged, this, [this] { RefreshEDIDStructure(); });
-
-  // The first descriptor is selected and shown from the start, also in a block just added.
-  GenerateComboBoxAudioDescNb();
 }
 
 _CEASHORTAUDIODESCRIPTOR* CEAAudio::SelectedDescriptor() const {

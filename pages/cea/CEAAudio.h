@@ -38,6 +38,11 @@ protected:
   void WriteControls() override;
 
 private:
+  QGroupBox* BuildDetails();
+  QGroupBox* BuildRates(QWidget* details);
+  void BuildDetailGroups(QWidget* details);
+  void SetToolTips();
+  void ConnectHandlers();
   // The selected descriptor of the element, or null (no element, no descriptor).
   _CEASHORTAUDIODESCRIPTOR* SelectedDescriptor() const;
   // Enables the groups and boxes of format list item `item` (none for -1).

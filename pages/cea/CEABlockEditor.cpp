@@ -46,14 +46,29 @@ long DataBlockBytes(const _CEAEXTENSION& record) {
 
 void CEABlockEditor::RefreshEDIDStructure() {
   if (mEvenDisabled_b) return;
-  RunGuarded([this] {
+  Rewrite([this] { WriteControls(); });
+}
+
+void CEABlockEditor::RefreshEDIDStructureResized(int length, int newLength, int maxLength,
+                                                 const std::function<void()>& write) {
+  if (mEvenDisabled_b) return;
+  const int growth = newLength - length;
+  if (newLength < 0 || (growth > 0 && (newLength > maxLength || !HasEmptySpace(static_cast<uint8_t>(growth))))) {
+    ShowNoEmptySpace();
+    return;
+  }
+  Rewrite(write);
+}
+
+void CEABlockEditor::Rewrite(const std::function<void()>& write) {
+  RunGuarded([this, &write] {
     _CEAEXTENSION* record = Record();
     if (record == nullptr) return;
     // A block kept at its short read length grows when a field needs its bytes: ask the
     // free-space rule for them first. On a refusal, the free-space rule's or the writer's, the
     // record and the widgets are left as they were.
     const _CEAEXTENSION before = *record;
-    WriteControls();
+    write();
     const long growth = DataBlockBytes(*record) - DataBlockBytes(before);
     if (growth > 0 && GetCEAEmptySpace(&before) < growth) {
       *record = before;

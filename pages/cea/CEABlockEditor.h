@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "cea/codec/cea_extension.h"
@@ -86,6 +87,12 @@ protected:
   // Rewrites the block from the record; on a code shows `errorPrefix` + the code, on 0
   // refreshes the hex view. The element keeps the written values either way.
   uint8_t Commit(const QString& errorPrefix = kCEAErrorPrefix);
+  // The change handler of an edit that resizes the element from `length` to `newLength` bytes:
+  // refused with the free-space message, and nothing written, when the new length is negative,
+  // beyond the editor's own limit `maxLength`, or grows past what the extension has free;
+  // otherwise `write` puts the edit into the element and the block is rewritten as
+  // RefreshEDIDStructure rewrites it.
+  void RefreshEDIDStructureResized(int length, int newLength, int maxLength, const std::function<void()>& write);
   // Whether the block can take `needed` more bytes by the empty-space rule.
   bool HasEmptySpace(uint8_t needed) const;
   // "No enough empty space in this CEA extension to proceed..." (CTA wording on request).
@@ -106,4 +113,9 @@ protected:
   const SharedToolTip* mtoolTipHexa;
   bool mEvenDisabled_b = false;
   CEAExtension* mCEAExtension_O;
+
+private:
+  // `write` puts the widgets' values into the element, then the block is rewritten; see
+  // RefreshEDIDStructure for a refusal.
+  void Rewrite(const std::function<void()>& write);
 };

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "widgets/Builders.h"
+
 namespace {
 
 enum class Group { IEC, BT2020, Metadata };
@@ -42,21 +44,19 @@ constexpr std::array<FlagRow, CEAColorimetry::kFlagNb> kFlags = {{
 }  // namespace
 
 CEAColorimetry::CEAColorimetry(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
-  auto* iec = new QGroupBox(QStringLiteral("IEC 61966-2"), this);
-  iec->setObjectName(QStringLiteral("groupBoxIEC61966"));
-  auto* bt2020 = new QGroupBox(QStringLiteral("ITU-R BT.2020"), this);
-  bt2020->setObjectName(QStringLiteral("groupBoxBT2020"));
-  auto* metadata = new QGroupBox(QStringLiteral("Future gamut-related metadata"), this);
-  metadata->setObjectName(QStringLiteral("groupBoxMetadata"));
+  QGroupBox* iec = Builders::Group(this, QStringLiteral("groupBoxIEC61966"), QStringLiteral("IEC 61966-2"));
+  QGroupBox* bt2020 = Builders::Group(this, QStringLiteral("groupBoxBT2020"), QStringLiteral("ITU-R BT.2020"));
+  QGroupBox* metadata =
+      Builders::Group(this, QStringLiteral("groupBoxMetadata"), QStringLiteral("Future gamut-related metadata"));
   QGroupBox* const groups[] = {iec, bt2020, metadata};
   QVBoxLayout* groupLayouts[3];
   for (int g = 0; g < 3; ++g) groupLayouts[g] = new QVBoxLayout(groups[g]);
 
   for (std::size_t i = 0; i < kFlagNb; ++i) {
     const FlagRow& row = kFlags[i];
-    auto* box = new QCheckBox(QLatin1String(row.Caption), groups[static_cast<int>(row.Box)]);
-    box->setObjectName(QStringLiteral("checkBox") + QLatin1String(row.Caption));
-    groupLayouts[static_cast<int>(row.Box)]->addWidget(box);
+    const int g = static_cast<int>(row.Box);
+    QCheckBox* box = Builders::Check(groups[g], QStringLiteral("checkBox") + QLatin1String(row.Caption),
+                                     QLatin1String(row.Caption), groupLayouts[g]);
     SetToolTip(box, QString::fromUtf16(row.ToolTip));
     connect(box, &QCheckBox::toggled, this, [this] { RefreshEDIDStructure(); });
     mpFlagBoxes_O[i] = box;

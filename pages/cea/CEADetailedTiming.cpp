@@ -11,6 +11,7 @@
 #include "InputValidation.h"
 #include "Document.h"
 #include "SharedToolTip.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ CEADetailedTiming::CEADetailedTiming(const CEAEditorArgs& args, QWidget* parent)
   top->setContentsMargins(6, 0, 6, 0);
   auto* label = new QLabel(QStringLiteral("Detailed Timing data"), this);
   label->setObjectName(QStringLiteral("labelDetailedTimingData"));
-  mpSelector = new QComboBox(this);
-  mpSelector->setObjectName(QStringLiteral("comboBoxDetailedTiming"));
+  mpSelector = Builders::List(this, QStringLiteral("comboBoxDetailedTiming"));
   mpSelector->setMinimumWidth(60);
   SetToolTip(mpSelector, QStringLiteral("Actual Detailed Timing Block"));
   top->addWidget(label);

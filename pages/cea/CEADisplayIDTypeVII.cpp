@@ -18,6 +18,7 @@
 #include "PageLayout.h"
 #include "UserDialogs.h"
 #include "cea/codec/cea_displayid.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -58,27 +59,12 @@ const QStringList kAspectTexts = {
     QStringLiteral("64:27"), QStringLiteral("256:135"), QStringLiteral("H. Active Pixels / V. Active Lines"),
 };
 
-QRadioButton* Radio(QGroupBox* group, QBoxLayout* layout, const QString& text, const char* name) {
-  auto* radio = new QRadioButton(text, group);
-  radio->setObjectName(QLatin1String(name));
-  layout->addWidget(radio);
-  return radio;
-}
-
-QGroupBox* Group(QWidget* parent, const QString& title, const char* name, QBoxLayout** layout) {
-  auto* group = new QGroupBox(title, parent);
-  group->setObjectName(QLatin1String(name));
-  *layout = new QVBoxLayout(group);
-  return group;
-}
-
 }  // namespace
 
 CEADisplayIDTypeVII::CEADisplayIDTypeVII(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
   const FlagGuard silent(mEvenDisabled_b);
 
-  auto* timing = new QGroupBox(QStringLiteral("Timing"), this);
-  timing->setObjectName(QStringLiteral("gb_DisplayIDVII_Timing"));
+  QGroupBox* timing = Builders::Group(this, QStringLiteral("gb_DisplayIDVII_Timing"), QStringLiteral("Timing"));
   auto* form = new QFormLayout(timing);
   mpPixelClock = new QLineEdit(QStringLiteral("0"), timing);
   mpPixelClock->setObjectName(QStringLiteral("tb_DisplayIDVII_PixelClock"));
@@ -95,41 +81,55 @@ CEADisplayIDTypeVII::CEADisplayIDTypeVII(const CEAEditorArgs& args, QWidget* par
     connect(box, &QLineEdit::textChanged, this, [this, box, i] { tb_DisplayIDVII_TextChanged(box, kTimingMax[i]); });
     mpTiming[i] = box;
   }
-  cbAspectRatio = new QComboBox(timing);
-  cbAspectRatio->setObjectName(QStringLiteral("cbAspectRatio"));
+  cbAspectRatio = Builders::List(timing, QStringLiteral("cbAspectRatio"));
   CEARawCode::FillCodes(cbAspectRatio, kAspectTexts);
   cbAspectRatio->setCurrentIndex(0);
   form->addRow(QStringLiteral("Aspect Ratio:"), cbAspectRatio);
   connect(cbAspectRatio, &QComboBox::currentIndexChanged, this, [this] { CheckedChangedEvent_Refresh(); });
-  cb_DisplayIDVII_Interlaced = new QCheckBox(QStringLiteral("Interlaced"), timing);
-  cb_DisplayIDVII_Interlaced->setObjectName(QStringLiteral("cb_DisplayIDVII_Interlaced"));
+  cb_DisplayIDVII_Interlaced =
+      Builders::Check(timing, QStringLiteral("cb_DisplayIDVII_Interlaced"), QStringLiteral("Interlaced"));
   form->addRow(QString(), cb_DisplayIDVII_Interlaced);
   SetToolTip(cb_DisplayIDVII_Interlaced, QStringLiteral("Used to indicate if the timing is interlaced or progressive"));
   connect(cb_DisplayIDVII_Interlaced, &QCheckBox::toggled, this, [this] { CheckedChangedEvent_Refresh(); });
 
-  QBoxLayout* box = nullptr;
-  QGroupBox* ycbcr = Group(this, QStringLiteral("YCbCr 4:2:0 Sampling mode support"), "gb_DisplayIDVII_YCbCr420", &box);
-  mpYCbCr420Support = Radio(ycbcr, box, QStringLiteral("RGB and YCbCR 4:2:0 support"), "rb_DisplayIDVII_YCbCr420Support");
-  mpYCbCr420NoSupport = Radio(ycbcr, box, QStringLiteral("No support"), "rb_DisplayIDVII_YCbCr420NoSupport");
+  QGroupBox* ycbcr = Builders::Group(this, QStringLiteral("gb_DisplayIDVII_YCbCr420"),
+                                     QStringLiteral("YCbCr 4:2:0 Sampling mode support"));
+  QBoxLayout* box = new QVBoxLayout(ycbcr);
+  mpYCbCr420Support = Builders::Radio(ycbcr, QStringLiteral("rb_DisplayIDVII_YCbCr420Support"),
+                                      QStringLiteral("RGB and YCbCR 4:2:0 support"), box);
+  mpYCbCr420NoSupport =
+      Builders::Radio(ycbcr, QStringLiteral("rb_DisplayIDVII_YCbCr420NoSupport"), QStringLiteral("No support"), box);
   mpYCbCr420NoSupport->setChecked(true);
   SetToolTip(mpYCbCr420Support,
              QStringLiteral("The timing format shall support both RGB and YCBCR 4:2:0 sampling mode"));
   SetToolTip(mpYCbCr420NoSupport, QStringLiteral("The timing format does not support YCBCR 4:2:0 sampling mode"));
 
-  QGroupBox* hsync = Group(this, QStringLiteral("Horizontal sync polarity"), "gb_DisplayIDVII_HSyncPolarity", &box);
-  mpHSyncNegative = Radio(hsync, box, QStringLiteral("Negative"), "rb_DisplayIDVII_HSyncNegative");
-  mpHSyncPositive = Radio(hsync, box, QStringLiteral("Positive"), "rb_DisplayIDVII_HSyncPositive");
+  QGroupBox* hsync = Builders::Group(this, QStringLiteral("gb_DisplayIDVII_HSyncPolarity"),
+                                     QStringLiteral("Horizontal sync polarity"));
+  box = new QVBoxLayout(hsync);
+  mpHSyncNegative =
+      Builders::Radio(hsync, QStringLiteral("rb_DisplayIDVII_HSyncNegative"), QStringLiteral("Negative"), box);
+  mpHSyncPositive =
+      Builders::Radio(hsync, QStringLiteral("rb_DisplayIDVII_HSyncPositive"), QStringLiteral("Positive"), box);
   mpHSyncPositive->setChecked(true);
-  QGroupBox* vsync = Group(this, QStringLiteral("Vertical sync polarity"), "gb_DisplayIDVII_VSyncPolarity", &box);
-  mpVSyncNegative = Radio(vsync, box, QStringLiteral("Negative"), "rb_DisplayIDVII_VSyncNegative");
-  mpVSyncPositive = Radio(vsync, box, QStringLiteral("Positive"), "rb_DisplayIDVII_VSyncPositive");
+  QGroupBox* vsync =
+      Builders::Group(this, QStringLiteral("gb_DisplayIDVII_VSyncPolarity"), QStringLiteral("Vertical sync polarity"));
+  box = new QVBoxLayout(vsync);
+  mpVSyncNegative =
+      Builders::Radio(vsync, QStringLiteral("rb_DisplayIDVII_VSyncNegative"), QStringLiteral("Negative"), box);
+  mpVSyncPositive =
+      Builders::Radio(vsync, QStringLiteral("rb_DisplayIDVII_VSyncPositive"), QStringLiteral("Positive"), box);
   mpVSyncPositive->setChecked(true);
 
-  QGroupBox* stereo = Group(this, QStringLiteral("3D Stereo Support"), "gb_DisplayIDVII_3DStereo", &box);
-  mpStereoMono = Radio(stereo, box, QStringLiteral("Mono"), "rb_DisplayIDVII_3DStereoMono");
-  mpStereoStereo = Radio(stereo, box, QStringLiteral("Stereo"), "rb_DisplayIDVII_3DStereoStereo");
-  mpStereoMonoOrStereo = Radio(stereo, box, QStringLiteral("Mono or Stereo"), "rb_DisplayIDVII_3DStereoMonoOrStereo");
-  mpStereoReserved = Radio(stereo, box, QString(), "rb_DisplayIDVII_3DStereoReserved");
+  QGroupBox* stereo =
+      Builders::Group(this, QStringLiteral("gb_DisplayIDVII_3DStereo"), QStringLiteral("3D Stereo Support"));
+  box = new QVBoxLayout(stereo);
+  mpStereoMono = Builders::Radio(stereo, QStringLiteral("rb_DisplayIDVII_3DStereoMono"), QStringLiteral("Mono"), box);
+  mpStereoStereo =
+      Builders::Radio(stereo, QStringLiteral("rb_DisplayIDVII_3DStereoStereo"), QStringLiteral("Stereo"), box);
+  mpStereoMonoOrStereo = Builders::Radio(stereo, QStringLiteral("rb_DisplayIDVII_3DStereoMonoOrStereo"),
+                                         QStringLiteral("Mono or Stereo"), box);
+  mpStereoReserved = Builders::Radio(stereo, QStringLiteral("rb_DisplayIDVII_3DStereoReserved"), QString(), box);
   mpStereoReserved->hide();
   mpStereoMono->setChecked(true);
   SetToolTip(mpStereoMono, QStringLiteral("Shall always be displayed in mono"));

@@ -17,6 +17,7 @@
 #include "NumberText.h"
 #include "PageLayout.h"
 #include "cea/codec/cea_displayid.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -28,30 +29,25 @@ constexpr int kMaxTwoByteCodes = kDisplayIDTypeVIIIMaxCodeBytes / 2;
 CEADisplayIDTypeVIII::CEADisplayIDTypeVIII(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
   {
     const FlagGuard silent(mEvenDisabled_b);
-    auto* size = new QGroupBox(QStringLiteral("Timing Code Size"), this);
-    size->setObjectName(QStringLiteral("gbTimingCodeSize"));
+    QGroupBox* size = Builders::Group(this, QStringLiteral("gbTimingCodeSize"), QStringLiteral("Timing Code Size"));
     auto* sizeLayout = new QVBoxLayout(size);
-    rbTimeCodeSize_1byte = new QRadioButton(QStringLiteral("One-byte"), size);
-    rbTimeCodeSize_1byte->setObjectName(QStringLiteral("rbTimeCodeSize_1byte"));
-    rbTimeCodeSize_2byte = new QRadioButton(QStringLiteral("Two-byte"), size);
-    rbTimeCodeSize_2byte->setObjectName(QStringLiteral("rbTimeCodeSize_2byte"));
+    rbTimeCodeSize_1byte =
+        Builders::Radio(size, QStringLiteral("rbTimeCodeSize_1byte"), QStringLiteral("One-byte"), sizeLayout);
+    rbTimeCodeSize_2byte =
+        Builders::Radio(size, QStringLiteral("rbTimeCodeSize_2byte"), QStringLiteral("Two-byte"), sizeLayout);
     rbTimeCodeSize_1byte->setChecked(true);
-    sizeLayout->addWidget(rbTimeCodeSize_1byte);
-    sizeLayout->addWidget(rbTimeCodeSize_2byte);
     SetToolTip(rbTimeCodeSize_1byte, QStringLiteral("Timing Code Size of one-byte codes"));
     SetToolTip(rbTimeCodeSize_2byte, QStringLiteral("Timing Code Size of two-byte codes. Two-byte codes are stored with "
                                                     "the LSB in the lower Byte #"));
 
-    auto* ycbcr = new QGroupBox(QStringLiteral("YCbCr 4:2:0 Sampling mode support"), this);
-    ycbcr->setObjectName(QStringLiteral("gbYCbCR420"));
+    QGroupBox* ycbcr =
+        Builders::Group(this, QStringLiteral("gbYCbCR420"), QStringLiteral("YCbCr 4:2:0 Sampling mode support"));
     auto* ycbcrLayout = new QVBoxLayout(ycbcr);
-    rbYCbCR420_Support = new QRadioButton(QStringLiteral("RGB and YCbCR 4:2:0 support"), ycbcr);
-    rbYCbCR420_Support->setObjectName(QStringLiteral("rbYCbCR420_Support"));
-    rbYCbCR420_NoSupport = new QRadioButton(QStringLiteral("No support"), ycbcr);
-    rbYCbCR420_NoSupport->setObjectName(QStringLiteral("rbYCbCR420_NoSupport"));
+    rbYCbCR420_Support = Builders::Radio(ycbcr, QStringLiteral("rbYCbCR420_Support"),
+                                         QStringLiteral("RGB and YCbCR 4:2:0 support"), ycbcrLayout);
+    rbYCbCR420_NoSupport =
+        Builders::Radio(ycbcr, QStringLiteral("rbYCbCR420_NoSupport"), QStringLiteral("No support"), ycbcrLayout);
     rbYCbCR420_NoSupport->setChecked(true);
-    ycbcrLayout->addWidget(rbYCbCR420_Support);
-    ycbcrLayout->addWidget(rbYCbCR420_NoSupport);
     SetToolTip(rbYCbCR420_Support,
                QStringLiteral("The timing format shall support both RGB and YCBCR 4:2:0 sampling mode"));
     SetToolTip(rbYCbCR420_NoSupport, QStringLiteral("The timing format does not support YCBCR 4:2:0 sampling mode"));
@@ -59,8 +55,7 @@ CEADisplayIDTypeVIII::CEADisplayIDTypeVIII(const CEAEditorArgs& args, QWidget* p
     auto* bytes = new QGridLayout;
     for (int i = 0; i < kBoxes; ++i) {
       const QString n = QString::number(i + 1);
-      gbByte[i] = new QGroupBox(QStringLiteral("Byte ") + n, this);
-      gbByte[i]->setObjectName(QStringLiteral("gbByte") + n);
+      gbByte[i] = Builders::Group(this, QStringLiteral("gbByte") + n, QStringLiteral("Byte ") + n);
       auto* row = new QHBoxLayout(gbByte[i]);
       row->setContentsMargins(4, 2, 4, 2);
       mpHexLabel[i] = new QLabel(QStringLiteral("0x"), gbByte[i]);
@@ -84,11 +79,16 @@ CEADisplayIDTypeVIII::CEADisplayIDTypeVIII(const CEAEditorArgs& args, QWidget* p
       label->hide();
     }
 
-    buttonAdd = new QPushButton(QStringLiteral("+"), this);
-    buttonAdd->setObjectName(QStringLiteral("buttonAdd"));
-    buttonRemove = new QPushButton(QStringLiteral("-"), this);
-    buttonRemove->setObjectName(QStringLiteral("buttonRemove"));
-    buttonRemove->setEnabled(false);
+    // The bytes' title and buttons beside the choices, so that every byte row fits the tab.
+    auto* bytesTitle = new QHBoxLayout;
+    const Builders::SelectorRow row = Builders::Selector(this, bytesTitle,
+                                                         {.Label = QStringLiteral("DisplayID Type VIII bytes :"),
+                                                          .AddName = QStringLiteral("buttonAdd"),
+                                                          .RemoveName = QStringLiteral("buttonRemove"),
+                                                          .ButtonWidth = 28,
+                                                          .Stretch = false});
+    buttonAdd = row.Add;
+    buttonRemove = row.Remove;
     SetToolTip(buttonAdd, QStringLiteral("Add a Timing Code"));
     SetToolTip(buttonRemove, QStringLiteral("Remove a Timing Code"));
 
@@ -105,12 +105,6 @@ CEADisplayIDTypeVIII::CEADisplayIDTypeVIII(const CEAEditorArgs& args, QWidget* p
     auto* top = new QHBoxLayout;
     top->addWidget(size);
     top->addWidget(ycbcr);
-    // The bytes' title and buttons beside the choices, so that every byte row fits the tab.
-    auto* bytesTitle = new QHBoxLayout;
-    bytesTitle->addWidget(new QLabel(QStringLiteral("DisplayID Type VIII bytes :"), this));
-    bytesTitle->addWidget(buttonAdd);
-    bytesTitle->addWidget(buttonRemove);
-    for (QPushButton* b : {buttonAdd, buttonRemove}) b->setFixedWidth(28);
     top->addLayout(bytesTitle, 0);
     top->addStretch(1);
     auto* layout = new QVBoxLayout(this);

@@ -18,6 +18,7 @@
 #include "PageLayout.h"
 #include "UserDialogs.h"
 #include "cea/codec/cea_displayid.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -25,132 +26,18 @@ namespace {
 constexpr int kFormulaRB12 = 2;
 constexpr int kFormulaRB13 = 3;
 
-QRadioButton* Radio(QWidget* group, QLayout* layout, const QString& text, const char* name) {
-  auto* radio = new QRadioButton(text, group);
-  radio->setObjectName(QLatin1String(name));
-  layout->addWidget(radio);
-  return radio;
-}
-
-QGroupBox* Group(QWidget* parent, const QString& title, const char* name, QVBoxLayout** layout) {
-  auto* group = new QGroupBox(title, parent);
-  group->setObjectName(QLatin1String(name));
-  *layout = new QVBoxLayout(group);
-  return group;
-}
-
 }  // namespace
 
 CEADisplayIDTypeX::CEADisplayIDTypeX(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
   const FlagGuard silent(mEvenDisabled_b);
-
-  auto* selectorRow = new QHBoxLayout;
-  selectorRow->addWidget(new QLabel(QStringLiteral("DisplayID :"), this));
-  cbDisplayTypeX_Descriptors = new QComboBox(this);
-  cbDisplayTypeX_Descriptors->setObjectName(QStringLiteral("cbDisplayTypeX_Descriptors"));
-  cbDisplayTypeX_Descriptors->setMinimumContentsLength(3);
-  selectorRow->addWidget(cbDisplayTypeX_Descriptors);
-  buttonAddDescriptor = new QPushButton(QStringLiteral("+"), this);
-  buttonAddDescriptor->setObjectName(QStringLiteral("buttonAddDescriptor"));
-  buttonRemoveDescriptor = new QPushButton(QStringLiteral("-"), this);
-  buttonRemoveDescriptor->setObjectName(QStringLiteral("buttonRemoveDescriptor"));
-  buttonRemoveDescriptor->setEnabled(false);
-  for (QPushButton* b : {buttonAddDescriptor, buttonRemoveDescriptor}) {
-    b->setFixedWidth(28);
-    selectorRow->addWidget(b);
-  }
-  selectorRow->addStretch(1);
-  SetToolTip(buttonAddDescriptor, QStringLiteral("Add a descriptor"));
-  SetToolTip(buttonRemoveDescriptor, QStringLiteral("Remove a descriptor"));
-
-  auto* block = new QGroupBox(QStringLiteral("DisplayID Type X data block"), this);
-  block->setObjectName(QStringLiteral("gbDisplayTypeX_DataBlock"));
-  auto* blockRow = new QHBoxLayout(block);
-  blockRow->addWidget(new QLabel(QStringLiteral("Descriptors Length :"), block));
-  rbDescLength6 = Radio(block, blockRow, QStringLiteral("6-Bytes"), "rbDescLength6");
-  rbDescLength7 = Radio(block, blockRow, QStringLiteral("7-Bytes"), "rbDescLength7");
-  blockRow->addStretch(1);
-  rbDescLength6->setChecked(true);
-  SetToolTip(rbDescLength6, QStringLiteral("6-byte descriptors size"));
-  SetToolTip(rbDescLength7, QStringLiteral("7-byte descriptors size"));
-
-  auto* timing = new QGroupBox(QStringLiteral("Timing"), this);
-  timing->setObjectName(QStringLiteral("gbTiming"));
-  auto* form = new QFormLayout(timing);
-  auto makeBox = [&](const char* name, int digits, const QString& caption, const QString& tip) {
-    auto* box = new QLineEdit(QStringLiteral("0"), timing);
-    box->setObjectName(QLatin1String(name));
-    box->setMaxLength(digits);
-    form->addRow(caption, box);
-    SetToolTip(box, tip);
-    connect(box, &QLineEdit::textChanged, this, [this, box] { TextChanged(box); });
-    return box;
-  };
-  // Four digits: a 7-byte descriptor holds rate codes up to 1023, and a shorter box would cut
-  // a loaded code when it is shown.
-  tbRefreshRate = makeBox("tbRefreshRate", 4, QStringLiteral("Refresh Rate:"),
-                          QStringLiteral("Refresh Rate\nOffset by 1 Hz (as per the CTA-861 standard)."));
-  tbHActivePixels = makeBox("tbHActivePixels", 5, QStringLiteral("H. Active Pixels:"),
-                            QStringLiteral("Horizontal Active Image Pixels\nOffset by 1 pixel (as per the CTA-861 standard)."));
-  tbVActiveLines = makeBox("tbVActiveLines", 5, QStringLiteral("V. Active Lines:"),
-                           QStringLiteral("Vertical Active Image Lines\nOffset by 1 line (as per the CTA-861 standard)."));
-
-  QVBoxLayout* box = nullptr;
-  QGroupBox* ycbcr = Group(this, QStringLiteral("YCbCr 4:2:0 Sampling mode support"), "gbYCbCr420", &box);
-  rbYCbCr420_Support = Radio(ycbcr, box, QStringLiteral("RGB and YCbCR 4:2:0 support"), "rbYCbCr420_Support");
-  rbYCbCr420_NoSupport = Radio(ycbcr, box, QStringLiteral("No support"), "rbYCbCr420_NoSupport");
-  rbYCbCr420_NoSupport->setChecked(true);
-
-  QGroupBox* stereo = Group(this, QStringLiteral("3D Stereo Support"), "gb3DStereo", &box);
-  rb3DStereoMono = Radio(stereo, box, QStringLiteral("Mono"), "rb3DStereoMono");
-  rb3DStereoStereo = Radio(stereo, box, QStringLiteral("Stereo"), "rb3DStereoStereo");
-  rb3DStereoMonoOrStereo = Radio(stereo, box, QStringLiteral("Mono or Stereo"), "rb3DStereoMonoOrStereo");
-  rb3DStereoReserved = Radio(stereo, box, QString(), "rb3DStereoReserved");
-  rb3DStereoReserved->hide();
-  rb3DStereoMono->setChecked(true);
-  SetToolTip(rb3DStereoMono, QStringLiteral("Shall always be displayed in mono"));
-  SetToolTip(rb3DStereoStereo, QStringLiteral("Shall always be displayed in stereo"));
-  SetToolTip(rb3DStereoMonoOrStereo, QStringLiteral("Shall be displayed in mono or stereo, depending on a user action"));
-
-  QGroupBox* formula = Group(this, QStringLiteral("CVT Timing Formula"), "gbCVTTimingFormula", &box);
-  mpFormula[0] = Radio(formula, box, QStringLiteral("v1.2 standard timing"), "rbCVT12StandardTiming");
-  mpFormula[1] = Radio(formula, box, QStringLiteral("v1.1 reduced-blanking"), "rbCVT11ReducedTiming");
-  mpFormula[2] = Radio(formula, box, QStringLiteral("v1.2 reduced-blanking"), "rbCVT12ReducedTiming");
-  mpFormula[3] = Radio(formula, box, QStringLiteral("v1.3 reduced-blanking"), "rbCVT13ReducedTiming");
-  rbCVTReserved = Radio(formula, box, QString(), "rbCVTReserved");
-  rbCVTReserved->hide();
-  mpFormula[0]->setChecked(true);
-
-  gbCVTAlgorithm = Group(this, QStringLiteral("CVT Algorithm"), "gbCVTAlgorithm", &box);
-  rbCVT0 = Radio(gbCVTAlgorithm, box, QString(), "rbCVT0");
-  rbCVT1 = Radio(gbCVTAlgorithm, box, QString(), "rbCVT1");
-  rbCVT0->setChecked(true);
-
-  connect(rbDescLength6, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) RefreshEDIDStructure();
-  });
-  connect(rbDescLength7, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) rbDescLength7_Checked();
-  });
-  for (QRadioButton* radio : {rbYCbCr420_Support, rbYCbCr420_NoSupport, rb3DStereoMono, rb3DStereoStereo,
-                              rb3DStereoMonoOrStereo, rb3DStereoReserved, rbCVT0, rbCVT1}) {
-    // Only the button that becomes checked writes, so one click commits once.
-    connect(radio, &QRadioButton::toggled, this, [this](bool on) {
-      if (on) RefreshEDIDStructure();
-    });
-  }
-  for (QRadioButton* radio : {mpFormula[0], mpFormula[1], mpFormula[2], mpFormula[3], rbCVTReserved}) {
-    connect(radio, &QRadioButton::toggled, this, [this](bool on) {
-      if (!on) return;
-      ControlCVTAlgorithValues();
-      RefreshEDIDStructure();
-    });
-  }
-  connect(cbDisplayTypeX_Descriptors, &QComboBox::currentIndexChanged, this, [this] {
-    if (!mEvenDisabled_b) RefreshControlsValues();
-  });
-  connect(buttonAddDescriptor, &QPushButton::clicked, this, [this] { buttonAddDescriptor_Click(); });
-  connect(buttonRemoveDescriptor, &QPushButton::clicked, this, [this] { buttonRemoveDescriptor_Click(); });
+  QBoxLayout* selectorRow = BuildSelector();
+  QGroupBox* block = BuildDescriptorLength();
+  QGroupBox* timing = BuildTiming();
+  QGroupBox* ycbcr = BuildYCbCr420();
+  QGroupBox* stereo = BuildStereo();
+  QGroupBox* formula = BuildFormula();
+  BuildAlgorithm();
+  ConnectHandlers();
 
   mpDescriptorGroups[0] = timing;
   mpDescriptorGroups[1] = ycbcr;
@@ -176,6 +63,141 @@ CEADisplayIDTypeX::CEADisplayIDTypeX(const CEAEditorArgs& args, QWidget* parent)
   ControlCVTAlgorithValues();
   const _CEADISPLAYIDTYPEXDATABLOCK* e = Element(&_CEAEXTENSION::pDisplayIDTypeXBlock_X);
   RebuildSelector(cbDisplayTypeX_Descriptors, e != nullptr ? e->DescNb_UB : 1);
+}
+
+QBoxLayout* CEADisplayIDTypeX::BuildSelector() {
+  auto* selectorRow = new QHBoxLayout;
+  const Builders::SelectorRow row = Builders::Selector(this, selectorRow,
+                                                       {.Label = QStringLiteral("DisplayID :"),
+                                                        .ListName = QStringLiteral("cbDisplayTypeX_Descriptors"),
+                                                        .AddName = QStringLiteral("buttonAddDescriptor"),
+                                                        .RemoveName = QStringLiteral("buttonRemoveDescriptor"),
+                                                        .ButtonWidth = 28});
+  cbDisplayTypeX_Descriptors = row.List;
+  buttonAddDescriptor = row.Add;
+  buttonRemoveDescriptor = row.Remove;
+  SetToolTip(buttonAddDescriptor, QStringLiteral("Add a descriptor"));
+  SetToolTip(buttonRemoveDescriptor, QStringLiteral("Remove a descriptor"));
+  return selectorRow;
+}
+
+QGroupBox* CEADisplayIDTypeX::BuildDescriptorLength() {
+  QGroupBox* block =
+      Builders::Group(this, QStringLiteral("gbDisplayTypeX_DataBlock"), QStringLiteral("DisplayID Type X data block"));
+  auto* blockRow = new QHBoxLayout(block);
+  blockRow->addWidget(new QLabel(QStringLiteral("Descriptors Length :"), block));
+  rbDescLength6 = Builders::Radio(block, QStringLiteral("rbDescLength6"), QStringLiteral("6-Bytes"), blockRow);
+  rbDescLength7 = Builders::Radio(block, QStringLiteral("rbDescLength7"), QStringLiteral("7-Bytes"), blockRow);
+  blockRow->addStretch(1);
+  rbDescLength6->setChecked(true);
+  SetToolTip(rbDescLength6, QStringLiteral("6-byte descriptors size"));
+  SetToolTip(rbDescLength7, QStringLiteral("7-byte descriptors size"));
+  return block;
+}
+
+QGroupBox* CEADisplayIDTypeX::BuildTiming() {
+  QGroupBox* timing = Builders::Group(this, QStringLiteral("gbTiming"), QStringLiteral("Timing"));
+  auto* form = new QFormLayout(timing);
+  auto makeBox = [&](const char* name, int digits, const QString& caption, const QString& tip) {
+    auto* box = new QLineEdit(QStringLiteral("0"), timing);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxLength(digits);
+    form->addRow(caption, box);
+    SetToolTip(box, tip);
+    connect(box, &QLineEdit::textChanged, this, [this, box] { TextChanged(box); });
+    return box;
+  };
+  // Four digits: a 7-byte descriptor holds rate codes up to 1023, and a shorter box would cut
+  // a loaded code when it is shown.
+  tbRefreshRate = makeBox("tbRefreshRate", 4, QStringLiteral("Refresh Rate:"),
+                          QStringLiteral("Refresh Rate\nOffset by 1 Hz (as per the CTA-861 standard)."));
+  tbHActivePixels = makeBox("tbHActivePixels", 5, QStringLiteral("H. Active Pixels:"),
+                            QStringLiteral("Horizontal Active Image Pixels\nOffset by 1 pixel (as per the CTA-861 standard)."));
+  tbVActiveLines = makeBox("tbVActiveLines", 5, QStringLiteral("V. Active Lines:"),
+                           QStringLiteral("Vertical Active Image Lines\nOffset by 1 line (as per the CTA-861 standard)."));
+  return timing;
+}
+
+QGroupBox* CEADisplayIDTypeX::BuildYCbCr420() {
+  QGroupBox* ycbcr =
+      Builders::Group(this, QStringLiteral("gbYCbCr420"), QStringLiteral("YCbCr 4:2:0 Sampling mode support"));
+  auto* box = new QVBoxLayout(ycbcr);
+  rbYCbCr420_Support =
+      Builders::Radio(ycbcr, QStringLiteral("rbYCbCr420_Support"), QStringLiteral("RGB and YCbCR 4:2:0 support"), box);
+  rbYCbCr420_NoSupport =
+      Builders::Radio(ycbcr, QStringLiteral("rbYCbCr420_NoSupport"), QStringLiteral("No support"), box);
+  rbYCbCr420_NoSupport->setChecked(true);
+  return ycbcr;
+}
+
+QGroupBox* CEADisplayIDTypeX::BuildStereo() {
+  QGroupBox* stereo = Builders::Group(this, QStringLiteral("gb3DStereo"), QStringLiteral("3D Stereo Support"));
+  auto* box = new QVBoxLayout(stereo);
+  rb3DStereoMono = Builders::Radio(stereo, QStringLiteral("rb3DStereoMono"), QStringLiteral("Mono"), box);
+  rb3DStereoStereo = Builders::Radio(stereo, QStringLiteral("rb3DStereoStereo"), QStringLiteral("Stereo"), box);
+  rb3DStereoMonoOrStereo =
+      Builders::Radio(stereo, QStringLiteral("rb3DStereoMonoOrStereo"), QStringLiteral("Mono or Stereo"), box);
+  rb3DStereoReserved = Builders::Radio(stereo, QStringLiteral("rb3DStereoReserved"), QString(), box);
+  rb3DStereoReserved->hide();
+  rb3DStereoMono->setChecked(true);
+  SetToolTip(rb3DStereoMono, QStringLiteral("Shall always be displayed in mono"));
+  SetToolTip(rb3DStereoStereo, QStringLiteral("Shall always be displayed in stereo"));
+  SetToolTip(rb3DStereoMonoOrStereo, QStringLiteral("Shall be displayed in mono or stereo, depending on a user action"));
+  return stereo;
+}
+
+QGroupBox* CEADisplayIDTypeX::BuildFormula() {
+  QGroupBox* formula =
+      Builders::Group(this, QStringLiteral("gbCVTTimingFormula"), QStringLiteral("CVT Timing Formula"));
+  auto* box = new QVBoxLayout(formula);
+  mpFormula[0] =
+      Builders::Radio(formula, QStringLiteral("rbCVT12StandardTiming"), QStringLiteral("v1.2 standard timing"), box);
+  mpFormula[1] =
+      Builders::Radio(formula, QStringLiteral("rbCVT11ReducedTiming"), QStringLiteral("v1.1 reduced-blanking"), box);
+  mpFormula[2] =
+      Builders::Radio(formula, QStringLiteral("rbCVT12ReducedTiming"), QStringLiteral("v1.2 reduced-blanking"), box);
+  mpFormula[3] =
+      Builders::Radio(formula, QStringLiteral("rbCVT13ReducedTiming"), QStringLiteral("v1.3 reduced-blanking"), box);
+  rbCVTReserved = Builders::Radio(formula, QStringLiteral("rbCVTReserved"), QString(), box);
+  rbCVTReserved->hide();
+  mpFormula[0]->setChecked(true);
+  return formula;
+}
+
+void CEADisplayIDTypeX::BuildAlgorithm() {
+  gbCVTAlgorithm = Builders::Group(this, QStringLiteral("gbCVTAlgorithm"), QStringLiteral("CVT Algorithm"));
+  auto* box = new QVBoxLayout(gbCVTAlgorithm);
+  rbCVT0 = Builders::Radio(gbCVTAlgorithm, QStringLiteral("rbCVT0"), QString(), box);
+  rbCVT1 = Builders::Radio(gbCVTAlgorithm, QStringLiteral("rbCVT1"), QString(), box);
+  rbCVT0->setChecked(true);
+}
+
+void CEADisplayIDTypeX::ConnectHandlers() {
+  connect(rbDescLength6, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) RefreshEDIDStructure();
+  });
+  connect(rbDescLength7, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) rbDescLength7_Checked();
+  });
+  for (QRadioButton* radio : {rbYCbCr420_Support, rbYCbCr420_NoSupport, rb3DStereoMono, rb3DStereoStereo,
+                              rb3DStereoMonoOrStereo, rb3DStereoReserved, rbCVT0, rbCVT1}) {
+    // Only the button that becomes checked writes, so one click commits once.
+    connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) RefreshEDIDStructure();
+    });
+  }
+  for (QRadioButton* radio : {mpFormula[0], mpFormula[1], mpFormula[2], mpFormula[3], rbCVTReserved}) {
+    connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+      if (!on) return;
+      ControlCVTAlgorithValues();
+      RefreshEDIDStructure();
+    });
+  }
+  connect(cbDisplayTypeX_Descriptors, &QComboBox::currentIndexChanged, this, [this] {
+    if (!mEvenDisabled_b) RefreshControlsValues();
+  });
+  connect(buttonAddDescriptor, &QPushButton::clicked, this, [this] { buttonAddDescriptor_Click(); });
+  connect(buttonRemoveDescriptor, &QPushButton::clicked, this, [this] { buttonRemoveDescriptor_Click(); });
 }
 
 void CEADisplayIDTypeX::GenerateComboBoxDescriptorIDNb() {

@@ -2,6 +2,7 @@
 
 #include "CEABlockEditor.h"
 
+class QBoxLayout;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -27,6 +28,14 @@ protected:
   void WriteControls() override;
 
 private:
+  QBoxLayout* BuildSelector();
+  QGroupBox* BuildDescriptorLength();
+  QGroupBox* BuildTiming();
+  QGroupBox* BuildYCbCr420();
+  QGroupBox* BuildStereo();
+  QGroupBox* BuildFormula();
+  void BuildAlgorithm();
+  void ConnectHandlers();
   void ControlCVTAlgorithValues();
   void TextChanged(QLineEdit* box);
   // The formula of the selected radio button; -1 for the kept code no button names.

@@ -24,6 +24,7 @@
 #include "TabCloseMarks.h"
 #include "UserDialogs.h"
 #include "WholeRowList.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -85,36 +86,33 @@ void CEAExtension::BuildControls() {
   auto* left = new QVBoxLayout;
   left->setSpacing(4);
 
-  groupBoxCEARev = new QGroupBox(QStringLiteral("Version"), this);
-  groupBoxCEARev->setObjectName(QStringLiteral("groupBoxCEARev"));
+  groupBoxCEARev = Builders::Group(this, QStringLiteral("groupBoxCEARev"), QStringLiteral("Version"));
   auto* rev = new QHBoxLayout(groupBoxCEARev);
   rev->setContentsMargins(6, 2, 6, 2);
-  radioButtonCEAV1 = new QRadioButton(QStringLiteral("Version 1"), groupBoxCEARev);
-  radioButtonCEAV1->setObjectName(QStringLiteral("radioButtonCEAV1"));
-  radioButtonCEAV2 = new QRadioButton(QStringLiteral("Version 2"), groupBoxCEARev);
-  radioButtonCEAV2->setObjectName(QStringLiteral("radioButtonCEAV2"));
-  radioButtonCEAV3 = new QRadioButton(QStringLiteral("Version 3"), groupBoxCEARev);
-  radioButtonCEAV3->setObjectName(QStringLiteral("radioButtonCEAV3"));
+  radioButtonCEAV1 =
+      Builders::Radio(groupBoxCEARev, QStringLiteral("radioButtonCEAV1"), QStringLiteral("Version 1"), rev);
+  radioButtonCEAV2 =
+      Builders::Radio(groupBoxCEARev, QStringLiteral("radioButtonCEAV2"), QStringLiteral("Version 2"), rev);
+  radioButtonCEAV3 =
+      Builders::Radio(groupBoxCEARev, QStringLiteral("radioButtonCEAV3"), QStringLiteral("Version 3"), rev);
   radioButtonCEAV1->setChecked(true);
   for (QRadioButton* b : {radioButtonCEAV1, radioButtonCEAV2, radioButtonCEAV3}) {
-    rev->addWidget(b);
     connect(b, &QRadioButton::clicked, this, [this] { radioButtonCEAV1_Click(); });
   }
   left->addWidget(groupBoxCEARev);
 
-  groupBoxCEAMonSup = new QGroupBox(QStringLiteral("Monitor Support"), this);
-  groupBoxCEAMonSup->setObjectName(QStringLiteral("groupBoxCEAMonSup"));
+  groupBoxCEAMonSup = Builders::Group(this, QStringLiteral("groupBoxCEAMonSup"), QStringLiteral("Monitor Support"));
   auto* sup = new QGridLayout(groupBoxCEAMonSup);
   sup->setContentsMargins(6, 2, 6, 2);
   sup->setVerticalSpacing(2);
-  checkBoxCEAUnderscan = new QCheckBox(QStringLiteral("Underscan"), groupBoxCEAMonSup);
-  checkBoxCEAUnderscan->setObjectName(QStringLiteral("checkBoxCEAUnderscan"));
-  checkBoxCEABasicAudio = new QCheckBox(QStringLiteral("Basic Audio"), groupBoxCEAMonSup);
-  checkBoxCEABasicAudio->setObjectName(QStringLiteral("checkBoxCEABasicAudio"));
-  checkBoxCEAY444 = new QCheckBox(QStringLiteral("YCrCb 4:4:4"), groupBoxCEAMonSup);
-  checkBoxCEAY444->setObjectName(QStringLiteral("checkBoxCEAY444"));
-  checkBoxCEAY422 = new QCheckBox(QStringLiteral("YCrCb 4:2:2"), groupBoxCEAMonSup);
-  checkBoxCEAY422->setObjectName(QStringLiteral("checkBoxCEAY422"));
+  checkBoxCEAUnderscan =
+      Builders::Check(groupBoxCEAMonSup, QStringLiteral("checkBoxCEAUnderscan"), QStringLiteral("Underscan"));
+  checkBoxCEABasicAudio =
+      Builders::Check(groupBoxCEAMonSup, QStringLiteral("checkBoxCEABasicAudio"), QStringLiteral("Basic Audio"));
+  checkBoxCEAY444 =
+      Builders::Check(groupBoxCEAMonSup, QStringLiteral("checkBoxCEAY444"), QStringLiteral("YCrCb 4:4:4"));
+  checkBoxCEAY422 =
+      Builders::Check(groupBoxCEAMonSup, QStringLiteral("checkBoxCEAY422"), QStringLiteral("YCrCb 4:2:2"));
   sup->addWidget(checkBoxCEAUnderscan, 0, 0);
   sup->addWidget(checkBoxCEABasicAudio, 0, 1);
   sup->addWidget(checkBoxCEAY444, 1, 0);
@@ -125,27 +123,24 @@ void CEAExtension::BuildControls() {
   groupBoxCEAMonSup->setEnabled(false);
   left->addWidget(groupBoxCEAMonSup);
 
-  groupBoxCEADetailedTiming = new QGroupBox(QStringLiteral("Detailed Timing"), this);
-  groupBoxCEADetailedTiming->setObjectName(QStringLiteral("groupBoxCEADetailedTiming"));
+  groupBoxCEADetailedTiming =
+      Builders::Group(this, QStringLiteral("groupBoxCEADetailedTiming"), QStringLiteral("Detailed Timing"));
   auto* dt = new QHBoxLayout(groupBoxCEADetailedTiming);
   dt->setContentsMargins(6, 2, 6, 2);
-  labelDT = new QLabel(QStringLiteral("Descriptors:"), groupBoxCEADetailedTiming);
-  labelDT->setObjectName(QStringLiteral("labelDT"));
-  buttonAddDtDesc = new QPushButton(QStringLiteral("+"), groupBoxCEADetailedTiming);
-  buttonAddDtDesc->setObjectName(QStringLiteral("buttonAddDtDesc"));
-  buttonRemoveDTDesc = new QPushButton(QStringLiteral("-"), groupBoxCEADetailedTiming);
-  buttonRemoveDTDesc->setObjectName(QStringLiteral("buttonRemoveDTDesc"));
-  buttonRemoveDTDesc->setEnabled(false);
-  for (QPushButton* b : {buttonAddDtDesc, buttonRemoveDTDesc}) b->setFixedWidth(26);
+  const Builders::SelectorRow descriptors = Builders::Selector(groupBoxCEADetailedTiming, dt,
+                                                               {.Label = QStringLiteral("Descriptors:"),
+                                                                .LabelName = QStringLiteral("labelDT"),
+                                                                .AddName = QStringLiteral("buttonAddDtDesc"),
+                                                                .RemoveName = QStringLiteral("buttonRemoveDTDesc"),
+                                                                .ButtonWidth = 26});
+  labelDT = descriptors.Label;
+  buttonAddDtDesc = descriptors.Add;
+  buttonRemoveDTDesc = descriptors.Remove;
   labelNumberNative = new QLabel(QStringLiteral("Native:"), groupBoxCEADetailedTiming);
   labelNumberNative->setObjectName(QStringLiteral("labelNumberNative"));
-  numericUpDownNumberNative = new QSpinBox(groupBoxCEADetailedTiming);
-  numericUpDownNumberNative->setObjectName(QStringLiteral("numericUpDownNumberNative"));
-  numericUpDownNumberNative->setRange(0, kMaxNativeDTD);
-  dt->addWidget(labelDT);
-  dt->addWidget(buttonAddDtDesc);
-  dt->addWidget(buttonRemoveDTDesc);
-  dt->addStretch(1);
+  // Every typed digit counts: the box commits when it is left, and a pending commit reads its value.
+  numericUpDownNumberNative = Builders::Number(groupBoxCEADetailedTiming, QStringLiteral("numericUpDownNumberNative"),
+                                               0, kMaxNativeDTD, Builders::Typed::PerKey);
   dt->addWidget(labelNumberNative);
   dt->addWidget(numericUpDownNumberNative);
   connect(buttonAddDtDesc, &QPushButton::clicked, this, [this] { RunGuarded([this] { buttonAddDTDesc_Click(); }); });
@@ -164,8 +159,8 @@ void CEAExtension::BuildControls() {
   groupBoxCEADetailedTiming->setEnabled(false);
   left->addWidget(groupBoxCEADetailedTiming);
 
-  groupBoxCEADataBlock = new QGroupBox(QStringLiteral("CTA Data Block Types"), this);
-  groupBoxCEADataBlock->setObjectName(QStringLiteral("groupBoxCEADataBlock"));
+  groupBoxCEADataBlock =
+      Builders::Group(this, QStringLiteral("groupBoxCEADataBlock"), QStringLiteral("CTA Data Block Types"));
   auto* blocks = new QVBoxLayout(groupBoxCEADataBlock);
   blocks->setContentsMargins(6, 2, 6, 4);
   blocks->setSpacing(3);

@@ -99,13 +99,12 @@ void CEAH14bVSDB::FillControls() {
   ShowFields();
 }
 
-void CEAH14bVSDB::WriteControls() {
+void CEAH14bVSDB::WriteControls() { WriteFields(mFields_X); }
+
+void CEAH14bVSDB::WriteFields(const H14bVSDBFields& fields) {
   _CEAVENDORSPECBLOCK* element = Element(&_CEAEXTENSION::pVendorSpecBlock_X);
-  if (element == nullptr) return;
-  H14bVSDBFields next = mFields_X;
-  if (mPendingEdit_O) mPendingEdit_O(next);
-  if (!EncodeH14bVSDB(next, element)) return;
-  mFields_X = next;
+  if (element == nullptr || !EncodeH14bVSDB(fields, element)) return;
+  mFields_X = fields;
   mDataBlockSize_UB = element->Length_UB;
 }
 
@@ -113,15 +112,8 @@ void CEAH14bVSDB::ApplyEdit(const Edit& edit) {
   if (mEvenDisabled_b || Element(&_CEAEXTENSION::pVendorSpecBlock_X) == nullptr) return;
   H14bVSDBFields next = mFields_X;
   edit(next);
-  const int length = H14bVSDBLength(next);
-  const int growth = length - mDataBlockSize_UB;
-  if (length < 0 || (growth > 0 && (length > kH14bEditorMaxLength || !HasEmptySpace(static_cast<uint8_t>(growth))))) {
-    ShowNoEmptySpace();
-  } else {
-    mPendingEdit_O = edit;
-    RefreshEDIDStructure();
-    mPendingEdit_O = nullptr;
-  }
+  RefreshEDIDStructureResized(mDataBlockSize_UB, H14bVSDBLength(next), kH14bEditorMaxLength,
+                              [this, &next] { WriteFields(next); });
   // The widgets follow the fields: a refused box is unchecked again, cascades show.
   const FlagGuard silent(mEvenDisabled_b);
   ShowFields();

@@ -62,6 +62,8 @@ private:
   // Applies `edit` to the fields and writes them; a change that would grow the block past the
   // extension's free space or to 31 bytes is refused with the free-space message.
   void ApplyEdit(const Edit& edit);
+  // Writes `fields` into the element; they become the editor's fields when the block can hold them.
+  void WriteFields(const H14bVSDBFields& fields);
   void ShowFields();
   // The table boxes of `part` show their bits of the fields, or follow `on`.
   void ShowPart(H14bPart part);
@@ -71,7 +73,6 @@ private:
 
   H14bVSDBFields mFields_X;  // the widgets' fields: lists and parts switched off included
   int mDataBlockSize_UB = kHDMI14bDefaultLength;
-  Edit mPendingEdit_O;
 
   QTabWidget* tabControlH14b = nullptr;
   QTabWidget* tabControlHDMIVideo = nullptr;

@@ -19,35 +19,16 @@
 #include "CEAH14bVSDBFieldTable.h"
 #include "KeyFilter.h"
 #include "PageLayout.h"
+#include "widgets/Builders.h"
 
 namespace {
 
 const char* const kImageSizeTexts[] = {"No information", "Correct aspect ratio", "Correct sizes", "Correct sizes/5"};
 
-QSpinBox* Spin(QWidget* parent, const char* name, int max) {
-  auto* box = new QSpinBox(parent);
-  box->setObjectName(QLatin1String(name));
-  box->setRange(0, max);
-  box->setKeyboardTracking(false);
-  return box;
-}
-
-QCheckBox* Check(QWidget* parent, const char* name, const char* text) {
-  auto* box = new QCheckBox(QLatin1String(text), parent);
-  box->setObjectName(QLatin1String(name));
-  return box;
-}
-
-QGroupBox* Group(QWidget* parent, const char* name, const char* title) {
-  auto* group = new QGroupBox(QLatin1String(title), parent);
-  group->setObjectName(QLatin1String(name));
-  return group;
-}
-
 }  // namespace
 
 QCheckBox* CEAH14bVSDB::FlagBox(QWidget* parent, std::size_t row) {
-  QCheckBox* box = Check(parent, kH14bFlags[row].Name, kH14bFlags[row].Caption);
+  QCheckBox* box = Builders::Check(parent, kH14bFlags[row].Name, kH14bFlags[row].Caption);
   SetToolTip(box, QString::fromLatin1(kH14bFlags[row].ToolTip));
   mFlagBoxes_O[row] = box;
   return box;
@@ -55,7 +36,7 @@ QCheckBox* CEAH14bVSDB::FlagBox(QWidget* parent, std::size_t row) {
 
 QSpinBox* CEAH14bVSDB::ValueBox(QWidget* parent, std::size_t row) {
   const H14bValueRow& value = kH14bValues[row];
-  QSpinBox* box = Spin(parent, value.Name, VSDBBits(0xFF, value.Mask));
+  QSpinBox* box = Builders::Number(parent, QLatin1String(value.Name), 0, VSDBBits(0xFF, value.Mask));
   SetToolTip(box, QString::fromLatin1(value.ToolTip));
   mValueBoxes_O[row] = box;
   return box;
@@ -74,7 +55,7 @@ void CEAH14bVSDB::BuildPages() {
   tabPageGeneral->setObjectName(QStringLiteral("tabPageGeneral"));
   auto* general = new QGridLayout(tabPageGeneral);
 
-  auto* ieee = Group(tabPageGeneral, "groupBoxIEEEId", "IEEE ID");
+  auto* ieee = Builders::Group(tabPageGeneral, "groupBoxIEEEId", "IEEE ID");
   auto* ieeeLayout = new QHBoxLayout(ieee);
   textBoxIEEEId = new QLineEdit(QStringLiteral("0x000C03"), ieee);
   textBoxIEEEId->setObjectName(QStringLiteral("textBoxIEEEId"));
@@ -83,7 +64,7 @@ void CEAH14bVSDB::BuildPages() {
   ieeeLayout->addWidget(textBoxIEEEId);
   general->addWidget(ieee, 0, 0);
 
-  auto* address = Group(tabPageGeneral, "groupBoxPhysicalAddress", "Physical Address");
+  auto* address = Builders::Group(tabPageGeneral, "groupBoxPhysicalAddress", "Physical Address");
   auto* addressLayout = new QHBoxLayout(address);
   const std::vector<std::size_t> addressRows = H14bRowsOf(kH14bValues, H14bPart::Address);
   QChar part = QLatin1Char('A');
@@ -98,16 +79,16 @@ void CEAH14bVSDB::BuildPages() {
   addressLayout->addStretch();
   general->addWidget(address, 0, 1, 1, 2);
 
-  auto* presence = Group(tabPageGeneral, "groupBoxExtensionFields", "Extension Fields Presence");
+  auto* presence = Builders::Group(tabPageGeneral, "groupBoxExtensionFields", "Extension Fields Presence");
   auto* presenceLayout = new QHBoxLayout(presence);
-  checkBoxMisc1 = Check(presence, "checkBoxMisc1", "Misc. 1");
-  checkBoxTMDS = Check(presence, "checkBoxTMDS", "TMDS");
-  checkBoxMisc2 = Check(presence, "checkBoxMisc2", "Misc. 2");
+  checkBoxMisc1 = Builders::Check(presence, "checkBoxMisc1", "Misc. 1");
+  checkBoxTMDS = Builders::Check(presence, "checkBoxTMDS", "TMDS");
+  checkBoxMisc2 = Builders::Check(presence, "checkBoxMisc2", "Misc. 2");
   for (QCheckBox* b : {checkBoxMisc1, checkBoxTMDS, checkBoxMisc2}) presenceLayout->addWidget(b);
   presenceLayout->addStretch();
   general->addWidget(presence, 1, 0);
 
-  auto* misc = Group(tabPageGeneral, "groupBoxMisc", "Misc");
+  auto* misc = Builders::Group(tabPageGeneral, "groupBoxMisc", "Misc");
   auto* miscLayout = new QGridLayout(misc);
   int cell = 0;
   for (std::size_t row : H14bRowsOf(kH14bFlags, H14bPart::Misc1)) {
@@ -128,12 +109,12 @@ void CEAH14bVSDB::BuildPages() {
   general->addWidget(misc, 2, 0);
 
   // A latency group: its "Present" box, then one labelled row per value of `part`.
-  auto latencyGroup = [&](const char* name, const char* title, const char* check, H14bPart part,
-                          QGroupBox** outGroup, QCheckBox** outCheck) {
-    QGroupBox* g = Group(tabPageGeneral, name, title);
+  auto latencyGroup = [&](const char* name, const char* title, const char* check, H14bPart part, QGroupBox** outGroup,
+                          QCheckBox** outCheck) {
+    QGroupBox* g = Builders::Group(tabPageGeneral, name, title);
     auto* form = new QFormLayout(g);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    *outCheck = Check(g, check, "Present");
+    *outCheck = Builders::Check(g, check, "Present");
     const std::vector<std::size_t> rows = H14bRowsOf(kH14bValues, part);
     std::vector<QSpinBox*> values;
     for (std::size_t row : rows) values.push_back(ValueBox(g, row));
@@ -158,8 +139,8 @@ void CEAH14bVSDB::BuildPages() {
   tabPageHDMIVideo->setObjectName(QStringLiteral("tabPageHDMIVideo"));
   auto* video = new QVBoxLayout(tabPageHDMIVideo);
   auto* videoChecks = new QHBoxLayout;
-  checkBoxHDMIVideo = Check(tabPageHDMIVideo, "checkBoxHDMIVideo", "HDMI Video info");
-  checkBox3DPresent = Check(tabPageHDMIVideo, "checkBox3DPresent", "3D info");
+  checkBoxHDMIVideo = Builders::Check(tabPageHDMIVideo, "checkBoxHDMIVideo", "HDMI Video info");
+  checkBox3DPresent = Builders::Check(tabPageHDMIVideo, "checkBox3DPresent", "3D info");
   videoChecks->addWidget(checkBoxHDMIVideo);
   videoChecks->addWidget(checkBox3DPresent);
   videoChecks->addStretch();
@@ -173,18 +154,16 @@ void CEAH14bVSDB::BuildPages() {
   auto* miscPage = new QVBoxLayout(tabPageMisc);
   auto* sizeRow = new QHBoxLayout;
   sizeRow->addWidget(new QLabel(QStringLiteral("Image size:"), tabPageMisc));
-  comboBoxImageSize = new QComboBox(tabPageMisc);
-  comboBoxImageSize->setObjectName(QStringLiteral("comboBoxImageSize"));
+  comboBoxImageSize = Builders::List(tabPageMisc, QStringLiteral("comboBoxImageSize"));
   for (const char* t : kImageSizeTexts) comboBoxImageSize->addItem(QLatin1String(t));
   SetToolTip(comboBoxImageSize,
              QStringLiteral("Indicates additional properties of the values in the Image Size area in the EDID"));
   sizeRow->addWidget(comboBoxImageSize);
   sizeRow->addStretch();
   miscPage->addLayout(sizeRow);
-  auto* vicGroup = Group(tabPageMisc, "groupBoxHDMIVIC", "HDMI VIC");
+  auto* vicGroup = Builders::Group(tabPageMisc, "groupBoxHDMIVIC", "HDMI VIC");
   auto* vicLayout = new QHBoxLayout(vicGroup);
-  comboBoxHDMIVIC = new QComboBox(vicGroup);
-  comboBoxHDMIVIC->setObjectName(QStringLiteral("comboBoxHDMIVIC"));
+  comboBoxHDMIVIC = Builders::List(vicGroup, QStringLiteral("comboBoxHDMIVIC"));
   for (const char* t : kH14bHDMIVICTexts) comboBoxHDMIVIC->addItem(QLatin1String(t));
   buttonAddHDMIVIC = new QPushButton(QStringLiteral("Add ->"), vicGroup);
   buttonAddHDMIVIC->setObjectName(QStringLiteral("buttonAddHDMIVIC"));
@@ -209,20 +188,20 @@ void CEAH14bVSDB::BuildPages() {
   tabPage3D = new QWidget;
   tabPage3D->setObjectName(QStringLiteral("tabPage3D"));
   auto* page3D = new QGridLayout(tabPage3D);
-  auto* all = Group(tabPage3D, "groupBox3DStructAll", "3D Structure All");
+  auto* all = Builders::Group(tabPage3D, "groupBox3DStructAll", "3D Structure All");
   auto* allLayout = new QHBoxLayout(all);  // the flags beside "Present", so that the 3D page fits the tab
-  checkBox3DStructPresent = Check(all, "checkBox3DStructPresent", "Present");
+  checkBox3DStructPresent = Builders::Check(all, "checkBox3DStructPresent", "Present");
   allLayout->addWidget(checkBox3DStructPresent);
-  groupBox3DFlags = Group(all, "groupBox3DFlags", "Flags");
+  groupBox3DFlags = Builders::Group(all, "groupBox3DFlags", "Flags");
   auto* flagsLayout = new QHBoxLayout(groupBox3DFlags);  // one row, so that the 3D page fits the tab
   for (std::size_t row : H14bRowsOf(kH14bFlags, H14bPart::Structure3DAll)) {
     flagsLayout->addWidget(FlagBox(groupBox3DFlags, row));
   }
   allLayout->addWidget(groupBox3DFlags);
   page3D->addWidget(all, 0, 0, 1, 2);
-  groupBox3DMask = Group(tabPage3D, "groupBox3DMask", "3D Mask");
+  groupBox3DMask = Builders::Group(tabPage3D, "groupBox3DMask", "3D Mask");
   auto* maskLayout = new QVBoxLayout(groupBox3DMask);
-  checkBox3DMaskPresent = Check(groupBox3DMask, "checkBox3DMaskPresent", "Present");
+  checkBox3DMaskPresent = Builders::Check(groupBox3DMask, "checkBox3DMaskPresent", "Present");
   maskLayout->addWidget(checkBox3DMaskPresent);
   auto* maskRow = new QHBoxLayout;
   maskRow->addWidget(new QLabel(QStringLiteral("0x"), groupBox3DMask));
@@ -241,16 +220,15 @@ void CEAH14bVSDB::BuildPages() {
   maskLayout->addLayout(maskRow);
   maskLayout->addStretch();
   page3D->addWidget(groupBox3DMask, 1, 1);
-  auto* entries = Group(tabPage3D, "groupBox3DStructVIC", "3D Structure VIC");
+  auto* entries = Builders::Group(tabPage3D, "groupBox3DStructVIC", "3D Structure VIC");
   auto* entriesLayout = new QHBoxLayout(entries);
   auto* entriesLeft = new QFormLayout;
   entriesLeft->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  comboBoxVICStruct = new QComboBox(entries);
-  comboBoxVICStruct->setObjectName(QStringLiteral("comboBoxVICStruct"));
+  comboBoxVICStruct = Builders::List(entries, QStringLiteral("comboBoxVICStruct"));
   for (const H14bStructureText& s : kH14bStructures) {
     comboBoxVICStruct->addItem(QLatin1String(s.Text), s.Code);
   }
-  numericUpDownVICOrder = Spin(entries, "numericUpDownVICOrder", 15);
+  numericUpDownVICOrder = Builders::Number(entries, QStringLiteral("numericUpDownVICOrder"), 0, 15);
   SetToolTip(numericUpDownVICOrder,
              QStringLiteral("The value of this field is a pointer to a particular VIC in the EDID based on the order "
                             "in which the VICs are stored in the EDID.\nThe value 0 corresponds to the first VCI in the "

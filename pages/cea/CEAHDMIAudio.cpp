@@ -16,6 +16,7 @@
 #include "CEARawCode.h"
 #include "FlagGuard.h"
 #include "PageLayout.h"
+#include "widgets/Builders.h"
 
 #include <algorithm>
 
@@ -76,22 +77,6 @@ std::array<uint8_t, 3> MeaningfulBits(int type) {
   return bits;
 }
 
-QCheckBox* NewBox(const QString& caption, const QString& name, QWidget* parent) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(name);
-  return box;
-}
-
-QSpinBox* NewNumber(const QString& name, int min, int max, QWidget* parent) {
-  auto* box = new QSpinBox(parent);
-  box->setObjectName(name);
-  box->setRange(min, max);
-  // Typed digits count once the box is left or Enter is pressed, as the arrows do.
-  box->setKeyboardTracking(false);
-  box->setLocale(QLocale::c());
-  return box;
-}
-
 }  // namespace
 
 CEAHDMIAudio::CEAHDMIAudio(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
@@ -120,14 +105,13 @@ void CEAHDMIAudio::BuildControls() {
   multi->setObjectName(QStringLiteral("tabPageMultiStream"));
   auto* multiGrid = PageLayout::Tight(new QGridLayout(multi));
   multiGrid->addWidget(new QLabel(QStringLiteral("Max Stream Count:"), multi), 0, 0);
-  comboBoxMaxStreamCount = new QComboBox(multi);
-  comboBoxMaxStreamCount->setObjectName(QStringLiteral("comboBoxMaxStreamCount"));
-  comboBoxMaxStreamCount->addItems({QStringLiteral("No Multi-Stream Audio support"),
-                                    QStringLiteral("Multi-Stream with 2 audio streams"),
-                                    QStringLiteral("Multi-Stream with 2 or 3 audio streams"),
-                                    QStringLiteral("Multi-Stream with 2, 3 or 4 audio streams")});
+  comboBoxMaxStreamCount = Builders::List(
+      multi, QStringLiteral("comboBoxMaxStreamCount"),
+      {QStringLiteral("No Multi-Stream Audio support"), QStringLiteral("Multi-Stream with 2 audio streams"),
+       QStringLiteral("Multi-Stream with 2 or 3 audio streams"),
+       QStringLiteral("Multi-Stream with 2, 3 or 4 audio streams")});
   multiGrid->addWidget(comboBoxMaxStreamCount, 0, 1);
-  checkBoxNonMixed = NewBox(QStringLiteral("NonMixed Support:"), QStringLiteral("checkBoxNonMixed"), multi);
+  checkBoxNonMixed = Builders::Check(multi, QStringLiteral("checkBoxNonMixed"), QStringLiteral("NonMixed Support:"));
   checkBoxNonMixed->setLayoutDirection(Qt::RightToLeft);
   multiGrid->addWidget(checkBoxNonMixed, 1, 0, Qt::AlignLeft);
   multiGrid->setColumnStretch(2, 1);
@@ -147,34 +131,29 @@ void CEAHDMIAudio::BuildControls() {
   descPage->setObjectName(QStringLiteral("tabPageAudioDescriptor"));
   auto* descLayout = PageLayout::Tight(new QVBoxLayout(descPage));
   auto* selectorRow = new QHBoxLayout;
-  selectorRow->addWidget(new QLabel(QStringLiteral("HDMI 3D Audio Descriptor:"), descPage));
-  comboBoxAudioDescNb = new QComboBox(descPage);
-  comboBoxAudioDescNb->setObjectName(QStringLiteral("comboBoxAudioDescNb"));
-  comboBoxAudioDescNb->setMinimumContentsLength(3);
-  selectorRow->addWidget(comboBoxAudioDescNb);
-  buttonAddDesc = new QPushButton(QStringLiteral("+"), descPage);
-  buttonAddDesc->setObjectName(QStringLiteral("buttonAddDesc"));
-  buttonremoveDesc = new QPushButton(QStringLiteral("-"), descPage);
-  buttonremoveDesc->setObjectName(QStringLiteral("buttonremoveDesc"));
-  for (QPushButton* b : {buttonAddDesc, buttonremoveDesc}) {
-    b->setFixedWidth(32);
-    selectorRow->addWidget(b);
-  }
-  selectorRow->addStretch(1);
+  const Builders::SelectorRow selector = Builders::Selector(descPage, selectorRow,
+                                                            {.Label = QStringLiteral("HDMI 3D Audio Descriptor:"),
+                                                             .ListName = QStringLiteral("comboBoxAudioDescNb"),
+                                                             .AddName = QStringLiteral("buttonAddDesc"),
+                                                             .RemoveName = QStringLiteral("buttonremoveDesc"),
+                                                             .ButtonWidth = 32});
+  comboBoxAudioDescNb = selector.List;
+  buttonAddDesc = selector.Add;
+  buttonremoveDesc = selector.Remove;
   descLayout->addLayout(selectorRow);
 
-  groupBoxAudioDesc = new QGroupBox(QStringLiteral("HDMI 3D Audio Descriptor 1"), descPage);
-  groupBoxAudioDesc->setObjectName(QStringLiteral("groupBoxAudioDesc"));
+  groupBoxAudioDesc =
+      Builders::Group(descPage, QStringLiteral("groupBoxAudioDesc"), QStringLiteral("HDMI 3D Audio Descriptor 1"));
   auto* grid = PageLayout::Tight(new QGridLayout(groupBoxAudioDesc));
   grid->addWidget(new QLabel(QStringLiteral("Audio Format:"), groupBoxAudioDesc), 0, 0);
-  radioButtonLPCM = new QRadioButton(QStringLiteral("L-PCM"), groupBoxAudioDesc);
-  radioButtonLPCM->setObjectName(QStringLiteral("radioButtonLPCM"));
-  radioButtonOneBitAudio = new QRadioButton(QStringLiteral("One Bit Audio"), groupBoxAudioDesc);
-  radioButtonOneBitAudio->setObjectName(QStringLiteral("radioButtonOneBitAudio"));
+  radioButtonLPCM = Builders::Radio(groupBoxAudioDesc, QStringLiteral("radioButtonLPCM"), QStringLiteral("L-PCM"));
+  radioButtonOneBitAudio =
+      Builders::Radio(groupBoxAudioDesc, QStringLiteral("radioButtonOneBitAudio"), QStringLiteral("One Bit Audio"));
   grid->addWidget(radioButtonLPCM, 0, 1);
   grid->addWidget(radioButtonOneBitAudio, 0, 2, 1, 2);
   grid->addWidget(new QLabel(QStringLiteral("Max Number of Channels:"), groupBoxAudioDesc), 1, 0);
-  numericUpDownChannelNb = NewNumber(QStringLiteral("numericUpDownChannelNb"), 1, kMaxChannels, groupBoxAudioDesc);
+  numericUpDownChannelNb =
+      Builders::Number(groupBoxAudioDesc, QStringLiteral("numericUpDownChannelNb"), 1, kMaxChannels);
   grid->addWidget(numericUpDownChannelNb, 1, 1);
 
   static const char* const kRates[7][2] = {{"192 kHz", "checkBox192kHz"}, {"176 kHz", "checkBox176kHz"},
@@ -183,7 +162,7 @@ void CEAHDMIAudio::BuildControls() {
                                            {"32 kHz", "checkBox32kHz"}};
   auto* rates = new QGridLayout;
   for (int i = 0; i < 7; ++i) {
-    checkBoxRate[i] = NewBox(QLatin1String(kRates[i][0]), QLatin1String(kRates[i][1]), groupBoxAudioDesc);
+    checkBoxRate[i] = Builders::Check(groupBoxAudioDesc, QLatin1String(kRates[i][1]), QLatin1String(kRates[i][0]));
     rates->addWidget(checkBoxRate[i], i / 4, i % 4);
   }
   grid->addLayout(rates, 2, 0, 1, 4);
@@ -191,7 +170,7 @@ void CEAHDMIAudio::BuildControls() {
       {"24 bit", "checkBox24bit"}, {"20 bit", "checkBox20bit"}, {"16 bit", "checkBox16bit"}};
   auto* sizes = new QHBoxLayout;
   for (int i = 0; i < 3; ++i) {
-    checkBoxSize[i] = NewBox(QLatin1String(kSizes[i][0]), QLatin1String(kSizes[i][1]), groupBoxAudioDesc);
+    checkBoxSize[i] = Builders::Check(groupBoxAudioDesc, QLatin1String(kSizes[i][1]), QLatin1String(kSizes[i][0]));
     sizes->addWidget(checkBoxSize[i]);
   }
   sizes->addStretch(1);
@@ -199,7 +178,8 @@ void CEAHDMIAudio::BuildControls() {
   labelFormatDependent = new QLabel(QStringLiteral("Audio Format Code dependent value:"), groupBoxAudioDesc);
   labelFormatDependent->setObjectName(QStringLiteral("labelFormatDependent"));
   grid->addWidget(labelFormatDependent, 4, 0);
-  numericUpDownFormatDependent = NewNumber(QStringLiteral("numericUpDownFormatDependent"), 0, 255, groupBoxAudioDesc);
+  numericUpDownFormatDependent =
+      Builders::Number(groupBoxAudioDesc, QStringLiteral("numericUpDownFormatDependent"), 0, 255);
   grid->addWidget(numericUpDownFormatDependent, 4, 1);
   grid->setColumnStretch(4, 1);
   descLayout->addWidget(groupBoxAudioDesc);
@@ -214,16 +194,16 @@ void CEAHDMIAudio::BuildControls() {
   auto* panelGrid = PageLayout::Tight(new QGridLayout(panelSpeakerAlloc));
   auto* typeRow = new QHBoxLayout;
   typeRow->addWidget(new QLabel(QStringLiteral("Allocation Type:"), panelSpeakerAlloc));
-  comboBoxSpeakerAlloc = new QComboBox(panelSpeakerAlloc);
-  comboBoxSpeakerAlloc->setObjectName(QStringLiteral("comboBoxSpeakerAlloc"));
-  comboBoxSpeakerAlloc->addItems({QStringLiteral("10.2 - ITU-R BS.2159-4 (Type B 10.2ch)"),
-                                  QStringLiteral("22.2 - SMPTE 2036-2"), QStringLiteral("30.2 - IEC 62574 ed 1.0")});
+  comboBoxSpeakerAlloc =
+      Builders::List(panelSpeakerAlloc, QStringLiteral("comboBoxSpeakerAlloc"),
+                     {QStringLiteral("10.2 - ITU-R BS.2159-4 (Type B 10.2ch)"), QStringLiteral("22.2 - SMPTE 2036-2"),
+                      QStringLiteral("30.2 - IEC 62574 ed 1.0")});
   typeRow->addWidget(comboBoxSpeakerAlloc);
   typeRow->addStretch(1);
   panelGrid->addLayout(typeRow, 0, 0, 1, 5);
   for (int i = 0; i < kSpeakerBoxes; ++i) {
-    checkBoxSpeaker[i] = NewBox(QLatin1String(kSpeakerBoxTable[i].Caption), QLatin1String(kSpeakerBoxTable[i].Name),
-                                panelSpeakerAlloc);
+    checkBoxSpeaker[i] = Builders::Check(panelSpeakerAlloc, QLatin1String(kSpeakerBoxTable[i].Name),
+                                         QLatin1String(kSpeakerBoxTable[i].Caption));
     panelGrid->addWidget(checkBoxSpeaker[i], 1 + i / 5, i % 5);
   }
   panelGrid->setColumnStretch(5, 1);

@@ -13,6 +13,7 @@
 
 #include "PageLayout.h"
 #include "cea/codec/cea_hdr.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -50,18 +51,14 @@ QString NameOf(uint16_t type) {
   return QStringLiteral("Metadata type 0x") + QString::number(type, 16).rightJustified(4, QLatin1Char('0')).toUpper();
 }
 
+// A support flags field: four bits, counted at every key.
 QSpinBox* NewFlagBox(QWidget* parent, const char* name, int minimum) {
-  auto* box = new QSpinBox(parent);
-  box->setObjectName(QLatin1String(name));
-  box->setRange(minimum, 15);
-  box->setValue(minimum);
-  return box;
+  return Builders::Number(parent, QLatin1String(name), minimum, 15, Builders::Typed::PerKey);
 }
 
 QGroupBox* NewSupportGroup(QWidget* parent, const char* name, const QString& caption,
                            std::initializer_list<std::pair<QString, QSpinBox*>> rows) {
-  auto* group = new QGroupBox(caption, parent);
-  group->setObjectName(QLatin1String(name));
+  QGroupBox* group = Builders::Group(parent, QLatin1String(name), caption);
   auto* form = PageLayout::Tight(new QFormLayout(group));
   form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   for (const auto& [label, box] : rows) {
@@ -76,14 +73,14 @@ QGroupBox* NewSupportGroup(QWidget* parent, const char* name, const QString& cap
 
 CEAHDRDynamicMetadata::CEAHDRDynamicMetadata(const CEAEditorArgs& args, QWidget* parent)
     : CEABlockEditor(args, parent) {
-  auto* available = new QGroupBox(QStringLiteral("Extended InfoFrame Type Codes"), this);
-  available->setObjectName(QStringLiteral("groupBoxInfoFrameTypeCodes"));
+  auto* available = Builders::Group(this, QStringLiteral("groupBoxInfoFrameTypeCodes"),
+                                    QStringLiteral("Extended InfoFrame Type Codes"));
   listBoxInfoFrameTypeCodes = new QListWidget(available);
   listBoxInfoFrameTypeCodes->setObjectName(QStringLiteral("listBoxInfoFrameTypeCodes"));
   PageLayout::Tight(new QVBoxLayout(available))->addWidget(listBoxInfoFrameTypeCodes);
 
-  auto* supported = new QGroupBox(QStringLiteral("Supported HDR Dynamic Metadata Type"), this);
-  supported->setObjectName(QStringLiteral("groupBoxSupportedType"));
+  auto* supported = Builders::Group(this, QStringLiteral("groupBoxSupportedType"),
+                                    QStringLiteral("Supported HDR Dynamic Metadata Type"));
   listBoxSupportedType = new QListWidget(supported);
   listBoxSupportedType->setObjectName(QStringLiteral("listBoxSupportedType"));
   PageLayout::Tight(new QVBoxLayout(supported))->addWidget(listBoxSupportedType);
@@ -98,8 +95,7 @@ CEAHDRDynamicMetadata::CEAHDRDynamicMetadata(const CEAEditorArgs& args, QWidget*
   buttons->addWidget(buttonRemove);
   buttons->addStretch(1);
 
-  groupBoxSupportFlags = new QGroupBox(QStringLiteral("Support Flags"), this);
-  groupBoxSupportFlags->setObjectName(QStringLiteral("groupBoxSupportFlags"));
+  groupBoxSupportFlags = Builders::Group(this, QStringLiteral("groupBoxSupportFlags"), QStringLiteral("Support Flags"));
   numericUpDownType1Version = NewFlagBox(this, "numericUpDownType1Version", 0);
   numericUpDownSpecVersion = NewFlagBox(this, "numericUpDownSpecVersion", 1);
   numericUpDownSLHDRMode = NewFlagBox(this, "numericUpDownSLHDRMode", 0);

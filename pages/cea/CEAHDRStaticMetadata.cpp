@@ -11,26 +11,16 @@
 #include "FlagGuard.h"
 #include "PageLayout.h"
 #include "cea/codec/cea_hdr.h"
+#include "widgets/Builders.h"
 
 namespace {
-
-QCheckBox* NewBox(QWidget* parent, const char* name, const QString& caption) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(QLatin1String(name));
-  return box;
-}
 
 // One desired-content luminance group: its "Enable" box and its byte.
 QGroupBox* NewByteGroup(QWidget* parent, const char* name, const QString& caption, QCheckBox** enable,
                         QSpinBox** value, int n) {
-  auto* group = new QGroupBox(caption, parent);
-  group->setObjectName(QLatin1String(name));
-  *enable = new QCheckBox(QStringLiteral("Enable"), group);
-  (*enable)->setObjectName(QStringLiteral("checkBoxByte%1").arg(n));
-  *value = new QSpinBox(group);
-  (*value)->setObjectName(QStringLiteral("numericUpDownByte%1").arg(n));
-  (*value)->setRange(0, 255);
-  (*value)->setKeyboardTracking(false);
+  QGroupBox* group = Builders::Group(parent, QLatin1String(name), caption);
+  *enable = Builders::Check(group, QStringLiteral("checkBoxByte%1").arg(n), QStringLiteral("Enable"));
+  *value = Builders::Number(group, QStringLiteral("numericUpDownByte%1").arg(n), 0, 255);
   auto* layout = new QHBoxLayout(group);
   layout->addWidget(*enable);
   layout->addWidget(*value);
@@ -42,18 +32,23 @@ QGroupBox* NewByteGroup(QWidget* parent, const char* name, const QString& captio
 
 CEAHDRStaticMetadata::CEAHDRStaticMetadata(const CEAEditorArgs& args, QWidget* parent)
     : CEABlockEditor(args, parent) {
-  auto* eotf = new QGroupBox(QStringLiteral("Supported Electro-Optical Transfer Function"), this);
-  eotf->setObjectName(QStringLiteral("groupBoxEOTF"));
-  checkBoxSDR = NewBox(eotf, "checkBoxSDR", QStringLiteral("Traditional gamma - SDR Luminance Range"));
-  checkBoxHDR = NewBox(eotf, "checkBoxHDR", QStringLiteral("Traditional gamma - HDR Luminance Range"));
-  checkBoxPQ = NewBox(eotf, "checkBoxPQ", QStringLiteral("Perceptual Quantization based on SMPTE ST 2084"));
-  checkBoxHLG = NewBox(eotf, "checkBoxHLG", QStringLiteral("Hybrid Log-Gamma based on Rec. ITU-R BT.2100"));
+  auto* eotf = Builders::Group(this, QStringLiteral("groupBoxEOTF"),
+                               QStringLiteral("Supported Electro-Optical Transfer Function"));
+  checkBoxSDR =
+      Builders::Check(eotf, QStringLiteral("checkBoxSDR"), QStringLiteral("Traditional gamma - SDR Luminance Range"));
+  checkBoxHDR =
+      Builders::Check(eotf, QStringLiteral("checkBoxHDR"), QStringLiteral("Traditional gamma - HDR Luminance Range"));
+  checkBoxPQ = Builders::Check(eotf, QStringLiteral("checkBoxPQ"),
+                               QStringLiteral("Perceptual Quantization based on SMPTE ST 2084"));
+  checkBoxHLG = Builders::Check(eotf, QStringLiteral("checkBoxHLG"),
+                                QStringLiteral("Hybrid Log-Gamma based on Rec. ITU-R BT.2100"));
   auto* eotfLayout = new QVBoxLayout(eotf);
   for (QCheckBox* box : {checkBoxSDR, checkBoxHDR, checkBoxPQ, checkBoxHLG}) eotfLayout->addWidget(box);
 
-  auto* descriptor = new QGroupBox(QStringLiteral("Supported Static Metadata Descriptor"), this);
-  descriptor->setObjectName(QStringLiteral("groupBoxSMDescriptor"));
-  checkBoxSMType1 = NewBox(descriptor, "checkBoxSMType1", QStringLiteral("Static Metadata Type 1"));
+  auto* descriptor = Builders::Group(this, QStringLiteral("groupBoxSMDescriptor"),
+                                     QStringLiteral("Supported Static Metadata Descriptor"));
+  checkBoxSMType1 =
+      Builders::Check(descriptor, QStringLiteral("checkBoxSMType1"), QStringLiteral("Static Metadata Type 1"));
   (new QVBoxLayout(descriptor))->addWidget(checkBoxSMType1);
 
   groupBoxByte5 = NewByteGroup(this, "groupBoxByte5", QStringLiteral("Desired Content Max Luminance data"),

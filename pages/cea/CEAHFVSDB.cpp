@@ -16,6 +16,7 @@
 
 #include "FlagGuard.h"
 #include "PageLayout.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -88,25 +89,11 @@ uint8_t* FRLByte(HFVSDBFields& f) { return &f.FRL_UB; }
 uint8_t* AdditionalByte(HFVSDBFields& f) { return &f.Additional_UB; }
 uint8_t* DSCByte(HFVSDBFields& f) { return &f.DSC_UB[0]; }
 
-QCheckBox* Check(QWidget* parent, const char* name, const char* text) {
-  auto* box = new QCheckBox(QLatin1String(text), parent);
-  box->setObjectName(QLatin1String(name));
-  return box;
-}
-
-QSpinBox* Spin(QWidget* parent, const char* name, int min, int max) {
-  auto* box = new QSpinBox(parent);
-  box->setObjectName(QLatin1String(name));
-  box->setRange(min, max);
-  box->setKeyboardTracking(false);
-  return box;
-}
-
-QComboBox* Combo(QWidget* parent, const char* name, const char* const* texts, int count) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(QLatin1String(name));
-  for (int i = 0; i < count; ++i) box->addItem(QLatin1String(texts[i]));
-  return box;
+// A list of the `count` texts of a code, by position.
+QComboBox* CodeList(QWidget* parent, const char* name, const char* const* texts, int count) {
+  QStringList items;
+  for (int i = 0; i < count; ++i) items << QLatin1String(texts[i]);
+  return Builders::List(parent, QLatin1String(name), items);
 }
 
 // A code that no item names leaves the combo without a selection; the code itself stays.
@@ -123,8 +110,27 @@ CEAHFVSDB::CEAHFVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
   // Tight margins throughout, so that the editor fits the block's tab.
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
-  auto* ieee = new QGroupBox(QStringLiteral("IEEE ID"), this);
-  ieee->setObjectName(QStringLiteral("groupBoxIEEEId"));
+  layout->addWidget(BuildIEEEId());
+  tabControlHF = new QTabWidget(this);
+  tabControlHF->setObjectName(QStringLiteral("tabControlHF"));
+  layout->addWidget(tabControlHF);
+  tabControlHF->addTab(BuildMiscPage(), QStringLiteral("Misc"));
+  tabControlHF->addTab(BuildVRRPage(), QStringLiteral("VRR"));
+  tabControlHF->addTab(BuildDSCPage(), QStringLiteral("DSC"));
+  layout->addStretch();
+  SetToolTips();
+  ConnectHandlers();
+
+  // A new editor stands for the block just added (its default element) until it is refreshed.
+  _CEAVENDORSPECBLOCK fresh{};
+  DefaultHFVendorSpecBlock(&fresh);
+  mFields_X = DecodeHFVSDB(fresh);
+  const FlagGuard silent(mEvenDisabled_b);
+  ShowFields();
+}
+
+QGroupBox* CEAHFVSDB::BuildIEEEId() {
+  QGroupBox* ieee = Builders::Group(this, QStringLiteral("groupBoxIEEEId"), QStringLiteral("IEEE ID"));
   auto* ieeeLayout = PageLayout::Tight(new QHBoxLayout(ieee));
   textBoxIEEEId = new QLineEdit(QStringLiteral("0xC45DD8"), ieee);
   textBoxIEEEId->setObjectName(QStringLiteral("textBoxIEEEId"));
@@ -132,68 +138,73 @@ CEAHFVSDB::CEAHFVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
   textBoxIEEEId->setFixedWidth(textBoxIEEEId->fontMetrics().horizontalAdvance(QStringLiteral("0xWWWWWWW")));
   ieeeLayout->addWidget(textBoxIEEEId);
   ieeeLayout->addStretch();
-  layout->addWidget(ieee);
+  return ieee;
+}
 
-  tabControlHF = new QTabWidget(this);
-  tabControlHF->setObjectName(QStringLiteral("tabControlHF"));
-  layout->addWidget(tabControlHF);
-
+QWidget* CEAHFVSDB::BuildMiscPage() {
   auto* misc = new QWidget;
   misc->setObjectName(QStringLiteral("tabPageMisc"));
   auto* miscLayout = PageLayout::Tight(new QGridLayout(misc));
   auto* rates = new QFormLayout;
   rates->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  numericUpDownMaxTMDS = Spin(misc, "numericUpDownMaxTMDS", 0, 255);
+  numericUpDownMaxTMDS = Builders::Number(misc, QStringLiteral("numericUpDownMaxTMDS"), 0, 255);
   rates->addRow(QStringLiteral("Max TMDS Character Rate:"), numericUpDownMaxTMDS);
-  comboBoxMaxFRLRate = Combo(misc, "comboBoxMaxFRLRate", kFRLTexts, 7);
+  comboBoxMaxFRLRate = CodeList(misc, "comboBoxMaxFRLRate", kFRLTexts, 7);
   rates->addRow(QStringLiteral("Max FRL Rate:"), comboBoxMaxFRLRate);
   miscLayout->addLayout(rates, 0, 0, 1, 3);
   int row = 1;
   for (std::size_t i = 0; i < kFlags.size(); ++i) {
-    QCheckBox* box = Check(misc, kFlags[i].Name, kFlags[i].Text);
+    QCheckBox* box = Builders::Check(misc, kFlags[i].Name, kFlags[i].Text);
     mFlags_O.push_back(box);
     miscLayout->addWidget(box, row + static_cast<int>(i) / 3, static_cast<int>(i) % 3);
   }
   row += 2;
   for (std::size_t i = 0; i < kDC420.size(); ++i) {
-    QCheckBox* box = Check(misc, kDC420[i].Name, kDC420[i].Text);
+    QCheckBox* box = Builders::Check(misc, kDC420[i].Name, kDC420[i].Text);
     mDC420_O.push_back(box);
     miscLayout->addWidget(box, row, static_cast<int>(i));
   }
   ++row;
-  checkBoxEnableAdditionalFields = Check(misc, "checkBoxEnableAdditionalFields", "Enable add. fields");
+  checkBoxEnableAdditionalFields =
+      Builders::Check(misc, QStringLiteral("checkBoxEnableAdditionalFields"), QStringLiteral("Enable add. fields"));
   miscLayout->addWidget(checkBoxEnableAdditionalFields, row++, 0, 1, 3);
   for (std::size_t i = 0; i < kAdditional.size(); ++i) {
-    QCheckBox* box = Check(misc, kAdditional[i].Name, kAdditional[i].Text);
+    QCheckBox* box = Builders::Check(misc, kAdditional[i].Name, kAdditional[i].Text);
     mAdditional_O.push_back(box);
     miscLayout->addWidget(box, row + static_cast<int>(i) / 3, static_cast<int>(i) % 3);
   }
   checkBoxCNMVRR = mAdditional_O[2];
   checkBoxFVA = mAdditional_O[3];
   miscLayout->setRowStretch(row + 2, 1);
-  tabControlHF->addTab(misc, QStringLiteral("Misc"));
+  return misc;
+}
 
+QWidget* CEAHFVSDB::BuildVRRPage() {
   auto* vrr = new QWidget;
   vrr->setObjectName(QStringLiteral("tabPageVRR"));
   auto* vrrLayout = PageLayout::Tight(new QFormLayout(vrr));
   vrrLayout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  checkBoxEnableVRRMinMaxFields = Check(vrr, "checkBoxEnableVRRMinMaxFields", "Enable VRR fields");
+  checkBoxEnableVRRMinMaxFields =
+      Builders::Check(vrr, QStringLiteral("checkBoxEnableVRRMinMaxFields"), QStringLiteral("Enable VRR fields"));
   vrrLayout->addRow(checkBoxEnableVRRMinMaxFields);
-  numericUpDownVRRMin = Spin(vrr, "numericUpDownVRRMin", 0, kHFVRRMinMax);
-  numericUpDownVRRMax = Spin(vrr, "numericUpDownVRRMax", 0, 0);
+  numericUpDownVRRMin = Builders::Number(vrr, QStringLiteral("numericUpDownVRRMin"), 0, kHFVRRMinMax);
+  numericUpDownVRRMax = Builders::Number(vrr, QStringLiteral("numericUpDownVRRMax"), 0, 0);
   vrrLayout->addRow(QStringLiteral("VRR Min:"), numericUpDownVRRMin);
   vrrLayout->addRow(QStringLiteral("VRRMax:"), numericUpDownVRRMax);
-  tabControlHF->addTab(vrr, QStringLiteral("VRR"));
+  return vrr;
+}
 
+QWidget* CEAHFVSDB::BuildDSCPage() {
   auto* dsc = new QWidget;
   dsc->setObjectName(QStringLiteral("tabPageDSC"));
   auto* dscLayout = PageLayout::Tight(new QGridLayout(dsc));
-  checkBoxEnableDSCFields = Check(dsc, "checkBoxEnableDSCFields", "Enable DSC fields");
+  checkBoxEnableDSCFields =
+      Builders::Check(dsc, QStringLiteral("checkBoxEnableDSCFields"), QStringLiteral("Enable DSC fields"));
   dscLayout->addWidget(checkBoxEnableDSCFields, 0, 0, 1, 3);
-  checkBoxDSC1p2 = Check(dsc, "checkBoxDSC1p2", "DSC 1p2");
+  checkBoxDSC1p2 = Builders::Check(dsc, QStringLiteral("checkBoxDSC1p2"), QStringLiteral("DSC 1p2"));
   dscLayout->addWidget(checkBoxDSC1p2, 1, 0);
-  for (std::size_t i = 0; i < kDSCCaps.size(); ++i) mDSCCaps_O.push_back(Check(dsc, kDSCCaps[i].Name, kDSCCaps[i].Text));
-  checkBoxDSC16Bpc = Check(dsc, "checkBoxDSC16Bpc", "DSC 16 bpc");
+  for (const Flag& cap : kDSCCaps) mDSCCaps_O.push_back(Builders::Check(dsc, cap.Name, cap.Text));
+  checkBoxDSC16Bpc = Builders::Check(dsc, QStringLiteral("checkBoxDSC16Bpc"), QStringLiteral("DSC 16 bpc"));
   dscLayout->addWidget(mDSCCaps_O[3], 1, 1);
   dscLayout->addWidget(mDSCCaps_O[2], 1, 2);
   dscLayout->addWidget(checkBoxDSC16Bpc, 2, 0);
@@ -201,17 +212,18 @@ CEAHFVSDB::CEAHFVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
   dscLayout->addWidget(mDSCCaps_O[0], 2, 2);
   auto* dscForm = new QFormLayout;
   dscForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  comboBoxDSCMaxFRLRate = Combo(dsc, "comboBoxDSCMaxFRLRate", kDSCFRLTexts, 7);
-  comboBoxDSCMaxSlices = Combo(dsc, "comboBoxDSCMaxSlices", kSliceTexts, 8);
-  numericUpDownDSCTotalChunkKByte = Spin(dsc, "numericUpDownDSCTotalChunkKByte", 0, 63);
+  comboBoxDSCMaxFRLRate = CodeList(dsc, "comboBoxDSCMaxFRLRate", kDSCFRLTexts, 7);
+  comboBoxDSCMaxSlices = CodeList(dsc, "comboBoxDSCMaxSlices", kSliceTexts, 8);
+  numericUpDownDSCTotalChunkKByte = Builders::Number(dsc, QStringLiteral("numericUpDownDSCTotalChunkKByte"), 0, 63);
   dscForm->addRow(QStringLiteral("DSC Max FRL Rate:"), comboBoxDSCMaxFRLRate);
   dscForm->addRow(QStringLiteral("DSC Max Slices:"), comboBoxDSCMaxSlices);
   dscForm->addRow(QStringLiteral("DSC Total Chunk KByte:"), numericUpDownDSCTotalChunkKByte);
   dscLayout->addLayout(dscForm, 3, 0, 1, 3);
   dscLayout->setRowStretch(4, 1);
-  tabControlHF->addTab(dsc, QStringLiteral("DSC"));
-  layout->addStretch();
+  return dsc;
+}
 
+void CEAHFVSDB::SetToolTips() {
   SetToolTip(textBoxIEEEId, QStringLiteral("24-bit IEEE Organizationally Unique Identifier (OUI = 0xC45DD8)"));
   SetToolTip(numericUpDownMaxTMDS, QStringLiteral("Indicates the maximum TMDS Character Rate supported.\nMax rate = "
                                                   "Max TMDS Character Rate * 5MHz"));
@@ -229,7 +241,9 @@ CEAHFVSDB::CEAHFVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
   SetToolTip(comboBoxDSCMaxFRLRate, QStringLiteral("Indicates maximum FRL_Rate supported for Compressed Video Transport"));
   SetToolTip(numericUpDownDSCTotalChunkKByte,
              QStringLiteral("Indicates the maximum total number of bytes in Line of Chunks supported"));
+}
 
+void CEAHFVSDB::ConnectHandlers() {
   connect(numericUpDownMaxTMDS, &QSpinBox::valueChanged, this, [this](int v) {
     if (!mEvenDisabled_b) ApplyEdit([v](HFVSDBFields& f) { f.MaxTMDSRate_UB = static_cast<uint8_t>(v); });
   });
@@ -262,13 +276,6 @@ CEAHFVSDB::CEAHFVSDB(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
   ConnectCheck(checkBoxEnableVRRMinMaxFields, &CEAHFVSDB::checkBoxEnableVRRMinMaxFields_CheckedChanged);
   ConnectCheck(checkBoxEnableDSCFields, &CEAHFVSDB::checkBoxEnableDSCFields_CheckedChanged);
   ConnectCheck(checkBoxDSC1p2, &CEAHFVSDB::checkBoxDSC1p2_CheckedChanged);
-
-  // A new editor stands for the block just added (its default element) until it is refreshed.
-  _CEAVENDORSPECBLOCK fresh{};
-  DefaultHFVendorSpecBlock(&fresh);
-  mFields_X = DecodeHFVSDB(fresh);
-  const FlagGuard silent(mEvenDisabled_b);
-  ShowFields();
 }
 
 void CEAHFVSDB::ConnectFlag(QCheckBox* box, uint8_t* (*byte)(HFVSDBFields&), uint8_t mask) {
@@ -290,12 +297,11 @@ void CEAHFVSDB::FillControls() {
   ShowFields();
 }
 
-void CEAHFVSDB::WriteControls() {
+void CEAHFVSDB::WriteControls() { WriteFields(mFields_X); }
+
+void CEAHFVSDB::WriteFields(const HFVSDBFields& fields) {
   _CEAVENDORSPECBLOCK* element = Element(&_CEAEXTENSION::pVendorSpecBlock_X);
-  if (element == nullptr) return;
-  HFVSDBFields next = mFields_X;
-  if (mPendingEdit_O) mPendingEdit_O(next);
-  if (EncodeHFVSDB(next, element)) mFields_X = next;
+  if (element != nullptr && EncodeHFVSDB(fields, element)) mFields_X = fields;
 }
 
 void CEAHFVSDB::ApplyEdit(const Edit& edit) {
@@ -303,15 +309,9 @@ void CEAHFVSDB::ApplyEdit(const Edit& edit) {
   if (mEvenDisabled_b || element == nullptr) return;
   HFVSDBFields next = mFields_X;
   edit(next);
-  const int length = HFVSDBLength(next);
-  const int growth = length - element->Length_UB;
-  if (length < 0 || (growth > 0 && !HasEmptySpace(static_cast<uint8_t>(growth)))) {
-    ShowNoEmptySpace();
-  } else {
-    mPendingEdit_O = edit;
-    RefreshEDIDStructure();
-    mPendingEdit_O = nullptr;
-  }
+  // The block's own 5-bit length is the only limit.
+  RefreshEDIDStructureResized(element->Length_UB, HFVSDBLength(next), kVendorSpecMaxLength,
+                              [this, &next] { WriteFields(next); });
   const FlagGuard silent(mEvenDisabled_b);
   ShowFields();
 }

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QSpinBox;
 class QTabWidget;
@@ -33,17 +34,24 @@ protected:
   void WriteControls() override;
 
 private:
+  QGroupBox* BuildIEEEId();
+  QWidget* BuildMiscPage();
+  QWidget* BuildVRRPage();
+  QWidget* BuildDSCPage();
+  void SetToolTips();
+  void ConnectHandlers();
   using Edit = std::function<void(HFVSDBFields&)>;
   // Applies `edit` and writes the fields; growth beyond the extension's free space is refused
   // with the free-space message.
   void ApplyEdit(const Edit& edit);
+  // Writes `fields` into the element; they become the editor's fields when the block can hold them.
+  void WriteFields(const HFVSDBFields& fields);
   void ShowFields();
   void UpdateEnabling();
   void ConnectFlag(QCheckBox* box, uint8_t* (*byte)(HFVSDBFields&), uint8_t mask);
   void ConnectCheck(QCheckBox* box, void (CEAHFVSDB::*handler)(bool));
 
   HFVSDBFields mFields_X;
-  Edit mPendingEdit_O;
 
   QTabWidget* tabControlHF = nullptr;
   QLineEdit* textBoxIEEEId = nullptr;

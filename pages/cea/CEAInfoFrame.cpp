@@ -14,6 +14,7 @@
 #include "FlagGuard.h"
 #include "KeyFilter.h"
 #include "PageLayout.h"
+#include "widgets/Builders.h"
 
 #include <algorithm>
 
@@ -49,25 +50,21 @@ void CEAInfoFrame::BuildControls() {
   top->setContentsMargins(6, 6, 6, 6);
   auto* vsifRow = new QHBoxLayout;
   vsifRow->addWidget(new QLabel(QStringLiteral("Additional VSIFs number:"), this));
-  numericUpDownAddVSIF = new QSpinBox(this);
-  numericUpDownAddVSIF->setObjectName(QStringLiteral("numericUpDownAddVSIF"));
-  numericUpDownAddVSIF->setRange(0, 255);
-  numericUpDownAddVSIF->setKeyboardTracking(false);
-  numericUpDownAddVSIF->setLocale(QLocale::c());
+  numericUpDownAddVSIF = Builders::Number(this, QStringLiteral("numericUpDownAddVSIF"), 0, 255);
   vsifRow->addWidget(numericUpDownAddVSIF);
   vsifRow->addStretch(1);
   top->addLayout(vsifRow);
 
   auto* lists = new QHBoxLayout;
-  groupBoxInfoFrameTypes = new QGroupBox(QStringLiteral("InfoFrame Types"), this);
-  groupBoxInfoFrameTypes->setObjectName(QStringLiteral("groupBoxInfoFrameTypes"));
+  groupBoxInfoFrameTypes =
+      Builders::Group(this, QStringLiteral("groupBoxInfoFrameTypes"), QStringLiteral("InfoFrame Types"));
   auto* typesLayout = PageLayout::Tight(new QVBoxLayout(groupBoxInfoFrameTypes), 4);
   listBoxInfoFrameTypes = new QListWidget(groupBoxInfoFrameTypes);
   listBoxInfoFrameTypes->setObjectName(QStringLiteral("listBoxInfoFrameTypes"));
   for (const char* text : kTypeTexts) listBoxInfoFrameTypes->addItem(QLatin1String(text));
   typesLayout->addWidget(listBoxInfoFrameTypes);
-  groupBoxIEEE = new QGroupBox(QStringLiteral("24-bit IEEE OUI"), groupBoxInfoFrameTypes);
-  groupBoxIEEE->setObjectName(QStringLiteral("groupBoxIEEE"));
+  groupBoxIEEE =
+      Builders::Group(groupBoxInfoFrameTypes, QStringLiteral("groupBoxIEEE"), QStringLiteral("24-bit IEEE OUI"));
   auto* ouiRow = new QHBoxLayout(groupBoxIEEE);
   ouiRow->addWidget(new QLabel(QStringLiteral("0x"), groupBoxIEEE));
   textBoxCEAIEE = new QLineEdit(QStringLiteral("000000"), groupBoxIEEE);
@@ -91,8 +88,8 @@ void CEAInfoFrame::BuildControls() {
   middle->addStretch(1);
   lists->addLayout(middle);
 
-  groupBoxShortInfoFrameDesc = new QGroupBox(QStringLiteral("Short InfoFrame Descriptors"), this);
-  groupBoxShortInfoFrameDesc->setObjectName(QStringLiteral("groupBoxShortInfoFrameDesc"));
+  groupBoxShortInfoFrameDesc = Builders::Group(this, QStringLiteral("groupBoxShortInfoFrameDesc"),
+                                               QStringLiteral("Short InfoFrame Descriptors"));
   auto* descLayout = PageLayout::Tight(new QVBoxLayout(groupBoxShortInfoFrameDesc), 4);
   listBoxShortInfoFrameDesc = new QListWidget(groupBoxShortInfoFrameDesc);
   listBoxShortInfoFrameDesc->setObjectName(QStringLiteral("listBoxShortInfoFrameDesc"));

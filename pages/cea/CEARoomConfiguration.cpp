@@ -6,13 +6,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "CEASpeakerLocation.h"
 #include "FlagGuard.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -43,15 +43,6 @@ constexpr uint8_t kDisplayFlag = 0x80, kSLDFlag = 0x20, kCountBits = 0x1F;
 constexpr std::array<uint8_t, 3> kUnnamedMaskBits = {0x40, 0x00, 0xF0};
 
 const char* const kAxes[3] = {"X", "Y", "Z"};
-
-QSpinBox* NewNumber(const QString& name, int min, int max, QWidget* parent) {
-  auto* box = new QSpinBox(parent);
-  box->setObjectName(name);
-  box->setRange(min, max);
-  box->setKeyboardTracking(false);
-  box->setLocale(QLocale::c());
-  return box;
-}
 
 }  // namespace
 
@@ -85,19 +76,17 @@ void CEARoomConfiguration::BuildControls() {
   auto* info = new QWidget;
   info->setObjectName(QStringLiteral("tabPageSpeakerInformations"));
   auto* infoGrid = new QGridLayout(info);
-  checkBoxSpeaker = new QCheckBox(QStringLiteral("Speaker"), info);
-  checkBoxSpeaker->setObjectName(QStringLiteral("checkBoxSpeaker"));
-  checkBoxSLD = new QCheckBox(QStringLiteral("SLD"), info);
-  checkBoxSLD->setObjectName(QStringLiteral("checkBoxSLD"));
+  checkBoxSpeaker = Builders::Check(info, QStringLiteral("checkBoxSpeaker"), QStringLiteral("Speaker"));
+  checkBoxSLD = Builders::Check(info, QStringLiteral("checkBoxSLD"), QStringLiteral("SLD"));
   infoGrid->addWidget(checkBoxSpeaker, 0, 0);
   infoGrid->addWidget(checkBoxSLD, 0, 1);
   infoGrid->addWidget(new QLabel(QStringLiteral("Speaker Count:"), info), 1, 0);
-  numericUpDownSpeakerCount = NewNumber(QStringLiteral("numericUpDownSpeakerCount"), 0, kCountBits, info);
+  numericUpDownSpeakerCount = Builders::Number(info, QStringLiteral("numericUpDownSpeakerCount"), 0, kCountBits);
   infoGrid->addWidget(numericUpDownSpeakerCount, 1, 1);
   for (int axis = 0; axis < 3; ++axis) {
     infoGrid->addWidget(new QLabel(QStringLiteral("%1 Max:").arg(QLatin1String(kAxes[axis])), info), 2 + axis, 0);
     const QString name = QStringLiteral("numericUpDown%1Max").arg(QLatin1String(kAxes[axis]));
-    numericUpDownMax[axis] = NewNumber(name, 0, 255, info);
+    numericUpDownMax[axis] = Builders::Number(info, name, 0, 255);
     infoGrid->addWidget(numericUpDownMax[axis], 2 + axis, 1);
   }
   infoGrid->setColumnStretch(2, 1);
@@ -108,8 +97,8 @@ void CEARoomConfiguration::BuildControls() {
   mask->setObjectName(QStringLiteral("tabPageSpeakerPresenceMask"));
   auto* maskGrid = new QGridLayout(mask);
   for (int i = 0; i < kMaskBoxes; ++i) {
-    checkBoxMask[i] = new QCheckBox(QLatin1String(kMaskBoxTable[i].Caption), mask);
-    checkBoxMask[i]->setObjectName(QLatin1String(kMaskBoxTable[i].Name));
+    checkBoxMask[i] =
+        Builders::Check(mask, QLatin1String(kMaskBoxTable[i].Name), QLatin1String(kMaskBoxTable[i].Caption));
     maskGrid->addWidget(checkBoxMask[i], i / 5, i % 5);
   }
   maskGrid->setColumnStretch(5, 1);
@@ -119,13 +108,12 @@ void CEARoomConfiguration::BuildControls() {
   auto* display = new QWidget;
   display->setObjectName(QStringLiteral("tabPageDisplay"));
   auto* displayGrid = new QGridLayout(display);
-  checkBoxDisplay = new QCheckBox(QStringLiteral("Display"), display);
-  checkBoxDisplay->setObjectName(QStringLiteral("checkBoxDisplay"));
+  checkBoxDisplay = Builders::Check(display, QStringLiteral("checkBoxDisplay"), QStringLiteral("Display"));
   displayGrid->addWidget(checkBoxDisplay, 0, 0);
   for (int axis = 0; axis < 3; ++axis) {
     const QLatin1String a(kAxes[axis]);
     displayGrid->addWidget(new QLabel(QStringLiteral("Display %1:").arg(a), display), 1 + axis, 0);
-    numericUpDownDisplay[axis] = NewNumber(QStringLiteral("numericUpDownDisplay%1").arg(a), -128, 127, display);
+    numericUpDownDisplay[axis] = Builders::Number(display, QStringLiteral("numericUpDownDisplay%1").arg(a), -128, 127);
     displayGrid->addWidget(numericUpDownDisplay[axis], 1 + axis, 1);
     displayGrid->addWidget(new QLabel(QStringLiteral("Display %1 Real:").arg(a), display), 1 + axis, 2);
     textBoxDisplayReal[axis] = new QLineEdit(display);

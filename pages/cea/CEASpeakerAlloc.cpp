@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include "widgets/Builders.h"
+
 namespace {
 
 enum Group { Front, Top, Side, LowFrequency, Back, Bottom, GroupNb };
@@ -49,15 +51,13 @@ CEASpeakerAlloc::CEASpeakerAlloc(const CEAEditorArgs& args, QWidget* parent) : C
   QGroupBox* groups[GroupNb];
   QVBoxLayout* groupLayouts[GroupNb];
   for (int g = 0; g < GroupNb; ++g) {
-    groups[g] = new QGroupBox(QLatin1String(kGroupCaptions[g]), this);
-    groups[g]->setObjectName(QLatin1String(kGroupNames[g]));
+    groups[g] = Builders::Group(this, QLatin1String(kGroupNames[g]), QLatin1String(kGroupCaptions[g]));
     groupLayouts[g] = new QVBoxLayout(groups[g]);
   }
   for (std::size_t i = 0; i < kSpeakerNb; ++i) {
     const SpeakerRow& row = kSpeakers[i];
-    auto* box = new QCheckBox(QLatin1String(row.Caption), groups[row.Box]);
-    box->setObjectName(QStringLiteral("checkBoxCEA_SPKALLOC_") + QLatin1String(row.Name));
-    groupLayouts[row.Box]->addWidget(box);
+    QCheckBox* box = Builders::Check(groups[row.Box], QStringLiteral("checkBoxCEA_SPKALLOC_") + QLatin1String(row.Name),
+                                     QLatin1String(row.Caption), groupLayouts[row.Box]);
     if (row.ToolTip != nullptr) SetToolTip(box, QLatin1String(row.ToolTip));
     connect(box, &QCheckBox::toggled, this, [this] { RefreshEDIDStructure(); });
     mpSpeakerBoxes_O[i] = box;

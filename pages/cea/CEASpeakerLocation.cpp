@@ -15,6 +15,7 @@
 
 #include "FlagGuard.h"
 #include "UserDialogs.h"
+#include "widgets/Builders.h"
 
 #include <algorithm>
 
@@ -38,15 +39,6 @@ constexpr int kChannels = 32;
 constexpr uint8_t kAddNeeds = kSpeakerLocationDescSize;
 // A descriptor takes 2 bytes, 3 more with coordinates.
 constexpr uint8_t kCoordinateBytes = kSpeakerLocationDescSizeXYZ - kSpeakerLocationDescSize;
-
-QSpinBox* NewNumber(const QString& name, QWidget* parent) {
-  auto* box = new QSpinBox(parent);
-  box->setObjectName(name);
-  box->setRange(-128, 127);
-  box->setKeyboardTracking(false);
-  box->setLocale(QLocale::c());
-  return box;
-}
 
 }  // namespace
 
@@ -89,45 +81,39 @@ void CEASpeakerLocation::BuildControls() {
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(6, 6, 6, 6);
   auto* selectorRow = new QHBoxLayout;
-  selectorRow->addWidget(new QLabel(QStringLiteral("Speaker Location Descriptor:"), this));
-  comboBoxSpeakerLocationDescNb = new QComboBox(this);
-  comboBoxSpeakerLocationDescNb->setObjectName(QStringLiteral("comboBoxSpeakerLocationDescNb"));
-  comboBoxSpeakerLocationDescNb->setMinimumContentsLength(3);
-  selectorRow->addWidget(comboBoxSpeakerLocationDescNb);
-  buttonAddDesc = new QPushButton(QStringLiteral("+"), this);
-  buttonAddDesc->setObjectName(QStringLiteral("buttonAddDesc"));
-  buttonremoveDesc = new QPushButton(QStringLiteral("-"), this);
-  buttonremoveDesc->setObjectName(QStringLiteral("buttonremoveDesc"));
-  for (QPushButton* b : {buttonAddDesc, buttonremoveDesc}) {
-    b->setFixedWidth(32);
-    selectorRow->addWidget(b);
-  }
-  selectorRow->addStretch(1);
+  const Builders::SelectorRow selector =
+      Builders::Selector(this, selectorRow,
+                         {.Label = QStringLiteral("Speaker Location Descriptor:"),
+                          .ListName = QStringLiteral("comboBoxSpeakerLocationDescNb"),
+                          .AddName = QStringLiteral("buttonAddDesc"),
+                          .RemoveName = QStringLiteral("buttonremoveDesc"),
+                          .ButtonWidth = 32});
+  comboBoxSpeakerLocationDescNb = selector.List;
+  buttonAddDesc = selector.Add;
+  buttonremoveDesc = selector.Remove;
   top->addLayout(selectorRow);
 
-  groupBoxSpeakerLocation = new QGroupBox(QStringLiteral("Speaker Location"), this);
-  groupBoxSpeakerLocation->setObjectName(QStringLiteral("groupBoxSpeakerLocation"));
+  groupBoxSpeakerLocation =
+      Builders::Group(this, QStringLiteral("groupBoxSpeakerLocation"), QStringLiteral("Speaker Location"));
   auto* grid = new QGridLayout(groupBoxSpeakerLocation);
   grid->addWidget(new QLabel(QStringLiteral("Channel Index:"), groupBoxSpeakerLocation), 0, 0);
-  comboBoxChannelIndex = new QComboBox(groupBoxSpeakerLocation);
-  comboBoxChannelIndex->setObjectName(QStringLiteral("comboBoxChannelIndex"));
+  comboBoxChannelIndex = Builders::List(groupBoxSpeakerLocation, QStringLiteral("comboBoxChannelIndex"));
   for (int c = 0; c < kChannels; ++c) comboBoxChannelIndex->addItem(QString::number(c));
   grid->addWidget(comboBoxChannelIndex, 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("Speaker Index:"), groupBoxSpeakerLocation), 1, 0);
-  comboBoxSpeakerIndex = new QComboBox(groupBoxSpeakerLocation);
-  comboBoxSpeakerIndex->setObjectName(QStringLiteral("comboBoxSpeakerIndex"));
+  comboBoxSpeakerIndex = Builders::List(groupBoxSpeakerLocation, QStringLiteral("comboBoxSpeakerIndex"));
   for (const char* name : kSpeakerNameTexts) comboBoxSpeakerIndex->addItem(QLatin1String(name));
   grid->addWidget(comboBoxSpeakerIndex, 1, 1, 1, 3);
-  checkBoxActive = new QCheckBox(QStringLiteral("Active"), groupBoxSpeakerLocation);
-  checkBoxActive->setObjectName(QStringLiteral("checkBoxActive"));
-  checkBoxCoordinate = new QCheckBox(QStringLiteral("Coordinates"), groupBoxSpeakerLocation);
-  checkBoxCoordinate->setObjectName(QStringLiteral("checkBoxCoordinate"));
+  checkBoxActive = Builders::Check(groupBoxSpeakerLocation, QStringLiteral("checkBoxActive"), QStringLiteral("Active"));
+  checkBoxCoordinate =
+      Builders::Check(groupBoxSpeakerLocation, QStringLiteral("checkBoxCoordinate"), QStringLiteral("Coordinates"));
   grid->addWidget(checkBoxActive, 2, 0);
   grid->addWidget(checkBoxCoordinate, 2, 1);
   for (int axis = 0; axis < 3; ++axis) {
     const QLatin1String a(kAxes[axis]);
     grid->addWidget(new QLabel(QStringLiteral("%1:").arg(a), groupBoxSpeakerLocation), 3 + axis, 0);
-    numericUpDownXYZ[axis] = NewNumber(QStringLiteral("numericUpDown%1").arg(a), groupBoxSpeakerLocation);
+    numericUpDownXYZ[axis] =
+        Builders::Number(groupBoxSpeakerLocation, QStringLiteral("numericUpDown%1").arg(a), -128, 127);
     grid->addWidget(numericUpDownXYZ[axis], 3 + axis, 1);
     grid->addWidget(new QLabel(QStringLiteral("%1 Real:").arg(a), groupBoxSpeakerLocation), 3 + axis, 2);
     textBoxReal[axis] = new QLineEdit(groupBoxSpeakerLocation);

@@ -6,7 +6,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -17,6 +16,7 @@
 #include "FlagGuard.h"
 #include "PageLayout.h"
 #include "cea/codec/cea_vesa_display_device.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -55,158 +55,169 @@ CEAVESADD::CEAVESADD(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
   const FlagGuard silent(mEvenDisabled_b);
   auto* tabs = new QTabWidget(this);
   tabs->setObjectName(QStringLiteral("tabControlVESADD"));
+  BuildInterfacePage(tabs);
+  BuildVideoFormatPage(tabs);
+  BuildMiscPage(tabs);
+  BuildAudioPage(tabs);
+  BuildFrameRatePage(tabs);
+  BuildColorPage(tabs);
 
-  auto list = [&](QWidget* page, const char* name, const QStringList& texts, const QString& tip) {
-    auto* combo = new QComboBox(page);
-    combo->setObjectName(QLatin1String(name));
-    CEARawCode::FillCodes(combo, texts);
-    combo->setCurrentIndex(0);
-    SetToolTip(combo, tip);
-    connect(combo, &QComboBox::currentIndexChanged, this, [this] { RefreshEDIDStructure(); });
-    return combo;
-  };
-  auto number = [&](QWidget* page, const char* name, int min, int max, const QString& tip) {
-    auto* spin = new QSpinBox(page);
-    spin->setObjectName(QLatin1String(name));
-    spin->setRange(min, max);
-    spin->setLocale(QLocale::c());
-    spin->setKeyboardTracking(false);
-    SetToolTip(spin, tip);
-    connect(spin, &QSpinBox::valueChanged, this, [this] { RefreshEDIDStructure(); });
-    return spin;
-  };
-  auto decimal = [&](QWidget* page, const char* name, double min, double max, int decimals, const QString& tip) {
-    auto* spin = new QDoubleSpinBox(page);
-    spin->setObjectName(QLatin1String(name));
-    spin->setLocale(QLocale::c());
-    spin->setDecimals(decimals);
-    spin->setRange(min, max);
-    spin->setSingleStep(std::pow(10.0, -decimals));
-    spin->setKeyboardTracking(false);
-    SetToolTip(spin, tip);
-    connect(spin, &QDoubleSpinBox::valueChanged, this, [this] { RefreshEDIDStructure(); });
-    return spin;
-  };
-  auto check = [&](QWidget* page, const char* name, const QString& text, const QString& tip) {
-    auto* box = new QCheckBox(text, page);
-    box->setObjectName(QLatin1String(name));
-    SetToolTip(box, tip);
-    connect(box, &QCheckBox::toggled, this, [this] { RefreshEDIDStructure(); });
-    return box;
-  };
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs);
+  layout->addStretch(1);
+  // Tight margins and spacing, so that the longest page fits the tab without scrolling.
+  PageLayout::TightAll(this, 3, 2);
+}
 
+QComboBox* CEAVESADD::CodeList(QWidget* page, const char* name, const QStringList& texts, const QString& tip) {
+  QComboBox* combo = Builders::List(page, QLatin1String(name));
+  CEARawCode::FillCodes(combo, texts);
+  combo->setCurrentIndex(0);
+  SetToolTip(combo, tip);
+  connect(combo, &QComboBox::currentIndexChanged, this, [this] { RefreshEDIDStructure(); });
+  return combo;
+}
+
+QSpinBox* CEAVESADD::NumberBox(QWidget* page, const char* name, int min, int max, const QString& tip) {
+  QSpinBox* spin = Builders::Number(page, QLatin1String(name), min, max);
+  SetToolTip(spin, tip);
+  connect(spin, &QSpinBox::valueChanged, this, [this] { RefreshEDIDStructure(); });
+  return spin;
+}
+
+QDoubleSpinBox* CEAVESADD::DecimalBox(QWidget* page, const char* name, double min, double max, int decimals,
+                                      const QString& tip) {
+  QDoubleSpinBox* spin = Builders::Decimal(page, QLatin1String(name), min, max, decimals);
+  SetToolTip(spin, tip);
+  connect(spin, &QDoubleSpinBox::valueChanged, this, [this] { RefreshEDIDStructure(); });
+  return spin;
+}
+
+QCheckBox* CEAVESADD::CheckBox(QWidget* page, const char* name, const QString& text, const QString& tip) {
+  QCheckBox* box = Builders::Check(page, QLatin1String(name), text);
+  SetToolTip(box, tip);
+  connect(box, &QCheckBox::toggled, this, [this] { RefreshEDIDStructure(); });
+  return box;
+}
+
+void CEAVESADD::BuildInterfacePage(QTabWidget* tabs) {
   QFormLayout* form = nullptr;
   QWidget* page = Page(tabs, QStringLiteral("Interface"), &form);
-  comboBoxInterfaceType = list(page, "comboBoxInterfaceType",
-                               {"Analog", "LVDS (generic)", "RSDS (generic)", "DVI-D", "DVI-I, analog section",
-                                "DVI-I, digital section", "HDMI-A", "HDMI-B", "MDDI", "DisplayPort", "IEEE-1394",
-                                "M1, analog", "M1, digital"},
-                               QStringLiteral("Interface type"));
+  comboBoxInterfaceType = CodeList(
+      page, "comboBoxInterfaceType",
+      {"Analog", "LVDS (generic)", "RSDS (generic)", "DVI-D", "DVI-I, analog section", "DVI-I, digital section",
+       "HDMI-A", "HDMI-B", "MDDI", "DisplayPort", "IEEE-1394", "M1, analog", "M1, digital"},
+      QStringLiteral("Interface type"));
   form->addRow(QStringLiteral("Interface type:"), comboBoxInterfaceType);
-  numericUpDownLaneNb = number(page, "numericUpDownLaneNb", 0, 15, QStringLiteral("Number of Lanes/Channels"));
+  numericUpDownLaneNb = NumberBox(page, "numericUpDownLaneNb", 0, 15, QStringLiteral("Number of Lanes/Channels"));
   form->addRow(QStringLiteral("Lanes/Channels number:"), numericUpDownLaneNb);
-  numericUpDownStdVersion = number(page, "numericUpDownStdVersion", 0, 15, QStringLiteral("Interface Standard Version"));
+  numericUpDownStdVersion =
+      NumberBox(page, "numericUpDownStdVersion", 0, 15, QStringLiteral("Interface Standard Version"));
   numericUpDownStdRelease =
-      number(page, "numericUpDownStdRelease", 0, 15, QStringLiteral("Interface Standard Release Number"));
+      NumberBox(page, "numericUpDownStdRelease", 0, 15, QStringLiteral("Interface Standard Release Number"));
   auto* versionRow = new QHBoxLayout;
   versionRow->addWidget(numericUpDownStdVersion);
   versionRow->addWidget(numericUpDownStdRelease);
   versionRow->addStretch(1);
   form->addRow(QStringLiteral("Standard version/release:"), versionRow);
-  comboBoxProtection = list(page, "comboBoxProtection", {"None", "HDCP", "DTCP", "DPCP (DisplayPort)"},
-                            QStringLiteral("Content Protection Support"));
+  comboBoxProtection = CodeList(page, "comboBoxProtection", {"None", "HDCP", "DTCP", "DPCP (DisplayPort)"},
+                                QStringLiteral("Content Protection Support"));
   form->addRow(QStringLiteral("Content protection:"), comboBoxProtection);
   numericUpDownClkFreqMin =
-      number(page, "numericUpDownClkFreqMin", 0, 63, QStringLiteral("Minimum Clock Frequency (range 0–63MHz)"));
+      NumberBox(page, "numericUpDownClkFreqMin", 0, 63, QStringLiteral("Minimum Clock Frequency (range 0–63MHz)"));
   form->addRow(QStringLiteral("Clock freqency min:"), numericUpDownClkFreqMin);
   numericUpDownClkFreqMax =
-      number(page, "numericUpDownClkFreqMax", 0, 1023, QStringLiteral("Maximum Clock Frequency (range 0-1023MHz)"));
+      NumberBox(page, "numericUpDownClkFreqMax", 0, 1023, QStringLiteral("Maximum Clock Frequency (range 0-1023MHz)"));
   form->addRow(QStringLiteral("Clock frequency max:"), numericUpDownClkFreqMax);
+}
 
-  page = Page(tabs, QStringLiteral("Video Format"), &form);
+void CEAVESADD::BuildVideoFormatPage(QTabWidget* tabs) {
+  QFormLayout* form = nullptr;
+  QWidget* page = Page(tabs, QStringLiteral("Video Format"), &form);
   numericUpDownHPxlCnt =
-      number(page, "numericUpDownHPxlCnt", 0, 65535, QStringLiteral("Device Native Horizontal pixel count"));
+      NumberBox(page, "numericUpDownHPxlCnt", 0, 65535, QStringLiteral("Device Native Horizontal pixel count"));
   form->addRow(QStringLiteral("Horizontal pixel count:"), numericUpDownHPxlCnt);
   numericUpDownVertPxlCnt =
-      number(page, "numericUpDownVertPxlCnt", 0, 65535, QStringLiteral("Device Native Vertical pixel count"));
+      NumberBox(page, "numericUpDownVertPxlCnt", 0, 65535, QStringLiteral("Device Native Vertical pixel count"));
   form->addRow(QStringLiteral("Vertical pixel count:"), numericUpDownVertPxlCnt);
   numericUpDownAspectRatio =
-      decimal(page, "numericUpDownAspectRatio", 1.00, 3.55, 2, QStringLiteral("Aspect Ratio (range 1.00 to 3.55)"));
+      DecimalBox(page, "numericUpDownAspectRatio", 1.00, 3.55, 2, QStringLiteral("Aspect Ratio (range 1.00 to 3.55)"));
   form->addRow(QStringLiteral("Aspect ratio:"), numericUpDownAspectRatio);
-  comboBoxDefaultOrientation = list(page, "comboBoxDefaultOrientation",
-                                    {"Landscape", "Portrait", "Not fixed", "Undefined"},
-                                    QStringLiteral("Default Orientation"));
+  comboBoxDefaultOrientation =
+      CodeList(page, "comboBoxDefaultOrientation", {"Landscape", "Portrait", "Not fixed", "Undefined"},
+               QStringLiteral("Default Orientation"));
   form->addRow(QStringLiteral("Default orientation:"), comboBoxDefaultOrientation);
-  comboBoxRotationCap = list(page, "comboBoxRotationCap",
-                             {QStringLiteral("None"), QStringLiteral("90° clockwise"),
-                              QStringLiteral("90° counterclockwise"), QStringLiteral("90° any direction")},
-                             QStringLiteral("Rotation Capability"));
+  comboBoxRotationCap = CodeList(page, "comboBoxRotationCap",
+                                 {QStringLiteral("None"), QStringLiteral("90° clockwise"),
+                                  QStringLiteral("90° counterclockwise"), QStringLiteral("90° any direction")},
+                                 QStringLiteral("Rotation Capability"));
   form->addRow(QStringLiteral("Rotation capability:"), comboBoxRotationCap);
-  comboBox0PxlLocation = list(page, "comboBox0PxlLocation",
-                              {"Upper left corner", "Upper right corner", "Lower left corner", "Lower right corner"},
-                              QStringLiteral("'Zero pixel' Location"));
+  comboBox0PxlLocation =
+      CodeList(page, "comboBox0PxlLocation",
+               {"Upper left corner", "Upper right corner", "Lower left corner", "Lower right corner"},
+               QStringLiteral("'Zero pixel' Location"));
   form->addRow(QStringLiteral("\"Zero pixel\" location:"), comboBox0PxlLocation);
-  comboBoxScanDirection = list(page, "comboBoxScanDirection",
-                               {"Not defined", "Fast scan=long axis - slow scan=short axis",
-                                "Fast scan=short axis - slow scan=long axis"},
-                               QStringLiteral("Scan Direction"));
+  comboBoxScanDirection = CodeList(
+      page, "comboBoxScanDirection",
+      {"Not defined", "Fast scan=long axis - slow scan=short axis", "Fast scan=short axis - slow scan=long axis"},
+      QStringLiteral("Scan Direction"));
   form->addRow(QStringLiteral("Scan direction:"), comboBoxScanDirection);
-  comboBoxSubpxlLayout = list(page, "comboBoxSubpxlLayout",
-                              {QStringLiteral("Not defined"), QStringLiteral("RGB vertical stripes"),
-                               QStringLiteral("RGB horizontal stripes"), QStringLiteral("Vertical stripes"),
-                               QStringLiteral("Horizontal stripes"),
-                               QStringLiteral("Quad subpixels, R top left, B bottom right"),
-                               QStringLiteral("Quad subpixels, R bottom left, B top right"),
-                               QStringLiteral("Delta RGB subpixels"), QStringLiteral("Mosaic"),
-                               QStringLiteral("Quad subpixels"), QStringLiteral("Five subpixels"),
-                               QStringLiteral("Six subpixels"), QStringLiteral("Clairvoyante, Inc. PenTile Matrix™")},
-                              QStringLiteral("Subpixel Information (Layout/Configuration)"));
+  comboBoxSubpxlLayout =
+      CodeList(page, "comboBoxSubpxlLayout",
+               {QStringLiteral("Not defined"), QStringLiteral("RGB vertical stripes"),
+                QStringLiteral("RGB horizontal stripes"), QStringLiteral("Vertical stripes"),
+                QStringLiteral("Horizontal stripes"), QStringLiteral("Quad subpixels, R top left, B bottom right"),
+                QStringLiteral("Quad subpixels, R bottom left, B top right"), QStringLiteral("Delta RGB subpixels"),
+                QStringLiteral("Mosaic"), QStringLiteral("Quad subpixels"), QStringLiteral("Five subpixels"),
+                QStringLiteral("Six subpixels"), QStringLiteral("Clairvoyante, Inc. PenTile Matrix™")},
+               QStringLiteral("Subpixel Information (Layout/Configuration)"));
   form->addRow(QStringLiteral("Subpixel layout:"), comboBoxSubpxlLayout);
-  numericUpDownHorizontalPitch = decimal(page, "numericUpDownHorizontalPitch", 0.0, 2.55, 2,
-                                         QStringLiteral("Horizontal Dot/Pixel Pitch (range 0.00 to 2.55 mm)"));
+  numericUpDownHorizontalPitch = DecimalBox(page, "numericUpDownHorizontalPitch", 0.0, 2.55, 2,
+                                            QStringLiteral("Horizontal Dot/Pixel Pitch (range 0.00 to 2.55 mm)"));
   form->addRow(QStringLiteral("Horizontal pitch:"), numericUpDownHorizontalPitch);
-  numericUpDownVerticalPitch = decimal(page, "numericUpDownVerticalPitch", 0.0, 2.55, 2,
-                                       QStringLiteral("Vertical Dot/Pixel Pitch (range 0.00 to 2.55 mm)"));
+  numericUpDownVerticalPitch = DecimalBox(page, "numericUpDownVerticalPitch", 0.0, 2.55, 2,
+                                          QStringLiteral("Vertical Dot/Pixel Pitch (range 0.00 to 2.55 mm)"));
   form->addRow(QStringLiteral("Vertical pitch:"), numericUpDownVerticalPitch);
+}
 
-  page = new QWidget(tabs);
+void CEAVESADD::BuildMiscPage(QTabWidget* tabs) {
+  auto* page = new QWidget(tabs);
   auto* miscLayout = new QVBoxLayout(page);
   tabs->addTab(page, QStringLiteral("Misc."));
-  auto* misc = new QGroupBox(QStringLiteral("Misc."), page);
-  misc->setObjectName(QStringLiteral("groupBoxMisc"));
-  form = new QFormLayout(misc);
-  comboBoxDithering = list(misc, "comboBoxDithering", {"None", "Spatial", "Temporal", "Spatial & temporal"},
-                           QStringLiteral("Dithering"));
+  QGroupBox* misc = Builders::Group(page, QStringLiteral("groupBoxMisc"), QStringLiteral("Misc."));
+  auto* form = new QFormLayout(misc);
+  comboBoxDithering = CodeList(misc, "comboBoxDithering", {"None", "Spatial", "Temporal", "Spatial & temporal"},
+                               QStringLiteral("Dithering"));
   form->addRow(QStringLiteral("Dithering:"), comboBoxDithering);
-  checkBoxDirectDrive = check(misc, "checkBoxDirectDrive", QStringLiteral("Direct-drive:"), QStringLiteral("Direct-drive"));
-  checkBoxOverdriveNotRecom = check(misc, "checkBoxOverdriveNotRecom", QStringLiteral("Overdrive not recommended:"),
-                                    QStringLiteral("Overdrive not recommended"));
+  checkBoxDirectDrive =
+      CheckBox(misc, "checkBoxDirectDrive", QStringLiteral("Direct-drive:"), QStringLiteral("Direct-drive"));
+  checkBoxOverdriveNotRecom = CheckBox(misc, "checkBoxOverdriveNotRecom", QStringLiteral("Overdrive not recommended:"),
+                                       QStringLiteral("Overdrive not recommended"));
   checkBoxDeinterlacing =
-      check(misc, "checkBoxDeinterlacing", QStringLiteral("Deinterlacing:"), QStringLiteral("Deinterlacing"));
+      CheckBox(misc, "checkBoxDeinterlacing", QStringLiteral("Deinterlacing:"), QStringLiteral("Deinterlacing"));
   for (QCheckBox* box : {checkBoxDirectDrive, checkBoxOverdriveNotRecom, checkBoxDeinterlacing}) {
     box->setLayoutDirection(Qt::RightToLeft);  // caption before the box, as the captions end in ":"
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     form->addRow(box);
   }
-  auto* overscan = new QGroupBox(QStringLiteral("Overscan Information"), page);
-  overscan->setObjectName(QStringLiteral("groupBoxOverscan"));
+  QGroupBox* overscan =
+      Builders::Group(page, QStringLiteral("groupBoxOverscan"), QStringLiteral("Overscan Information"));
   form = new QFormLayout(overscan);
-  numericUpDownHorizontalOverscan = number(overscan, "numericUpDownHorizontalOverscan", 0, 15,
-                                           QStringLiteral("Percentage of overscan in the horizontal direction"));
+  numericUpDownHorizontalOverscan = NumberBox(overscan, "numericUpDownHorizontalOverscan", 0, 15,
+                                              QStringLiteral("Percentage of overscan in the horizontal direction"));
   form->addRow(QStringLiteral("Horizontal:"), numericUpDownHorizontalOverscan);
-  numericUpDownVerticalOverscan = number(overscan, "numericUpDownVerticalOverscan", 0, 15,
-                                         QStringLiteral("Percentage of overscan in the vertical direction"));
+  numericUpDownVerticalOverscan = NumberBox(overscan, "numericUpDownVerticalOverscan", 0, 15,
+                                            QStringLiteral("Percentage of overscan in the vertical direction"));
   form->addRow(QStringLiteral("Vertical:"), numericUpDownVerticalOverscan);
-  auto* response = new QGroupBox(QStringLiteral("Response Time"), page);
-  response->setObjectName(QStringLiteral("groupBoxResponseTime"));
+  QGroupBox* response = Builders::Group(page, QStringLiteral("groupBoxResponseTime"), QStringLiteral("Response Time"));
   form = new QFormLayout(response);
-  numericUpDownResponseTimeValue = number(response, "numericUpDownResponseTimeValue", 0, 127,
-                                          QStringLiteral("Response time value (range 0-127ms)"));
+  numericUpDownResponseTimeValue = NumberBox(response, "numericUpDownResponseTimeValue", 0, 127,
+                                             QStringLiteral("Response time value (range 0-127ms)"));
   form->addRow(QStringLiteral("Response time value:"), numericUpDownResponseTimeValue);
-  radioButtonBlackWhite = new QRadioButton(QStringLiteral("Black to White"), response);
-  radioButtonBlackWhite->setObjectName(QStringLiteral("radioButtonBlackWhite"));
-  radioButtonWhiteBlack = new QRadioButton(QStringLiteral("White to Black"), response);
-  radioButtonWhiteBlack->setObjectName(QStringLiteral("radioButtonWhiteBlack"));
+  radioButtonBlackWhite =
+      Builders::Radio(response, QStringLiteral("radioButtonBlackWhite"), QStringLiteral("Black to White"));
+  radioButtonWhiteBlack =
+      Builders::Radio(response, QStringLiteral("radioButtonWhiteBlack"), QStringLiteral("White to Black"));
   radioButtonBlackWhite->setChecked(true);
   SetToolTip(radioButtonBlackWhite,
              QStringLiteral("The value is for a 'black to white' (lower gray value to higher) transition"));
@@ -225,56 +236,62 @@ CEAVESADD::CEAVESADD(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
   miscColumns->addStretch(1);
   miscLayout->addLayout(miscColumns);
   miscLayout->addStretch(1);
+}
 
-  page = Page(tabs, QStringLiteral("Audio"), &form);
-  checkBoxAudioVideoInt = check(page, "checkBoxAudioVideoInt", QStringLiteral("Audio on video interface:"),
-                                QStringLiteral("Audio support on video interface"));
-  checkBoxSeparateAudioInputs = check(page, "checkBoxSeparateAudioInputs", QStringLiteral("Separate audio inputs"),
-                                      QStringLiteral("Separate audio inputs provided"));
-  checkBoxAudioInputOverride = check(page, "checkBoxAudioInputOverride", QStringLiteral("Audio  input override:"),
-                                     QStringLiteral("Audio input override"));
+void CEAVESADD::BuildAudioPage(QTabWidget* tabs) {
+  QFormLayout* form = nullptr;
+  QWidget* page = Page(tabs, QStringLiteral("Audio"), &form);
+  checkBoxAudioVideoInt = CheckBox(page, "checkBoxAudioVideoInt", QStringLiteral("Audio on video interface:"),
+                                   QStringLiteral("Audio support on video interface"));
+  checkBoxSeparateAudioInputs = CheckBox(page, "checkBoxSeparateAudioInputs", QStringLiteral("Separate audio inputs"),
+                                         QStringLiteral("Separate audio inputs provided"));
+  checkBoxAudioInputOverride = CheckBox(page, "checkBoxAudioInputOverride", QStringLiteral("Audio  input override:"),
+                                        QStringLiteral("Audio input override"));
   for (QCheckBox* box : {checkBoxAudioVideoInt, checkBoxSeparateAudioInputs, checkBoxAudioInputOverride}) {
     box->setLayoutDirection(Qt::RightToLeft);
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     form->addRow(box);
   }
   numericUpDownAudioDelay =
-      number(page, "numericUpDownAudioDelay", -254, 254, QStringLiteral("Audio Delay (range -254 to 254ms)"));
+      NumberBox(page, "numericUpDownAudioDelay", -254, 254, QStringLiteral("Audio Delay (range -254 to 254ms)"));
   numericUpDownAudioDelay->setSingleStep(2);
   form->addRow(QStringLiteral("Audio delay:"), numericUpDownAudioDelay);
+}
 
-  page = Page(tabs, QStringLiteral("Frame Rate"), &form);
-  comboBoxFrameRateConversion = list(page, "comboBoxFrameRateConversion",
-                                     {"None", "Single-buffering", "Double-buffering", "Interpolation"},
-                                     QStringLiteral("Frame Rate/Mode Conversion"));
+void CEAVESADD::BuildFrameRatePage(QTabWidget* tabs) {
+  QFormLayout* form = nullptr;
+  QWidget* page = Page(tabs, QStringLiteral("Frame Rate"), &form);
+  comboBoxFrameRateConversion =
+      CodeList(page, "comboBoxFrameRateConversion", {"None", "Single-buffering", "Double-buffering", "Interpolation"},
+               QStringLiteral("Frame Rate/Mode Conversion"));
   form->addRow(QStringLiteral("Frame rate conversion:"), comboBoxFrameRateConversion);
   numericUpDownFrameRateRange =
-      number(page, "numericUpDownFrameRateRange", 0, 63, QStringLiteral("Device Frame Rate Range (+-63Hz)"));
+      NumberBox(page, "numericUpDownFrameRateRange", 0, 63, QStringLiteral("Device Frame Rate Range (+-63Hz)"));
   form->addRow(QStringLiteral("Frame rate range:"), numericUpDownFrameRateRange);
-  numericUpDownNominalRate =
-      number(page, "numericUpDownNominalRate", 0, 255, QStringLiteral("Device Native or Nominal Rate (range 0-255Hz)"));
+  numericUpDownNominalRate = NumberBox(page, "numericUpDownNominalRate", 0, 255,
+                                       QStringLiteral("Device Native or Nominal Rate (range 0-255Hz)"));
   form->addRow(QStringLiteral("Nominal rate:"), numericUpDownNominalRate);
+}
 
-  page = new QWidget(tabs);
+void CEAVESADD::BuildColorPage(QTabWidget* tabs) {
+  auto* page = new QWidget(tabs);
   auto* colorLayout = new QVBoxLayout(page);
   tabs->addTab(page, QStringLiteral("Color"));
-  form = new QFormLayout;
+  auto* form = new QFormLayout;
   colorLayout->addLayout(form);
-  numericUpDownColorBitDepthInt = number(page, "numericUpDownColorBitDepthInt", 1, 16,
-                                         QStringLiteral("Interface Color Bit Depth (range 1-16)"));
+  numericUpDownColorBitDepthInt =
+      NumberBox(page, "numericUpDownColorBitDepthInt", 1, 16, QStringLiteral("Interface Color Bit Depth (range 1-16)"));
   form->addRow(QStringLiteral("Interface color bit depth:"), numericUpDownColorBitDepthInt);
-  numericUpDownColorBitDepthDev = number(page, "numericUpDownColorBitDepthDev", 1, 16,
-                                         QStringLiteral("Display Device Color Bit Depth (range 1-16)"));
+  numericUpDownColorBitDepthDev = NumberBox(page, "numericUpDownColorBitDepthDev", 1, 16,
+                                            QStringLiteral("Display Device Color Bit Depth (range 1-16)"));
   form->addRow(QStringLiteral("Device color bit depth:"), numericUpDownColorBitDepthDev);
-  numericUpDownAddChromaNb = new QSpinBox(page);
-  numericUpDownAddChromaNb->setObjectName(QStringLiteral("numericUpDownAddChromaNb"));
-  numericUpDownAddChromaNb->setRange(0, kVESADDMaxAddPrimary);
-  numericUpDownAddChromaNb->setKeyboardTracking(false);
+  numericUpDownAddChromaNb =
+      Builders::Number(page, QStringLiteral("numericUpDownAddChromaNb"), 0, kVESADDMaxAddPrimary);
   SetToolTip(numericUpDownAddChromaNb, QStringLiteral("Number of Additional Primary Chromaticities"));
   connect(numericUpDownAddChromaNb, &QSpinBox::valueChanged, this, [this] { numericUpDownAddChromaNb_ValueChanged(); });
   form->addRow(QStringLiteral("Additional primary chromaticities:"), numericUpDownAddChromaNb);
-  auto* primaries = new QGroupBox(QStringLiteral("Additional Primary Chromaticities"), page);
-  primaries->setObjectName(QStringLiteral("groupBoxAddPrimaries"));
+  QGroupBox* primaries = Builders::Group(page, QStringLiteral("groupBoxAddPrimaries"),
+                                         QStringLiteral("Additional Primary Chromaticities"));
   // The x coordinates beside the y coordinates.
   auto* primaryColumns = new QHBoxLayout(primaries);
   QFormLayout* axisForms[2] = {new QFormLayout, new QFormLayout};
@@ -285,20 +302,15 @@ CEAVESADD::CEAVESADD(const CEAEditorArgs& args, QWidget* parent) : CEABlockEdito
   for (int i = 0; i < 6; ++i) {
     const QString primary = QString::number(4 + i / 2);
     const QString axis = i % 2 == 0 ? QStringLiteral("x") : QStringLiteral("y");
-    mpPrimary[i] = decimal(primaries, names[i], 0.0, 0.999, 3,
-                           QStringLiteral("Primary ") + primary + QStringLiteral(", ") + axis + QStringLiteral(" coordinate"));
+    mpPrimary[i] =
+        DecimalBox(primaries, names[i], 0.0, 0.999, 3,
+                   QStringLiteral("Primary ") + primary + QStringLiteral(", ") + axis + QStringLiteral(" coordinate"));
     mpPrimary[i]->setEnabled(false);
     axisForms[i % 2]->addRow(QStringLiteral("Primary ") + primary + QLatin1Char(' ') + axis + QLatin1Char(':'),
                              mpPrimary[i]);
   }
   colorLayout->addWidget(primaries);
   colorLayout->addStretch(1);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(tabs);
-  layout->addStretch(1);
-  // Tight margins and spacing, so that the longest page fits the tab without scrolling.
-  PageLayout::TightAll(this, 3, 2);
 }
 
 void CEAVESADD::EnablePrimaries(int count) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "CEABlockEditor.h"
 
 class QCheckBox;
@@ -7,6 +9,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QRadioButton;
 class QSpinBox;
+class QTabWidget;
 
 // The VESA display device block: interface, video format, drive, audio, frame-rate and colour
 // properties on six pages. Codes no list names are kept and shown as "Reserved (n)".
@@ -24,6 +27,17 @@ protected:
   void WriteControls() override;
 
 private:
+  // The boxes of a page that commit every change, with their tooltips.
+  QComboBox* CodeList(QWidget* page, const char* name, const QStringList& texts, const QString& tip);
+  QSpinBox* NumberBox(QWidget* page, const char* name, int min, int max, const QString& tip);
+  QDoubleSpinBox* DecimalBox(QWidget* page, const char* name, double min, double max, int decimals, const QString& tip);
+  QCheckBox* CheckBox(QWidget* page, const char* name, const QString& text, const QString& tip);
+  void BuildInterfacePage(QTabWidget* tabs);
+  void BuildVideoFormatPage(QTabWidget* tabs);
+  void BuildMiscPage(QTabWidget* tabs);
+  void BuildAudioPage(QTabWidget* tabs);
+  void BuildFrameRatePage(QTabWidget* tabs);
+  void BuildColorPage(QTabWidget* tabs);
   void numericUpDownAddChromaNb_ValueChanged();
   void EnablePrimaries(int count);
 

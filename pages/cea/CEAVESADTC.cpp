@@ -19,6 +19,7 @@
 #include "PageLayout.h"
 #include "UserDialogs.h"
 #include "cea/codec/cea_vesa_transfer.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -31,20 +32,18 @@ constexpr int kMeasureCounts[3] = {8, 16, 32};
 
 CEAVESADTC::CEAVESADTC(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
   auto* top = new QFormLayout;
-  comboBoxTransferCharact = new QComboBox(this);
-  comboBoxTransferCharact->setObjectName(QStringLiteral("comboBoxTransferCharact"));
-  comboBoxTransferCharact->addItems({QStringLiteral("White"), QStringLiteral("Red"), QStringLiteral("Green"),
-                                     QStringLiteral("Blue")});
+  comboBoxTransferCharact =
+      Builders::List(this, QStringLiteral("comboBoxTransferCharact"),
+                     {QStringLiteral("White"), QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")});
   SetToolTip(comboBoxTransferCharact, QStringLiteral("Transfer characteristic color"));
   top->addRow(QStringLiteral("Transfer characteristic:"), comboBoxTransferCharact);
-  comboBoxMeasureNb = new QComboBox(this);
-  comboBoxMeasureNb->setObjectName(QStringLiteral("comboBoxMeasureNb"));
-  comboBoxMeasureNb->addItems({QStringLiteral("8"), QStringLiteral("16"), QStringLiteral("32")});
+  comboBoxMeasureNb = Builders::List(this, QStringLiteral("comboBoxMeasureNb"),
+                                     {QStringLiteral("8"), QStringLiteral("16"), QStringLiteral("32")});
   SetToolTip(comboBoxMeasureNb, QStringLiteral("Number of samples"));
   top->addRow(QStringLiteral("Measurements number:"), comboBoxMeasureNb);
 
-  auto* group = new QGroupBox(QStringLiteral("Luminance Measurements (normalized)"), this);
-  group->setObjectName(QStringLiteral("groupBoxMeasures"));
+  QGroupBox* group =
+      Builders::Group(this, QStringLiteral("groupBoxMeasures"), QStringLiteral("Luminance Measurements (normalized)"));
   auto* groupLayout = new QVBoxLayout(group);
   auto* scroll = new QScrollArea(group);
   scroll->setObjectName(QStringLiteral("panelMeasures"));

@@ -13,6 +13,7 @@
 #include "FlagGuard.h"
 #include "PageLayout.h"
 #include "cea/codec/cea_vendor_blocks.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ CEAVendorSpecRaw::CEAVendorSpecRaw(const CEAEditorArgs& args, uint8_t maxLength,
   title->setFont(bold);
   layout->addWidget(title);
 
-  auto* ouiGroup = new QGroupBox(QStringLiteral("24-bit IEEE Registration Id"), this);
-  ouiGroup->setObjectName(QStringLiteral("groupBoxCEAIEE"));
+  QGroupBox* ouiGroup =
+      Builders::Group(this, QStringLiteral("groupBoxCEAIEE"), QStringLiteral("24-bit IEEE Registration Id"));
   auto* ouiLayout = new QHBoxLayout(ouiGroup);
   textBoxCEAIEE = new QLineEdit(QStringLiteral("000000"), ouiGroup);
   textBoxCEAIEE->setObjectName(QStringLiteral("textBoxCEAIEE"));
@@ -74,8 +75,8 @@ CEAVendorSpecRaw::CEAVendorSpecRaw(const CEAEditorArgs& args, uint8_t maxLength,
   auto* bytes = new QGridLayout;
   for (int i = 0; i < ByteBoxes(); ++i) {
     const int n = kFirstByte + i;
-    auto* group = new QGroupBox(QStringLiteral("Byte %1").arg(n), this);
-    group->setObjectName(QStringLiteral("groupBoxCEAVendor%1").arg(n));
+    QGroupBox* group =
+        Builders::Group(this, QStringLiteral("groupBoxCEAVendor%1").arg(n), QStringLiteral("Byte %1").arg(n));
     auto* box = new QLineEdit(QStringLiteral("00"), group);
     box->setObjectName(QStringLiteral("textBoxCEAVendor%1").arg(n));
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("WWW")));
@@ -89,14 +90,11 @@ CEAVendorSpecRaw::CEAVendorSpecRaw(const CEAEditorArgs& args, uint8_t maxLength,
   layout->addLayout(bytes);
 
   auto* buttons = new QHBoxLayout;
-  buttonAddDesc = new QPushButton(QStringLiteral("+"), this);
-  buttonAddDesc->setObjectName(QStringLiteral("buttonAddDesc"));
-  buttonRemoveDesc = new QPushButton(QStringLiteral("-"), this);
-  buttonRemoveDesc->setObjectName(removeName);
-  buttonRemoveDesc->setEnabled(false);
+  const Builders::SelectorRow row = Builders::Selector(
+      this, buttons, {.AddName = QStringLiteral("buttonAddDesc"), .RemoveName = removeName, .Stretch = false});
+  buttonAddDesc = row.Add;
+  buttonRemoveDesc = row.Remove;
   for (QPushButton* b : {buttonAddDesc, buttonRemoveDesc}) b->setFixedWidth(b->sizeHint().height() * 2);
-  buttons->addWidget(buttonAddDesc);
-  buttons->addWidget(buttonRemoveDesc);
   // The buttons beside the OUI, and tight margins, so that all the byte rows fit the tab.
   ouiRow->addLayout(buttons);
   ouiRow->addStretch();

@@ -7,25 +7,24 @@
 #include <QVBoxLayout>
 
 #include "FlagGuard.h"
+#include "widgets/Builders.h"
 
 namespace {
 
 // The combos' positions are the 2-bit codes, so every code has an entry.
 QComboBox* NewBehaviourCombo(QWidget* parent, const char* name, const QString& first) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(QLatin1String(name));
-  combo->addItems({first, QStringLiteral("Always Overscanned"), QStringLiteral("Always Underscanned"),
-                   QStringLiteral("Support both")});
-  return combo;
+  return Builders::List(parent, QLatin1String(name),
+                        {first, QStringLiteral("Always Overscanned"), QStringLiteral("Always Underscanned"),
+                         QStringLiteral("Support both")});
 }
 
 }  // namespace
 
 CEAVideoCapability::CEAVideoCapability(const CEAEditorArgs& args, QWidget* parent) : CEABlockEditor(args, parent) {
-  checkBoxQY = new QCheckBox(QStringLiteral("Quantization Range Selectable (YCC)"), this);
-  checkBoxQY->setObjectName(QStringLiteral("checkBoxQY"));
-  checkBoxQS = new QCheckBox(QStringLiteral("Quantization Range Selectable (RGB)"), this);
-  checkBoxQS->setObjectName(QStringLiteral("checkBoxQS"));
+  checkBoxQY =
+      Builders::Check(this, QStringLiteral("checkBoxQY"), QStringLiteral("Quantization Range Selectable (YCC)"));
+  checkBoxQS =
+      Builders::Check(this, QStringLiteral("checkBoxQS"), QStringLiteral("Quantization Range Selectable (RGB)"));
   comboBoxSPT = NewBehaviourCombo(this, "comboBoxSPT", QStringLiteral("No Data"));
   comboBoxSIT = NewBehaviourCombo(this, "comboBoxSIT", QStringLiteral("IT not supported"));
   comboBoxSCE = NewBehaviourCombo(this, "comboBoxSCE", QStringLiteral("CE not supported"));

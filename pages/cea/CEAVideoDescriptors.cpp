@@ -19,6 +19,7 @@
 #include "KeyFilter.h"
 #include "NumberText.h"
 #include "UserDialogs.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -47,28 +48,26 @@ CEAVideoDescriptors::CEAVideoDescriptors(const CEAEditorArgs& args, const Texts&
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(4);
 
+  // The list selects pages of four descriptors ("1-4").
   auto* top = new QHBoxLayout;
-  mpHeading = new QLabel(QString::fromLatin1(texts.Heading), this);
-  mpHeading->setObjectName(QStringLiteral("labelVideoData"));
-  mpPages = new QComboBox(this);
-  mpPages->setObjectName(QStringLiteral("comboBoxVideoDescNb"));
+  const Builders::SelectorRow row = Builders::Selector(this, top,
+                                                       {.Label = QString::fromLatin1(texts.Heading),
+                                                        .LabelName = QStringLiteral("labelVideoData"),
+                                                        .ListName = QStringLiteral("comboBoxVideoDescNb"),
+                                                        .ListChars = 0,
+                                                        .AddName = QStringLiteral("buttonAddDesc"),
+                                                        .RemoveName = QStringLiteral("buttonremoveDesc"),
+                                                        .ButtonWidth = 26,
+                                                        .ButtonGap = 12});
+  mpHeading = row.Label;
+  mpPages = row.List;
+  mpAdd = row.Add;
+  mpRemove = row.Remove;
   mpPages->addItem(QStringLiteral("1-1"));
   mpPages->setMinimumWidth(70);
   SetToolTip(mpPages, QString::fromLatin1(texts.PageToolTip));
-  mpAdd = new QPushButton(QStringLiteral("+"), this);
-  mpAdd->setObjectName(QStringLiteral("buttonAddDesc"));
-  mpRemove = new QPushButton(QStringLiteral("-"), this);
-  mpRemove->setObjectName(QStringLiteral("buttonremoveDesc"));
-  mpRemove->setEnabled(false);
-  for (QPushButton* b : {mpAdd, mpRemove}) b->setFixedWidth(26);
   SetToolTip(mpAdd, QString::fromLatin1(texts.AddToolTip));
   SetToolTip(mpRemove, QString::fromLatin1(texts.RemoveToolTip));
-  top->addWidget(mpHeading);
-  top->addWidget(mpPages);
-  top->addSpacing(12);
-  top->addWidget(mpAdd);
-  top->addWidget(mpRemove);
-  top->addStretch(1);
   layout->addLayout(top);
 
   QStringList labels;
@@ -79,8 +78,8 @@ CEAVideoDescriptors::CEAVideoDescriptors(const CEAEditorArgs& args, const Texts&
   for (int s = 0; s < kSlots; ++s) {
     Slot& slot = mSlots[static_cast<std::size_t>(s)];
     const QString n = QString::number(s + 1);
-    slot.Group = new QGroupBox(QStringLiteral("Video Descriptor ") + n, this);
-    slot.Group->setObjectName(QStringLiteral("groupBoxVideoDesc") + n);
+    slot.Group =
+        Builders::Group(this, QStringLiteral("groupBoxVideoDesc") + n, QStringLiteral("Video Descriptor ") + n);
     auto* grid = new QGridLayout(slot.Group);
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setSpacing(3);
@@ -90,17 +89,14 @@ CEAVideoDescriptors::CEAVideoDescriptors(const CEAEditorArgs& args, const Texts&
     slot.Code->setFixedWidth(44);
     installKeyFilter(slot.Code, KeyFilterKind::Digit);
     SetToolTip(slot.Code, QStringLiteral("Video ID Code"));
-    slot.Label = new QComboBox(slot.Group);
-    slot.Label->setObjectName(QStringLiteral("comboBoxVIC") + n);
-    slot.Label->addItems(labels);
+    slot.Label = Builders::List(slot.Group, QStringLiteral("comboBoxVIC") + n, labels);
     slot.Label->setCurrentIndex(0);
     slot.Label->setMaxVisibleItems(20);
     // Two slots side by side fit the extension's tab; the list opens wide enough for every label.
     slot.Label->setFixedWidth(190);
     slot.Label->view()->setMinimumWidth(230);
     SetToolTip(slot.Label, QStringLiteral("CTA 861-H Video ID List"));
-    slot.Native = new QCheckBox(QStringLiteral("Native"), slot.Group);
-    slot.Native->setObjectName(QStringLiteral("checkBoxNative") + n);
+    slot.Native = Builders::Check(slot.Group, QStringLiteral("checkBoxNative") + n, QStringLiteral("Native"));
     SetToolTip(slot.Native, QStringLiteral("Native Format"));
     grid->addWidget(new QLabel(QStringLiteral("Video ID Code:"), slot.Group), 0, 0);
     grid->addWidget(slot.Code, 0, 1, Qt::AlignLeft);

@@ -14,6 +14,7 @@
 #include "FlagGuard.h"
 #include "UserDialogs.h"
 #include "cea/codec/cea_videopref.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -54,22 +55,18 @@ CEAVideoFormatPref::CEAVideoFormatPref(const CEAEditorArgs& args, QWidget* paren
   layout->addLayout(listColumn);
 
   auto* side = new QVBoxLayout;
-  auto* vicGroup = new QGroupBox(QStringLiteral("Video Identification Code (VIC)"), this);
-  vicGroup->setObjectName(QStringLiteral("groupBoxVIC"));
+  QGroupBox* vicGroup =
+      Builders::Group(this, QStringLiteral("groupBoxVIC"), QStringLiteral("Video Identification Code (VIC)"));
   auto* vicGrid = new QGridLayout(vicGroup);
   vicGrid->setContentsMargins(6, 2, 6, 4);
   vicGrid->setSpacing(4);
-  mpVICLabel = new QComboBox(vicGroup);
-  mpVICLabel->setObjectName(QStringLiteral("comboBoxVIC"));
+  mpVICLabel = Builders::List(vicGroup, QStringLiteral("comboBoxVIC"));
   for (const VICListVideoFormats& entry : mVICListVideoFormats_array) mpVICLabel->addItem(QString::fromLatin1(entry.VideoFormat));
   mpVICLabel->setMaxVisibleItems(20);
   SetToolTip(mpVICLabel, QStringLiteral("CTA 861-H Video ID List"));
-  mpVIC = new QSpinBox(vicGroup);
-  mpVIC->setObjectName(QStringLiteral("numericUpDownVIC"));
-  mpVIC->setRange(1, kMaxVIC);
-  mpVIC->setValue(1);
   // Typing "150" must not be checked at "15": the value counts once the box is left or stepped.
-  mpVIC->setKeyboardTracking(false);
+  mpVIC = Builders::Number(vicGroup, QStringLiteral("numericUpDownVIC"), 1, kMaxVIC);
+  mpVIC->setValue(1);
   SetToolTip(mpVIC, QStringLiteral("Video ID Code"));
   auto* addVIC = new QPushButton(QStringLiteral("Add"), vicGroup);
   addVIC->setObjectName(QStringLiteral("buttonAddVIC"));
@@ -80,13 +77,11 @@ CEAVideoFormatPref::CEAVideoFormatPref(const CEAEditorArgs& args, QWidget* paren
   vicGrid->setColumnStretch(1, 1);
   side->addWidget(vicGroup);
 
-  auto* dtdGroup = new QGroupBox(QStringLiteral("Detailed Timing Descriptor (DTD)"), this);
-  dtdGroup->setObjectName(QStringLiteral("groupBoxDTD"));
+  QGroupBox* dtdGroup =
+      Builders::Group(this, QStringLiteral("groupBoxDTD"), QStringLiteral("Detailed Timing Descriptor (DTD)"));
   auto* dtdRow = new QHBoxLayout(dtdGroup);
   dtdRow->setContentsMargins(6, 2, 6, 4);
-  mpDTD = new QSpinBox(dtdGroup);
-  mpDTD->setObjectName(QStringLiteral("numericUpDownDTD"));
-  mpDTD->setRange(1, kMaxDTDNumber);
+  mpDTD = Builders::Number(dtdGroup, QStringLiteral("numericUpDownDTD"), 1, kMaxDTDNumber, Builders::Typed::PerKey);
   mpDTD->setValue(1);
   SetToolTip(mpDTD, QStringLiteral("Detailed Timings Descriptor index"));
   auto* addDTD = new QPushButton(QStringLiteral("Add"), dtdGroup);

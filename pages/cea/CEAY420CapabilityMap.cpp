@@ -12,6 +12,7 @@
 
 #include "FlagGuard.h"
 #include "cea/codec/cea_videopref.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -28,13 +29,10 @@ CEAY420CapabilityMap::CEAY420CapabilityMap(const CEAEditorArgs& args, QWidget* p
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(8);
 
-  auto* svdGroup = new QGroupBox(QStringLiteral("Video Descriptor index"), this);
-  svdGroup->setObjectName(QStringLiteral("groupBoxSVD"));
+  QGroupBox* svdGroup = Builders::Group(this, QStringLiteral("groupBoxSVD"), QStringLiteral("Video Descriptor index"));
   auto* svdRow = new QHBoxLayout(svdGroup);
   svdRow->setContentsMargins(6, 2, 6, 4);
-  mpSVD = new QSpinBox(svdGroup);
-  mpSVD->setObjectName(QStringLiteral("numericUpDownSVD"));
-  mpSVD->setRange(0, kMaxPosition);
+  mpSVD = Builders::Number(svdGroup, QStringLiteral("numericUpDownSVD"), 0, kMaxPosition, Builders::Typed::PerKey);
   mpSVD->setValue(1);
   SetToolTip(mpSVD, QStringLiteral("Video Descriptor index, listed in one or more regular CEA Video Data Blocks,\n"
                                    "that supports YCBCR 4:2:0 sampling mode - in addition to other modes such as "
@@ -49,8 +47,8 @@ CEAY420CapabilityMap::CEAY420CapabilityMap(const CEAEditorArgs& args, QWidget* p
   left->addStretch(1);
   layout->addLayout(left);
 
-  auto* mapGroup = new QGroupBox(QStringLiteral("YCbCr 4:2:0 Video Id List"), this);
-  mapGroup->setObjectName(QStringLiteral("groupBoxMap"));
+  QGroupBox* mapGroup =
+      Builders::Group(this, QStringLiteral("groupBoxMap"), QStringLiteral("YCbCr 4:2:0 Video Id List"));
   auto* mapColumn = new QVBoxLayout(mapGroup);
   mapColumn->setContentsMargins(6, 2, 6, 4);
   mpList = new QListWidget(mapGroup);
