@@ -16,7 +16,7 @@
 #include "KeyFilter.h"
 #include "NumberText.h"
 #include "PageLayout.h"
-#include "cea/codec/cea_displayid.h"
+#include "cea/codec/cea_displayidtypevii.h"
 #include "widgets/Builders.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <array>
 
 #include "PageLayout.h"
-#include "cea/codec/cea_hdr.h"
+#include "cea/codec/cea_hdrstaticmetadata.h"
 #include "widgets/Builders.h"
 
 namespace {

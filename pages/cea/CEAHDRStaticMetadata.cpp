@@ -10,7 +10,7 @@
 
 #include "FlagGuard.h"
 #include "PageLayout.h"
-#include "cea/codec/cea_hdr.h"
+#include "cea/codec/cea_hdrstaticmetadata.h"
 #include "widgets/Builders.h"
 
 namespace {

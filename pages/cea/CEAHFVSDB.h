@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CEABlockEditor.h"
-#include "cea/codec/cea_vendor_blocks.h"
+#include "cea/codec/cea_vendorspec.h"
 
 class QCheckBox;
 class QComboBox;

@@ -28,7 +28,7 @@
 #include "CEAVideoFormatPref.h"
 #include "CEAY420CapabilityMap.h"
 #include "CEAYcbYcr420.h"
-#include "cea/codec/cea_vendor_blocks.h"
+#include "cea/codec/cea_vendorspec.h"
 
 namespace {
 

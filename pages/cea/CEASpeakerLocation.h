@@ -3,7 +3,7 @@
 #include <array>
 
 #include "CEABlockEditor.h"
-#include "cea/codec/cea_room_config.h"
+#include "cea/codec/cea_roomconfig.h"
 
 class QCheckBox;
 class QComboBox;

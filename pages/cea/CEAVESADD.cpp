@@ -15,7 +15,7 @@
 #include "CEARawCode.h"
 #include "FlagGuard.h"
 #include "PageLayout.h"
-#include "cea/codec/cea_vesa_display_device.h"
+#include "cea/codec/cea_vesadd.h"
 #include "widgets/Builders.h"
 
 namespace {

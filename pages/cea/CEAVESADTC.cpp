@@ -18,7 +18,7 @@
 #include "NumberText.h"
 #include "PageLayout.h"
 #include "UserDialogs.h"
-#include "cea/codec/cea_vesa_transfer.h"
+#include "cea/codec/cea_vesadtc.h"
 #include "widgets/Builders.h"
 
 namespace {

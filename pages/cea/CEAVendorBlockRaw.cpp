@@ -12,7 +12,7 @@
 
 #include "FlagGuard.h"
 #include "PageLayout.h"
-#include "cea/codec/cea_vendor_blocks.h"
+#include "cea/codec/cea_vendorspec.h"
 #include "widgets/Builders.h"
 
 namespace {

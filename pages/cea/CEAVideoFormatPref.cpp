@@ -13,7 +13,7 @@
 
 #include "FlagGuard.h"
 #include "UserDialogs.h"
-#include "cea/codec/cea_videopref.h"
+#include "cea/codec/cea_vfp.h"
 #include "widgets/Builders.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "cea/codec/cea_displayid.h"
+#include "cea/codec/cea_displayidtypevii.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cea/codec/cea_hdr.h"
+#include "cea/codec/cea_hdrstaticmetadata.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cea/codec/cea_vendor_blocks.h"
+#include "cea/codec/cea_vendorspec.h"
 
 #include <gtest/gtest.h>
 

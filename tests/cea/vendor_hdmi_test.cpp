@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cea/codec/cea_extension.h"
-#include "cea/codec/cea_vendor_blocks.h"
+#include "cea/codec/cea_vendorspec.h"
 #include "common/corpus.h"
 #include "extension_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "cea/codec/cea_vesa_display_device.h"
+#include "cea/codec/cea_vesadd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cea/codec/cea_vesa_transfer.h"
+#include "cea/codec/cea_vesadtc.h"
 
 #include <gtest/gtest.h>
 

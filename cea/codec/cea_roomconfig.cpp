@@ -1,4 +1,4 @@
-#include "cea/codec/cea_room_config.h"
+#include "cea/codec/cea_roomconfig.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 
 #include "cea/codec/cea_bytes.h"
 #include "cea/codec/cea_extension.h"
-#include "cea/codec/cea_vendor_blocks.h"
+#include "cea/codec/cea_vendorspec.h"
 
 using cea_kind::ByteAt;
 

@@ -1,4 +1,4 @@
-#include "cea/codec/cea_videopref.h"
+#include "cea/codec/cea_vfp.h"
 
 #include "cea/codec/cea_bytes.h"
 
