@@ -1,48 +1,16 @@
-#include <algorithm>
-#include <cstring>
+#include "cea/codec/cea_h14bvsdb.h"
 
-#include "cea/codec/cea_bytes.h"
-#include "cea/codec/cea_extension.h"
-#include "cea/codec/cea_vendorspec.h"
+#include <algorithm>
 
 using cea_kind::ByteAt;
 
 namespace {
-
-// The payload bytes that belong to the block: Length_UB - 3, within the record.
-std::span<const uint8_t> BlockPayload(const _CEAVENDORSPECBLOCK& Element) {
-  const int Bytes = std::clamp<int>(static_cast<int>(Element.Length_UB) - kVendorSpecOUISize, 0, kVendorSpecPayloadSize);
-  return std::span<const uint8_t>(Element.Payload_UB, static_cast<size_t>(Bytes));
-}
-
-bool WritePayload(uint32_t OUI, const std::vector<uint8_t>& Payload, _CEAVENDORSPECBLOCK* pElement_X) {
-  if (Payload.size() > kVendorSpecPayloadSize) return false;
-  pElement_X->IEEEId_UL = OUI;
-  pElement_X->Length_UB = static_cast<uint8_t>(kVendorSpecOUISize + Payload.size());
-  std::memset(pElement_X->Payload_UB, 0, sizeof pElement_X->Payload_UB);
-  std::copy(Payload.begin(), Payload.end(), pElement_X->Payload_UB);
-  return true;
-}
-
-bool AppendDefault(_CEAEXTENSION* pCEAExtension_X, void (*Default)(_CEAVENDORSPECBLOCK*)) {
-  if (pCEAExtension_X->pVendorSpecBlock_X.size() >= kCEAMaxElementsPerKind) return false;
-  _CEAVENDORSPECBLOCK Element{};
-  Default(&Element);
-  pCEAExtension_X->pVendorSpecBlock_X.push_back(Element);
-  return true;
-}
 
 // Payload offsets of the HDMI 1.4b bytes 6, 7, 8 and 9 (block byte - 4).
 constexpr size_t kH14bMisc1At = 2;
 constexpr size_t kH14bTMDSAt = 3;
 constexpr size_t kH14bMisc2At = 4;
 constexpr size_t kH14bLatencyAt = 5;
-
-// Payload offsets of the HDMI Forum bytes 8, 9 and 11, and the first kept byte after byte 13.
-constexpr size_t kHFAdditionalAt = 4;
-constexpr size_t kHFVRRAt = 5;
-constexpr size_t kHFDSCAt = 7;
-constexpr size_t kHFTailAt = 10;
 
 }  // namespace
 
@@ -52,19 +20,8 @@ void DefaultH14bVendorSpecBlock(_CEAVENDORSPECBLOCK* pElement_X) {
   pElement_X->IEEEId_UL = kHDMI14bOUI;
 }
 
-void DefaultHFVendorSpecBlock(_CEAVENDORSPECBLOCK* pElement_X) {
-  *pElement_X = _CEAVENDORSPECBLOCK{};
-  pElement_X->Length_UB = kHDMIForumDefaultLength;
-  pElement_X->IEEEId_UL = kHDMIForumOUI;
-  pElement_X->Payload_UB[0] = kHFVersion;
-}
-
 bool AppendH14bVendorSpecBlock(_CEAEXTENSION* pCEAExtension_X) {
-  return AppendDefault(pCEAExtension_X, DefaultH14bVendorSpecBlock);
-}
-
-bool AppendHFVendorSpecBlock(_CEAEXTENSION* pCEAExtension_X) {
-  return AppendDefault(pCEAExtension_X, DefaultHFVendorSpecBlock);
+  return AppendVendorSpecElement(pCEAExtension_X, DefaultH14bVendorSpecBlock);
 }
 
 size_t H14bVSDBFields::Length3D() const {
@@ -75,7 +32,7 @@ size_t H14bVSDBFields::Length3D() const {
 }
 
 H14bVSDBFields DecodeH14bVSDB(const _CEAVENDORSPECBLOCK& Element) {
-  const std::span<const uint8_t> P = BlockPayload(Element);
+  const std::span<const uint8_t> P = VendorSpecPayload(Element);
   H14bVSDBFields F;
   F.Address_UB[0] = ByteAt(P, 0);
   F.Address_UB[1] = ByteAt(P, 1);
@@ -186,50 +143,10 @@ bool EncodeH14bVSDBPayload(const H14bVSDBFields& F, std::vector<uint8_t>& Out) {
 
 bool EncodeH14bVSDB(const H14bVSDBFields& Fields, _CEAVENDORSPECBLOCK* pElement_X) {
   std::vector<uint8_t> Payload;
-  return EncodeH14bVSDBPayload(Fields, Payload) && WritePayload(kHDMI14bOUI, Payload, pElement_X);
+  return EncodeH14bVSDBPayload(Fields, Payload) && WriteVendorSpecPayload(kHDMI14bOUI, Payload, pElement_X);
 }
 
 int H14bVSDBLength(const H14bVSDBFields& Fields) {
   std::vector<uint8_t> Payload;
   return EncodeH14bVSDBPayload(Fields, Payload) ? static_cast<int>(kVendorSpecOUISize + Payload.size()) : -1;
-}
-
-HFVSDBFields DecodeHFVSDB(const _CEAVENDORSPECBLOCK& Element) {
-  const std::span<const uint8_t> P = BlockPayload(Element);
-  HFVSDBFields F;
-  F.Version_UB = ByteAt(P, 0);
-  F.MaxTMDSRate_UB = ByteAt(P, 1);
-  F.Flags_UB = ByteAt(P, 2);
-  F.FRL_UB = ByteAt(P, 3);
-  F.Additional_b = P.size() > kHFAdditionalAt;
-  F.VRR_b = P.size() > kHFVRRAt;
-  F.DSC_b = P.size() > kHFDSCAt + 1;  // from L = 12: the chunk byte may be missing
-  F.Additional_UB = ByteAt(P, kHFAdditionalAt);
-  F.VRR_UB[0] = ByteAt(P, kHFVRRAt);
-  F.VRR_UB[1] = ByteAt(P, kHFVRRAt + 1);
-  for (size_t i = 0; i < 3; ++i) F.DSC_UB[i] = ByteAt(P, kHFDSCAt + i);
-  if (P.size() > kHFTailAt) F.Tail.assign(P.begin() + kHFTailAt, P.end());
-  return F;
-}
-
-bool EncodeHFVSDBPayload(const HFVSDBFields& F, std::vector<uint8_t>& Out) {
-  Out = {F.Version_UB, F.MaxTMDSRate_UB, F.Flags_UB, F.FRL_UB};
-  if (F.Additional_b || F.VRR_b || F.DSC_b) Out.push_back(F.Additional_UB);
-  if (F.VRR_b || F.DSC_b) Out.insert(Out.end(), std::begin(F.VRR_UB), std::end(F.VRR_UB));
-  if (F.DSC_b) {
-    Out.insert(Out.end(), std::begin(F.DSC_UB), std::end(F.DSC_UB));
-    // Later HDMI versions add their fields after byte 13; they only stand there behind the DSC bytes.
-    Out.insert(Out.end(), F.Tail.begin(), F.Tail.end());
-  }
-  return Out.size() <= kVendorSpecPayloadSize;
-}
-
-bool EncodeHFVSDB(const HFVSDBFields& Fields, _CEAVENDORSPECBLOCK* pElement_X) {
-  std::vector<uint8_t> Payload;
-  return EncodeHFVSDBPayload(Fields, Payload) && WritePayload(kHDMIForumOUI, Payload, pElement_X);
-}
-
-int HFVSDBLength(const HFVSDBFields& Fields) {
-  std::vector<uint8_t> Payload;
-  return EncodeHFVSDBPayload(Fields, Payload) ? static_cast<int>(kVendorSpecOUISize + Payload.size()) : -1;
 }

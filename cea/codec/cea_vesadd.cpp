@@ -106,7 +106,7 @@ void EncodeVESADDBlock(const _CEAVESADDBLOCK* pElement_X, std::vector<uint8_t>& 
   const _CEAVESADDBLOCK& E = *pElement_X;
   uint8_t B[kVESADDBlockSize] = {};
   B[0] = cea_kind::ExtendedHeader(kVESADDBlockSize - 1);
-  B[1] = kVESADDExtTag;
+  B[1] = kCEAExtTagVESADD;
   B[2] = static_cast<uint8_t>(((E.InterfaceType & 0x0F) << 4) | (E.LaneNb_UB & 0x0F));
   B[3] = static_cast<uint8_t>(((E.StdVersion_UB & 0x0F) << 4) | (E.StdRelease_UB & 0x0F));
   B[4] = static_cast<uint8_t>(E.ContentProtection & 0xFF);

@@ -7,7 +7,7 @@
 // VESA display device data block (extended tag 2): 30 payload bytes in the layout of the VESA
 // Display Device Data Block. The enums hold the raw codes; codes beyond their named values are kept.
 
-inline constexpr uint8_t kVESADDExtTag = 2;
+inline constexpr uint8_t kCEAExtTagVESADD = 2;
 // Fixed layout: header, extended tag and 30 payload bytes.
 inline constexpr uint8_t kVESADDBlockSize = 32;
 // Three additional primaries at most (2-bit count).

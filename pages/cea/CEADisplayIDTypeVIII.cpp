@@ -16,7 +16,7 @@
 #include "KeyFilter.h"
 #include "NumberText.h"
 #include "PageLayout.h"
-#include "cea/codec/cea_displayidtypevii.h"
+#include "cea/codec/cea_displayidtypeviii.h"
 #include "widgets/Builders.h"
 
 namespace {

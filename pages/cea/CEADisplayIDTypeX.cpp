@@ -17,7 +17,7 @@
 #include "NumberText.h"
 #include "PageLayout.h"
 #include "UserDialogs.h"
-#include "cea/codec/cea_displayidtypevii.h"
+#include "cea/codec/cea_displayidtypex.h"
 #include "widgets/Builders.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CEABlockEditor.h"
-#include "cea/codec/cea_vendorspec.h"
+#include "cea/codec/cea_h14bvsdb.h"
 
 class QCheckBox;
 class QComboBox;

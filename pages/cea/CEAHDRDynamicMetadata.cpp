@@ -12,7 +12,7 @@
 #include <array>
 
 #include "PageLayout.h"
-#include "cea/codec/cea_hdrstaticmetadata.h"
+#include "cea/codec/cea_hdrdynamicmetadata.h"
 #include "widgets/Builders.h"
 
 namespace {

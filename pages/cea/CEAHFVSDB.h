@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CEABlockEditor.h"
-#include "cea/codec/cea_vendorspec.h"
+#include "cea/codec/cea_hfvsdb.h"
 
 class QCheckBox;
 class QComboBox;

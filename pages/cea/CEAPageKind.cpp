@@ -28,7 +28,8 @@
 #include "CEAVideoFormatPref.h"
 #include "CEAY420CapabilityMap.h"
 #include "CEAYcbYcr420.h"
-#include "cea/codec/cea_vendorspec.h"
+#include "cea/codec/cea_h14bvsdb.h"
+#include "cea/codec/cea_hfvsdb.h"
 
 namespace {
 

@@ -244,7 +244,7 @@ void CEARoomConfiguration::WriteControls() {
     uint8_t& byte = mask[kMaskBoxTable[i].Byte - kMask];
     byte = static_cast<uint8_t>(byte | (1u << kMaskBoxTable[i].Bit));
   }
-  data[0] = kRoomConfigExtTag;
+  data[0] = kCEAExtTagRoomConfig;
   data[kFlags] = static_cast<uint8_t>((checkBoxDisplay->isChecked() ? kDisplayFlag : 0) |
                                       (checkBoxSpeaker->isChecked() ? kRoomConfigSpeakerFlag : 0) |
                                       (checkBoxSLD->isChecked() ? kSLDFlag : 0) |

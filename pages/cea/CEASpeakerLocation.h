@@ -3,7 +3,7 @@
 #include <array>
 
 #include "CEABlockEditor.h"
-#include "cea/codec/cea_roomconfig.h"
+#include "cea/codec/cea_speakerlocation.h"
 
 class QCheckBox;
 class QComboBox;

@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "FlagGuard.h"
-#include "cea/codec/cea_vfp.h"
+#include "cea/codec/cea_y420cm.h"
 #include "widgets/Builders.h"
 
 namespace {

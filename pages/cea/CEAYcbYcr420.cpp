@@ -1,5 +1,7 @@
 #include "CEAYcbYcr420.h"
 
+#include "cea/codec/cea_ycbcr420video.h"
+
 namespace {
 
 const CEAVideoDescriptors::Texts kTexts = {kCEAYCbCr420VideoMaxSVD, "YCbCr 4:2:0 Video data",

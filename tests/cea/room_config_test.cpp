@@ -22,7 +22,7 @@ TEST(RoomConfigBlock, DefaultElementIsWrittenWithItsTag) {
   _CEAROOMCONFIGDATABLOCK Fresh{};
   DefaultRoomConfigBlock(&Fresh);
   EXPECT_EQ(Fresh.Length_UB, 11);
-  EXPECT_EQ(Fresh.Data_UB[0], kRoomConfigExtTag);
+  EXPECT_EQ(Fresh.Data_UB[0], kCEAExtTagRoomConfig);
   EXPECT_EQ(EmptySpaceRoomConfigBlock(&Fresh), 12);
 }
 

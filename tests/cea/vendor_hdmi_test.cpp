@@ -4,7 +4,8 @@
 #include <string>
 
 #include "cea/codec/cea_extension.h"
-#include "cea/codec/cea_vendorspec.h"
+#include "cea/codec/cea_h14bvsdb.h"
+#include "cea/codec/cea_hfvsdb.h"
 #include "common/corpus.h"
 #include "extension_fixture.h"
 
