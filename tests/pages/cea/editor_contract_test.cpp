@@ -10,7 +10,7 @@
 
 #include "CEAPageKind.h"
 #include "CEATestSupport.h"
-#include "CEAVendorBlock.h"
+#include "CEAVendorSpec.h"
 
 using namespace CEATest;
 

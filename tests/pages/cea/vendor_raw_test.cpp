@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "CEATestSupport.h"
-#include "CEAVendorBlock.h"
-#include "CEAVendorBlockAudio.h"
-#include "CEAVendorBlockVideo.h"
+#include "CEAVendorSpec.h"
+#include "CEAVendorSpecAudio.h"
+#include "CEAVendorSpecVideo.h"
 
 using namespace CEATest;
 

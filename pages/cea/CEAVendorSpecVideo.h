@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CEAVendorBlockRaw.h"
+#include "CEAVendorSpecRaw.h"
 
 // The raw editor of a vendor-specific video data block (extended tag 1); Byte 4 is the sixth byte of the block.
 class CEAVendorSpecVideo : public CEAVendorSpecRaw {

@@ -1,4 +1,4 @@
-#include "CEAVendorBlock.h"
+#include "CEAVendorSpec.h"
 
 CEAVendorSpec::CEAVendorSpec(const CEAEditorArgs& args, QWidget* parent)
     : CEAVendorSpecRaw(args, 31, QStringLiteral("Vendor-Specific data"), QStringLiteral("buttonremoveDesc"), parent) {}

@@ -1,4 +1,4 @@
-#include "CEAVendorBlockRaw.h"
+#include "CEAVendorSpecRaw.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
