@@ -23,7 +23,7 @@ QGroupBox* ByteGroup(QWidget* editor, int n) {
 
 }  // namespace
 
-class VendorSpecRawTest : public QObject {
+class VendorSpecEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void showsTheLoadedBlocks() {
@@ -280,5 +280,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(VendorSpecRawTest)
-#include "vendor_raw_test.moc"
+QTEST_MAIN(VendorSpecEditorTest)
+#include "vendorspec_editor_test.moc"

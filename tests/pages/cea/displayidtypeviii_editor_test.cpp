@@ -31,7 +31,7 @@ void Type(QLineEdit* box, const QString& text) {
 
 }  // namespace
 
-class DisplayIDTypeVIIITest : public QObject {
+class DisplayIDTypeVIIIEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void plusThenTypingTwoCodes() {
@@ -145,5 +145,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(DisplayIDTypeVIIITest)
-#include "displayid_type_viii_test.moc"
+QTEST_MAIN(DisplayIDTypeVIIIEditorTest)
+#include "displayidtypeviii_editor_test.moc"

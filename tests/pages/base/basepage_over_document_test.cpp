@@ -60,4 +60,4 @@ private slots:
 };
 
 QTEST_MAIN(BasePageOverDocumentTest)
-#include "page_over_document_test.moc"
+#include "basepage_over_document_test.moc"

@@ -74,7 +74,7 @@ const EditRow kEdits[] = {
 
 }  // namespace
 
-class H14bVSDBTest : public QObject {
+class H14bVSDBEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void showsALoadedBlock() {
@@ -225,5 +225,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(H14bVSDBTest)
-#include "h14bvsdb_test.moc"
+QTEST_MAIN(H14bVSDBEditorTest)
+#include "h14bvsdb_editor_test.moc"

@@ -50,7 +50,7 @@ void Remove(const Window& h, const QString& type) {
 
 }  // namespace
 
-class HDRDynamicTest : public QObject {
+class HDRDynamicMetadataEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void aLoadedBlockFillsBothListsAndIsNotRewritten() {
@@ -188,5 +188,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(HDRDynamicTest)
-#include "hdrdynamic_test.moc"
+QTEST_MAIN(HDRDynamicMetadataEditorTest)
+#include "hdrdynamicmetadata_editor_test.moc"

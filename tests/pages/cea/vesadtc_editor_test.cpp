@@ -43,7 +43,7 @@ void Type(Window& h, const QStringList& values) {
 
 }  // namespace
 
-class VESATransferTest : public QObject {
+class VESADTCEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void aFreshBlockShowsItsRows() {
@@ -161,5 +161,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(VESATransferTest)
-#include "vesa_transfer_test.moc"
+QTEST_MAIN(VESADTCEditorTest)
+#include "vesadtc_editor_test.moc"

@@ -39,7 +39,7 @@ void Toggle(QCheckBox* box) {
 
 }  // namespace
 
-class AudioTest : public QObject {
+class AudioEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void aLoadedBlockShowsItsFirstDescriptor() {
@@ -213,5 +213,5 @@ private slots:
 
 };
 
-QTEST_MAIN(AudioTest)
-#include "audio_test.moc"
+QTEST_MAIN(AudioEditorTest)
+#include "audio_editor_test.moc"

@@ -21,7 +21,7 @@ QCheckBox* Enable(const Window& h, int n) { return W(h, QStringLiteral("checkBox
 
 }  // namespace
 
-class HDRStaticTest : public QObject {
+class HDRStaticMetadataEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void aFullBlockIsShownAndWrittenBackUnchanged() {
@@ -158,5 +158,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(HDRStaticTest)
-#include "hdrstatic_test.moc"
+QTEST_MAIN(HDRStaticMetadataEditorTest)
+#include "hdrstaticmetadata_editor_test.moc"

@@ -20,7 +20,7 @@ QCheckBox* Box(const Window& w, const char* name, int i = 0) { return Find<QChec
 
 }  // namespace
 
-class VideoCapabilityTest : public QObject {
+class VideoCapEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void aLoadedBlockIsShownAndNotRewritten() {
@@ -99,5 +99,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(VideoCapabilityTest)
-#include "videocapability_test.moc"
+QTEST_MAIN(VideoCapEditorTest)
+#include "videocap_editor_test.moc"

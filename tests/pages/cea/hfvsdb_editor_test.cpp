@@ -81,7 +81,7 @@ const EditRow kEdits[] = {
 
 }  // namespace
 
-class HFVSDBTest : public QObject {
+class HFVSDBEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void showsALoadedBlock() {
@@ -202,5 +202,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(HFVSDBTest)
-#include "hfvsdb_test.moc"
+QTEST_MAIN(HFVSDBEditorTest)
+#include "hfvsdb_editor_test.moc"

@@ -29,7 +29,7 @@ const Speaker kSpeakers[] = {
 
 }  // namespace
 
-class SpeakerAllocTest : public QObject {
+class SpeakerAllocEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void everyFlagIsShownAndTheBitsWithoutABoxStayOnAnEdit() {
@@ -130,5 +130,5 @@ private slots:
 
 };
 
-QTEST_MAIN(SpeakerAllocTest)
-#include "speakeralloc_test.moc"
+QTEST_MAIN(SpeakerAllocEditorTest)
+#include "speakeralloc_editor_test.moc"

@@ -32,7 +32,7 @@ void Real(const Window& h, const char* name, double v) { W<QDoubleSpinBox>(h, na
 
 }  // namespace
 
-class VESADisplayDeviceTest : public QObject {
+class VESADDEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void aFreshBlockShowsFirstEntriesAndMinimums() {
@@ -196,5 +196,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(VESADisplayDeviceTest)
-#include "vesa_display_device_test.moc"
+QTEST_MAIN(VESADDEditorTest)
+#include "vesadd_editor_test.moc"

@@ -19,7 +19,7 @@ const QStringList kCaptions = {"xvYCC601", "xvYCC709",  "sYCC601",   "opYCC601",
 
 }  // namespace
 
-class ColorimetryTest : public QObject {
+class ColorimetryEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void allFlagsSetAreShownAndTheReservedBitsStayOnAnEdit() {
@@ -96,5 +96,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(ColorimetryTest)
-#include "colorimetry_test.moc"
+QTEST_MAIN(ColorimetryEditorTest)
+#include "colorimetry_editor_test.moc"

@@ -31,7 +31,7 @@ bool BlockSumsToZero(const std::vector<uint8_t>& image, std::size_t block) {
 
 }  // namespace
 
-class PageOverDocumentTest : public QObject {
+class ExtensionPageOverDocumentTest : public QObject {
   Q_OBJECT
 private slots:
   // The page reads record 0 of the document, writes a flag back into the document's image
@@ -66,5 +66,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(PageOverDocumentTest)
-#include "page_over_document_test.moc"
+QTEST_MAIN(ExtensionPageOverDocumentTest)
+#include "extension_page_over_document_test.moc"

@@ -26,7 +26,7 @@ void Type(QLineEdit* box, const QString& text) {
 
 }  // namespace
 
-class DisplayIDTypeVIITest : public QObject {
+class DisplayIDTypeVIIEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void loadedBlockShowsItsRawCodes() {
@@ -189,5 +189,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(DisplayIDTypeVIITest)
-#include "displayid_type_vii_test.moc"
+QTEST_MAIN(DisplayIDTypeVIIEditorTest)
+#include "displayidtypevii_editor_test.moc"

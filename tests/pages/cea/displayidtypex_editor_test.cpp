@@ -32,7 +32,7 @@ const Bytes kThree = {0xF7, 0x2A, 0x10,
 
 }  // namespace
 
-class DisplayIDTypeXTest : public QObject {
+class DisplayIDTypeXEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void loadedBlockShowsTheSelectedDescriptor() {
@@ -226,5 +226,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(DisplayIDTypeXTest)
-#include "displayid_type_x_test.moc"
+QTEST_MAIN(DisplayIDTypeXEditorTest)
+#include "displayidtypex_editor_test.moc"

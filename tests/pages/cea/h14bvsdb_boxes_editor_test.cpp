@@ -46,7 +46,7 @@ int Shown(const Window& h, const char* name) {
 
 }  // namespace
 
-class H14bVSDBBoxesTest : public QObject {
+class H14bVSDBBoxesEditorTest : public QObject {
   Q_OBJECT
 private slots:
   void eachBoxWritesAndShowsItsOwnBits_data() {
@@ -84,5 +84,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(H14bVSDBBoxesTest)
-#include "h14bvsdb_boxes_test.moc"
+QTEST_MAIN(H14bVSDBBoxesEditorTest)
+#include "h14bvsdb_boxes_editor_test.moc"
