@@ -1,66 +1,37 @@
+#include "cea/codec/cea_h14bvsdb.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "cea/codec/cea_extension.h"
-#include "cea/codec/cea_h14bvsdb.h"
-#include "cea/codec/cea_hfvsdb.h"
-#include "common/corpus.h"
 #include "extension_fixture.h"
 
 namespace {
 
-// A tag-3 element read from its block bytes (header first), as the block walk reads it.
-_CEAVENDORSPECBLOCK Element(const std::string& Block) {
-  const std::vector<uint8_t> Bytes = HexBytes(Block);
-  _CEAVENDORSPECBLOCK E{};
-  DecodeVendorSpecBlock(std::span<const uint8_t>(Bytes), &E);
-  return E;
-}
-
-std::string BlockText(const _CEAVENDORSPECBLOCK& E) {
-  std::vector<uint8_t> Out;
-  EncodeVendorSpecBlock(&E, Out);
-  return HexText(Out);
-}
-
 std::string H14bRoundTrip(const std::string& Block) {
-  _CEAVENDORSPECBLOCK E = Element(Block);
+  _CEAVENDORSPECBLOCK E = VendorSpecElement(Block);
   EXPECT_TRUE(EncodeH14bVSDB(DecodeH14bVSDB(E), &E));
-  return BlockText(E);
+  return VendorSpecText(E);
 }
 
-std::string HFRoundTrip(const std::string& Block) {
-  _CEAVENDORSPECBLOCK E = Element(Block);
-  EXPECT_TRUE(EncodeHFVSDB(DecodeHFVSDB(E), &E));
-  return BlockText(E);
-}
-
-TEST(HDMIVendorSpecBlock, DefaultElementsAndTheirAdd) {
+TEST(H14bVSDBBlock, DefaultElementAndItsAdd) {
   _CEAVENDORSPECBLOCK H14b{};
   DefaultH14bVendorSpecBlock(&H14b);
-  EXPECT_EQ(BlockText(H14b), "65 03 0C 00 00 00");
-  _CEAVENDORSPECBLOCK HF{};
-  DefaultHFVendorSpecBlock(&HF);
-  EXPECT_EQ(BlockText(HF), "6D D8 5D C4 01 00 00 00 00 00 00 00 00 00");
-  EXPECT_EQ(EmptySpaceVendorSpecBlock(&HF), 14);
+  EXPECT_EQ(VendorSpecText(H14b), "65 03 0C 00 00 00");
 
   _CEAEXTENSION Record{};
   ASSERT_TRUE(AppendH14bVendorSpecBlock(&Record));
-  ASSERT_TRUE(AppendHFVendorSpecBlock(&Record));
-  ASSERT_EQ(Record.pVendorSpecBlock_X.size(), 2u);
-  EXPECT_EQ(BlockText(Record.pVendorSpecBlock_X[0]), "65 03 0C 00 00 00");
-  EXPECT_EQ(Record.pVendorSpecBlock_X[1].IEEEId_UL, kHDMIForumOUI);
+  ASSERT_EQ(Record.pVendorSpecBlock_X.size(), 1u);
+  EXPECT_EQ(VendorSpecText(Record.pVendorSpecBlock_X[0]), "65 03 0C 00 00 00");
   Record.pVendorSpecBlock_X.resize(kCEAMaxElementsPerKind);
   EXPECT_FALSE(AppendH14bVendorSpecBlock(&Record));
-  EXPECT_FALSE(AppendHFVendorSpecBlock(&Record));
   EXPECT_EQ(Record.pVendorSpecBlock_X.size(), kCEAMaxElementsPerKind);
 }
 
-TEST(HDMIVendorSpecBlock, H14bFieldsAsRead) {
+TEST(H14bVSDBBlock, FieldsAsRead) {
   // Deep colour, 300 MHz, latencies, HDMI video with two VICs and 3D entries (one with a detail byte).
-  const H14bVSDBFields F = DecodeH14bVSDB(Element("74 03 0C 00 12 34 B8 3C E0 15 0B 16 0C 80 44 01 02 00 41 08 10"));
+  const H14bVSDBFields F = DecodeH14bVSDB(VendorSpecElement("74 03 0C 00 12 34 B8 3C E0 15 0B 16 0C 80 44 01 02 00 41 08 10"));
   EXPECT_EQ(F.Address_UB[0], 0x12);
   EXPECT_EQ(F.Address_UB[1], 0x34);
   EXPECT_TRUE(F.Misc1_b && F.TMDS_b && F.Misc2_b);
@@ -79,7 +50,7 @@ TEST(HDMIVendorSpecBlock, H14bFieldsAsRead) {
   EXPECT_TRUE(F.Tail.empty());
 }
 
-TEST(HDMIVendorSpecBlock, H14bEncodesBackWhatItRead) {
+TEST(H14bVSDBBlock, EncodesBackWhatItRead) {
   struct Case {
     const char* Name;
     std::string In;
@@ -115,7 +86,7 @@ TEST(HDMIVendorSpecBlock, H14bEncodesBackWhatItRead) {
 }
 
 // An edit of one field, through the fields, changes that field's bytes and no other.
-TEST(HDMIVendorSpecBlock, H14bEditsTouchTheirFieldOnly) {
+TEST(H14bVSDBBlock, EditsTouchTheirFieldOnly) {
   using Edit = std::function<void(H14bVSDBFields&)>;
   struct Case {
     const char* Name;
@@ -167,118 +138,36 @@ TEST(HDMIVendorSpecBlock, H14bEditsTouchTheirFieldOnly) {
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.Name);
-    _CEAVENDORSPECBLOCK E = Element(C.In);
+    _CEAVENDORSPECBLOCK E = VendorSpecElement(C.In);
     H14bVSDBFields F = DecodeH14bVSDB(E);
     C.Change(F);
     ASSERT_TRUE(EncodeH14bVSDB(F, &E));
-    EXPECT_EQ(BlockText(E), C.Out);
+    EXPECT_EQ(VendorSpecText(E), C.Out);
   }
 }
 
-TEST(HDMIVendorSpecBlock, H14bRefusesWhatItCannotWrite) {
-  H14bVSDBFields F = DecodeH14bVSDB(Element("6A 03 0C 00 10 00 00 3C 20 00 00"));
+TEST(H14bVSDBBlock, RefusesWhatItCannotWrite) {
+  H14bVSDBFields F = DecodeH14bVSDB(VendorSpecElement("6A 03 0C 00 10 00 00 3C 20 00 00"));
   F.HDMIVIC.assign(8, 1);  // HDMI_VIC_LEN holds 7
   EXPECT_EQ(H14bVSDBLength(F), -1);
   F.HDMIVIC.assign(7, 1);
   EXPECT_EQ(H14bVSDBLength(F), 17);
   F.Tail.assign(15, 0xEE);  // 14 + 15 = 29 payload bytes: beyond the record
-  _CEAVENDORSPECBLOCK E = Element("6A 03 0C 00 10 00 00 3C 20 00 00");
+  _CEAVENDORSPECBLOCK E = VendorSpecElement("6A 03 0C 00 10 00 00 3C 20 00 00");
   EXPECT_FALSE(EncodeH14bVSDB(F, &E));
-  EXPECT_EQ(BlockText(E), "6A 03 0C 00 10 00 00 3C 20 00 00");
+  EXPECT_EQ(VendorSpecText(E), "6A 03 0C 00 10 00 00 3C 20 00 00");
 }
 
-TEST(HDMIVendorSpecBlock, HFFieldsAsReadAndWritten) {
-  struct Case {
-    const char* Name;
-    std::string In;
-    std::string Out;
-    bool Additional, VRR, DSC;
-  };
-  const Case Cases[] = {
-      {"no optional part", "67 D8 5D C4 01 78 80 30", "67 D8 5D C4 01 78 80 30", false, false, false},
-      {"additional fields", "68 D8 5D C4 01 78 88 07 02", "68 D8 5D C4 01 78 88 07 02", true, false, false},
-      {"vrr", "6A D8 5D C4 01 78 80 63 00 30 F0", "6A D8 5D C4 01 78 80 63 00 30 F0", true, true, false},
-      {"dsc", "6D D8 5D C4 01 78 88 33 02 30 90 C3 35 0C", "6D D8 5D C4 01 78 88 33 02 30 90 C3 35 0C", true, true, true},
-      {"later version bytes and reserved bits", "70 D8 5D C4 02 78 B8 3F C2 30 90 F7 35 CC 11 22 33",
-       "70 D8 5D C4 02 78 B8 3F C2 30 90 F7 35 CC 11 22 33", true, true, true},
-      {"length 9 reads vrr", "69 D8 5D C4 01 78 80 63 00 28", "6A D8 5D C4 01 78 80 63 00 28 00", true, true, false},
-      {"length 12 reads dsc", "6C D8 5D C4 01 78 80 63 00 28 90 80 22", "6D D8 5D C4 01 78 80 63 00 28 90 80 22 00",
-       true, true, true},
-      {"shorter than its fixed bytes", "65 D8 5D C4 01 78", "67 D8 5D C4 01 78 00 00", false, false, false},
-  };
-  for (const Case& C : Cases) {
-    SCOPED_TRACE(C.Name);
-    const HFVSDBFields F = DecodeHFVSDB(Element(C.In));
-    EXPECT_EQ(F.Additional_b, C.Additional);
-    EXPECT_EQ(F.VRR_b, C.VRR);
-    EXPECT_EQ(F.DSC_b, C.DSC);
-    EXPECT_EQ(HFRoundTrip(C.In), C.Out);
+// Every HDMI 1.4b block of the real images maps to fields and back to the very same bytes.
+TEST(H14bVSDBBlock, CorpusBlocksSurviveTheFieldMapping) {
+  const auto Blocks = CorpusVendorSpecBlocks(kHDMI14bOUI);
+  for (const auto& [Label, E] : Blocks) {
+    SCOPED_TRACE(Label);
+    _CEAVENDORSPECBLOCK Out = E;
+    ASSERT_TRUE(EncodeH14bVSDB(DecodeH14bVSDB(E), &Out));
+    EXPECT_EQ(VendorSpecText(Out), VendorSpecText(E));
   }
-  const HFVSDBFields V = DecodeHFVSDB(Element("6A D8 5D C4 01 78 80 63 00 E8 FF"));
-  EXPECT_EQ(V.VRRMin(), 40);
-  EXPECT_EQ(V.VRRMax(), 1023);
-}
-
-TEST(HDMIVendorSpecBlock, HFEditsTouchTheirFieldOnly) {
-  using Edit = std::function<void(HFVSDBFields&)>;
-  struct Case {
-    const char* Name;
-    Edit Change;
-    std::string Out;
-  };
-  const std::string In = "70 D8 5D C4 02 78 B8 3F C2 30 90 F7 35 CC 11 22 33";
-  const Case Cases[] = {
-      {"max tmds", [](HFVSDBFields& F) { F.MaxTMDSRate_UB = 0x3C; }, "70 D8 5D C4 02 3C B8 3F C2 30 90 F7 35 CC 11 22 33"},
-      {"max frl keeps dc bits", [](HFVSDBFields& F) { SetVSDBBits(F.FRL_UB, 0xF0, 3); },
-       "70 D8 5D C4 02 78 B8 3F C2 30 90 F7 35 CC 11 22 33"},
-      {"vrr min keeps max", [](HFVSDBFields& F) { F.SetVRRMin(40); }, "70 D8 5D C4 02 78 B8 3F C2 28 90 F7 35 CC 11 22 33"},
-      {"vrr max", [](HFVSDBFields& F) { F.SetVRRMax(1023); }, "70 D8 5D C4 02 78 B8 3F C2 F0 FF F7 35 CC 11 22 33"},
-      {"chunk keeps reserved bits", [](HFVSDBFields& F) { SetVSDBBits(F.DSC_UB[2], 0x3F, 1); },
-       "70 D8 5D C4 02 78 B8 3F C2 30 90 F7 35 C1 11 22 33"},
-      {"dsc off drops it and what follows", [](HFVSDBFields& F) { F.DSC_b = false; }, "6A D8 5D C4 02 78 B8 3F C2 30 90"},
-      {"everything off", [](HFVSDBFields& F) { F.Additional_b = F.VRR_b = F.DSC_b = false; }, "67 D8 5D C4 02 78 B8 3F"},
-  };
-  for (const Case& C : Cases) {
-    SCOPED_TRACE(C.Name);
-    _CEAVENDORSPECBLOCK E = Element(In);
-    HFVSDBFields F = DecodeHFVSDB(E);
-    C.Change(F);
-    ASSERT_TRUE(EncodeHFVSDB(F, &E));
-    EXPECT_EQ(BlockText(E), C.Out);
-  }
-  // The DSC part alone brings the additional and VRR bytes it stands behind.
-  HFVSDBFields F = DecodeHFVSDB(Element("67 D8 5D C4 01 78 80 30"));
-  F.DSC_b = true;
-  EXPECT_EQ(HFVSDBLength(F), 13);
-}
-
-// Every HDMI block of the real images maps to fields and back to the very same bytes.
-TEST(HDMIVendorSpecBlock, CorpusBlocksSurviveTheFieldMapping) {
-  int H14b = 0;
-  int HF = 0;
-  for (const auto& Path : kestrune::test::CorpusFiles()) {
-    const std::vector<uint8_t> Image = kestrune::test::ReadFileBytes(Path);
-    const uint8_t Count = ExtensionCount(Image);
-    for (uint8_t k = 0; k < Count; ++k) {
-      const _CEAEXTENSION Record = Decoded(Image, k);
-      for (const _CEAVENDORSPECBLOCK& E : Record.pVendorSpecBlock_X) {
-        SCOPED_TRACE(Path.filename().string() + " " + BlockText(E));
-        _CEAVENDORSPECBLOCK Out = E;
-        if (E.IEEEId_UL == kHDMI14bOUI) {
-          ++H14b;
-          ASSERT_TRUE(EncodeH14bVSDB(DecodeH14bVSDB(E), &Out));
-        } else if (E.IEEEId_UL == kHDMIForumOUI) {
-          ++HF;
-          ASSERT_TRUE(EncodeHFVSDB(DecodeHFVSDB(E), &Out));
-        } else {
-          continue;
-        }
-        EXPECT_EQ(BlockText(Out), BlockText(E));
-      }
-    }
-  }
-  EXPECT_GT(H14b, 100);
-  EXPECT_GT(HF, 15);
+  EXPECT_GT(Blocks.size(), 100u);
 }
 
 }  // namespace

@@ -8,12 +8,11 @@
 
 namespace {
 
-TEST(VFPAndY420CMBlocks, DefaultElements) {
+TEST(VFPBlock, DefaultElement) {
   EXPECT_EQ((DefaultBytes<_CEAVFPBLOCK>(DefaultVFPBlock, EncodeVFPBlock)), "E1 0D");
-  EXPECT_EQ((DefaultBytes<_CEAY420CMBLOCK>(DefaultY420CMBlock, EncodeY420CMBlock)), "E1 0F");
 }
 
-TEST(VFPAndY420CMBlocks, Table) {
+TEST(VFPBlock, Table) {
   struct Case {
     const char* Name;
     std::string In;
@@ -32,18 +31,6 @@ TEST(VFPAndY420CMBlocks, Table) {
     EXPECT_EQ(RoundTrip(C.In, DecodeVFPBlock, EncodeVFPBlock, &Decoded), C.Out);
     EXPECT_EQ(Decoded.SVRNb_UB, C.Count);
     EXPECT_EQ(EmptySpaceVFPBlock(&Decoded), 2 + C.Count);
-  }
-  const Case Map[] = {
-      {"bitmap copied unchanged", "E4 0F 01 00 00", "E4 0F 01 00 00", 3},
-      {"empty map", "E1 0F", "E1 0F", 0},
-      {"length beyond the block", "FF 0F 03", "E2 0F 03", 1},
-  };
-  for (const Case& C : Map) {
-    SCOPED_TRACE(C.Name);
-    _CEAY420CMBLOCK Decoded{};
-    EXPECT_EQ(RoundTrip(C.In, DecodeY420CMBlock, EncodeY420CMBlock, &Decoded), C.Out);
-    EXPECT_EQ(Decoded.MapLength_UB, C.Count);
-    EXPECT_EQ(EmptySpaceY420CMBlock(&Decoded), 2 + C.Count);
   }
 }
 
