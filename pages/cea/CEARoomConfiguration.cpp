@@ -1,4 +1,4 @@
-#include "CEARoomConfiguration.h"
+#include "pages/cea/CEARoomConfiguration.h"
 
 #include <algorithm>
 
@@ -10,9 +10,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "CEASpeakerLocation.h"
-#include "FlagGuard.h"
+#include "pages/cea/CEASpeakerLocation.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CEAVendorSpec.h"
+#include "pages/cea/CEAVendorSpec.h"
 
 CEAVendorSpec::CEAVendorSpec(const CEAEditorArgs& args, QWidget* parent)
     : CEAVendorSpecRaw(args, 31, QStringLiteral("Vendor-Specific data"), QStringLiteral("buttonremoveDesc"), parent) {}

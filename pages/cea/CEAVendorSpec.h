@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CEAVendorSpecRaw.h"
+#include "pages/cea/CEAVendorSpecRaw.h"
 
 // The raw editor of a vendor-specific data block (tag 3), whichever OUI the page did not give to a field editor.
 class CEAVendorSpec : public CEAVendorSpecRaw {

@@ -1,4 +1,4 @@
-#include "CEAVendorSpecAudio.h"
+#include "pages/cea/CEAVendorSpecAudio.h"
 
 CEAVendorSpecAudio::CEAVendorSpecAudio(const CEAEditorArgs& args, QWidget* parent)
     : CEAVendorSpecRaw(args, 30, QStringLiteral("Vendor-Specific Audio data"), QStringLiteral("buttonRemoveDesc"), parent) {}

@@ -1,4 +1,4 @@
-#include "CEAVendorSpecRaw.h"
+#include "pages/cea/CEAVendorSpecRaw.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "FlagGuard.h"
-#include "PageLayout.h"
 #include "cea/codec/cea_vendorspec.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/PageLayout.h"
 
 namespace {
 

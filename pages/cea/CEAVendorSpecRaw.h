@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "CEABlockEditor.h"
+#include "pages/cea/CEABlockEditor.h"
 
 class QGroupBox;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "CEAVendorSpecVideo.h"
+#include "pages/cea/CEAVendorSpecVideo.h"
 
 CEAVendorSpecVideo::CEAVendorSpecVideo(const CEAEditorArgs& args, QWidget* parent)
     : CEAVendorSpecRaw(args, 30, QStringLiteral("Vendor-Specific Video data"), QStringLiteral("buttonremoveDesc"), parent) {}

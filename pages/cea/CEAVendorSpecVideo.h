@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CEAVendorSpecRaw.h"
+#include "pages/cea/CEAVendorSpecRaw.h"
 
 // The raw editor of a vendor-specific video data block (extended tag 1); Byte 4 is the sixth byte of the block.
 class CEAVendorSpecVideo : public CEAVendorSpecRaw {

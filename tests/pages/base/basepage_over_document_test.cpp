@@ -6,10 +6,10 @@
 #include <numeric>
 #include <vector>
 
-#include "ColorPage.h"
 #include "FakeDocument.h"
 #include "ScriptedDialogs.h"
 #include "common/corpus.h"
+#include "pages/base/ColorPage.h"
 
 namespace {
 

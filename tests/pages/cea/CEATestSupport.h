@@ -22,8 +22,8 @@
 
 #include "WindowTestSupport.h"
 #include "common/corpus.h"
-#include "CEABlockEditor.h"
-#include "CEAExtension.h"
+#include "pages/cea/CEABlockEditor.h"
+#include "pages/cea/CEAExtension.h"
 
 // The one harness of the CTA page and data-block editor tests: bytes as text, one image
 // builder (with a fill to an exact free space), the codec's own rewrite as the baseline of

@@ -8,7 +8,7 @@
 #include <QSpinBox>
 
 #include "CEATestSupport.h"
-#include "CEAAudio.h"
+#include "pages/cea/CEAAudio.h"
 
 using namespace CEATest;
 

@@ -4,7 +4,7 @@
 #include <QGroupBox>
 
 #include "CEATestSupport.h"
-#include "CEAColorimetry.h"
+#include "pages/cea/CEAColorimetry.h"
 
 using namespace CEATest;
 

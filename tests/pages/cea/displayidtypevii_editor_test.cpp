@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "CEATestSupport.h"
-#include "CEADisplayIDTypeVII.h"
+#include "pages/cea/CEADisplayIDTypeVII.h"
 
 using namespace CEATest;
 

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "CEATestSupport.h"
-#include "CEADisplayIDTypeVIII.h"
+#include "pages/cea/CEADisplayIDTypeVIII.h"
 
 using namespace CEATest;
 

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "CEATestSupport.h"
-#include "CEADisplayIDTypeX.h"
+#include "pages/cea/CEADisplayIDTypeX.h"
 
 using namespace CEATest;
 

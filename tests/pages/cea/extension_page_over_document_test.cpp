@@ -7,11 +7,11 @@
 #include <numeric>
 #include <vector>
 
-#include "CEAExtension.h"
 #include "FakeDocument.h"
 #include "ScriptedDialogs.h"
 #include "cea/codec/cea_extension.h"
 #include "common/corpus.h"
+#include "pages/cea/CEAExtension.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QSpinBox>
 
 #include "CEATestSupport.h"
-#include "CEAH14bVSDB.h"
+#include "pages/cea/CEAH14bVSDB.h"
 
 using namespace CEATest;
 

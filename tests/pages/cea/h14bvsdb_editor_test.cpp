@@ -8,7 +8,7 @@
 #include <QTabWidget>
 
 #include "CEATestSupport.h"
-#include "CEAH14bVSDB.h"
+#include "pages/cea/CEAH14bVSDB.h"
 
 using namespace CEATest;
 

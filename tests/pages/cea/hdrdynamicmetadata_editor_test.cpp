@@ -6,7 +6,7 @@
 #include <QSpinBox>
 
 #include "CEATestSupport.h"
-#include "CEAHDRDynamicMetadata.h"
+#include "pages/cea/CEAHDRDynamicMetadata.h"
 
 using namespace CEATest;
 

@@ -5,7 +5,7 @@
 #include <QSpinBox>
 
 #include "CEATestSupport.h"
-#include "CEAHDRStaticMetadata.h"
+#include "pages/cea/CEAHDRStaticMetadata.h"
 
 using namespace CEATest;
 

@@ -5,7 +5,7 @@
 #include <QSpinBox>
 
 #include "CEATestSupport.h"
-#include "CEAHFVSDB.h"
+#include "pages/cea/CEAHFVSDB.h"
 
 using namespace CEATest;
 

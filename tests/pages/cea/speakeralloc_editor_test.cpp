@@ -4,7 +4,7 @@
 #include <QGroupBox>
 
 #include "CEATestSupport.h"
-#include "CEASpeakerAlloc.h"
+#include "pages/cea/CEASpeakerAlloc.h"
 
 using namespace CEATest;
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "CEATestSupport.h"
-#include "CEAVendorSpec.h"
-#include "CEAVendorSpecAudio.h"
-#include "CEAVendorSpecVideo.h"
+#include "pages/cea/CEAVendorSpec.h"
+#include "pages/cea/CEAVendorSpecAudio.h"
+#include "pages/cea/CEAVendorSpecVideo.h"
 
 using namespace CEATest;
 

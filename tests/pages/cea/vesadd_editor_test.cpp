@@ -7,7 +7,7 @@
 #include <QSpinBox>
 
 #include "CEATestSupport.h"
-#include "CEAVESADD.h"
+#include "pages/cea/CEAVESADD.h"
 
 using namespace CEATest;
 

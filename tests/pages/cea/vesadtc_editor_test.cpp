@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "CEATestSupport.h"
-#include "CEAVESADTC.h"
+#include "pages/cea/CEAVESADTC.h"
 
 using namespace CEATest;
 

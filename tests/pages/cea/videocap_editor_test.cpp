@@ -4,7 +4,7 @@
 #include <QComboBox>
 
 #include "CEATestSupport.h"
-#include "CEAVideoCapability.h"
+#include "pages/cea/CEAVideoCapability.h"
 
 using namespace CEATest;
 
