@@ -232,17 +232,6 @@ inline std::vector<Bytes> DataBlocksOf(const Bytes& image) {
   return blocks;
 }
 
-// The first data block of tag code `tag` (and, for tag 7, `extendedTag`) in the first CTA
-// extension of corpus image `name`; empty when the block is not there (throws without the image).
-inline Bytes CorpusDataBlock(const QString& name, uint8_t tag, int extendedTag = -1) {
-  for (const Bytes& block : DataBlocksOf(CorpusImage(name))) {
-    if ((block[0] >> 5) != tag) continue;
-    if (tag == 7 && (block.size() < 2 || block[1] != extendedTag)) continue;
-    return block;
-  }
-  return {};
-}
-
 // ---- Finding widgets ----------------------------------------------------------------------
 
 template <typename T = QWidget>
