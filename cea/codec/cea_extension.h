@@ -33,7 +33,7 @@
 #include <vector>
 
 // The CTA-861 extension block as one record, and the functions that move it between the
-// record and the image. Each data-block kind lives in its own family file; the kind table
+// record and the image. Each data-block kind lives in its own file, cea_<kind>; the kind table
 // below ties them to the block walk, the writer and the empty-space rule.
 
 inline constexpr uint8_t kCEAExtensionTag = 0x02;

@@ -28,7 +28,7 @@ T ZeroFilled() {
   return Element;
 }
 
-// The generic half of a row: list access and the calls into the kind's family file.
+// The generic half of a row: list access and the calls into the kind's own file.
 template <typename T, std::vector<T> _CEAEXTENSION::*List, void (*Decode)(std::span<const uint8_t>, T*),
           void (*Encode)(const T*, std::vector<uint8_t>&), void (*Default)(T*), uint8_t (*EmptySpace)(const T*),
           bool (*Fits)(const T*)>
