@@ -1,6 +1,6 @@
-#include "About.h"
+#include "app/About.h"
 
-#include "DesktopUrl.h"
+#include "app/DesktopUrl.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "AppImages.h"
-#include "AppInfo.h"
+#include "app/AppImages.h"
+#include "app/AppInfo.h"
 
 About::About(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {

@@ -1,4 +1,4 @@
-#include "BoardFailures.h"
+#include "app/BoardFailures.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "QuillarcDll.h"
+#include "app/QuillarcDll.h"
 
 // The failures of one pass over the boards, shown together in one message: a thousand failing
 // boards must not give a thousand modal boxes.

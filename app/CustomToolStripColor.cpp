@@ -1,4 +1,4 @@
-#include "CustomToolStripColor.h"
+#include "app/CustomToolStripColor.h"
 
 #include <QLinearGradient>
 #include <QPainter>

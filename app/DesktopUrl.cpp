@@ -1,4 +1,4 @@
-#include "DesktopUrl.h"
+#include "app/DesktopUrl.h"
 
 #include <QDesktopServices>
 

@@ -1,4 +1,4 @@
-#include "EDIDRegistry.h"
+#include "app/EDIDRegistry.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -6,8 +6,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ExceptionHandler.h"
-#include "UserDialogs.h"
+#include "widgets/ExceptionHandler.h"
+#include "widgets/UserDialogs.h"
 
 EDIDRegistry::EDIDRegistry(QWidget* parent, const QString& storeRoot) : QDialog(parent), RegKeyDisplays(storeRoot) {
   BuildControls();

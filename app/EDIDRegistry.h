@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "MonitorStore.h"
+#include "app/MonitorStore.h"
 
 class QPushButton;
 class QTableWidget;

@@ -1,4 +1,4 @@
-#include "EDIDVersion.h"
+#include "app/EDIDVersion.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

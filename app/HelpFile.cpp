@@ -1,11 +1,11 @@
-#include "HelpFile.h"
+#include "app/HelpFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
-#include "DesktopUrl.h"
-#include "UserDialogs.h"
+#include "app/DesktopUrl.h"
+#include "widgets/UserDialogs.h"
 
 QString HelpFile::path(const QString& programFolder) { return programFolder + QStringLiteral("/../Doc/Kestrune.chm"); }
 

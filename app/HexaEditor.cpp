@@ -1,4 +1,4 @@
-#include "HexaEditor.h"
+#include "app/HexaEditor.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
@@ -16,7 +16,7 @@
 
 #include <cmath>
 
-#include "UserDialogs.h"
+#include "widgets/UserDialogs.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "KestruneApplication.h"
+#include "app/KestruneApplication.h"
 
-#include "ExceptionHandler.h"
+#include "widgets/ExceptionHandler.h"
 
 KestruneApplication::KestruneApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Brenvoy Kestrune"));

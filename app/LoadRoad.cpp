@@ -1,4 +1,4 @@
-#include "LoadRoad.h"
+#include "app/LoadRoad.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "NativeFileName.h"
 #include "edid/edid_file.h"
+#include "widgets/NativeFileName.h"
 
 RoadQuestions QuestionsFor(Road road) {
   const QString checksumOpen = QStringLiteral("Checksum error.\nOpen anyway (checksum will be fix)?");

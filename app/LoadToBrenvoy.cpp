@@ -1,4 +1,4 @@
-#include "LoadToBrenvoy.h"
+#include "app/LoadToBrenvoy.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ExceptionHandler.h"
-#include "LoadRoad.h"
-#include "UserDialogs.h"
+#include "app/LoadRoad.h"
+#include "widgets/ExceptionHandler.h"
+#include "widgets/UserDialogs.h"
 
 namespace {
 

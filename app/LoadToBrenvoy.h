@@ -4,8 +4,8 @@
 #include <array>
 #include <optional>
 
-#include "BoardFailures.h"
-#include "QuillarcDll.h"
+#include "app/BoardFailures.h"
+#include "app/QuillarcDll.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "MainForm.h"
+#include "app/MainForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,18 +21,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "AppImages.h"
-#include "BasePage.h"
-#include "CustomToolStripColor.h"
-#include "ExceptionHandler.h"
-#include "FormAccess.h"
-#include "GeneralPage.h"
-#include "HelpFile.h"
-#include "HexPanel.h"
-#include "HexText.h"
-#include "MeasuredTabWidget.h"
-#include "TimingPages.h"
-#include "UserDialogs.h"
+#include "app/AppImages.h"
+#include "app/CustomToolStripColor.h"
+#include "app/HelpFile.h"
+#include "pages/base/BasePage.h"
+#include "pages/base/GeneralPage.h"
+#include "pages/base/TimingPages.h"
+#include "widgets/ExceptionHandler.h"
+#include "widgets/FormAccess.h"
+#include "widgets/HexPanel.h"
+#include "widgets/HexText.h"
+#include "widgets/MeasuredTabWidget.h"
+#include "widgets/UserDialogs.h"
 
 MainForm::MainForm(QWidget* parent) : QMainWindow(parent), mValidation(this) {
   BuildControls();

@@ -9,13 +9,13 @@
 #include <optional>
 #include <vector>
 
-#include "Document.h"
-#include "InputValidation.h"
-#include "LoadRoad.h"
-#include "QuillarcDll.h"
-#include "SharedToolTip.h"
+#include "app/LoadRoad.h"
+#include "app/QuillarcDll.h"
 #include "cea/codec/cea_extension.h"
 #include "edid/edid.h"
+#include "widgets/Document.h"
+#include "widgets/InputValidation.h"
+#include "widgets/SharedToolTip.h"
 
 class BasePage;
 class CEAExtension;

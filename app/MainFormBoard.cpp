@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <array>
 
-#include "AppImages.h"
-#include "BoardFailures.h"
-#include "LoadToBrenvoy.h"
-#include "MainForm.h"
-#include "UserDialogs.h"
+#include "app/AppImages.h"
+#include "app/BoardFailures.h"
+#include "app/LoadToBrenvoy.h"
+#include "app/MainForm.h"
+#include "widgets/UserDialogs.h"
 
 void MainForm::AddToolsEntry(QAction* entry) {
   if (!mpToolsMenu->actions().contains(entry)) mpToolsMenu->addAction(entry);

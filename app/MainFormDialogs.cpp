@@ -1,15 +1,15 @@
 // The commands of the main window that run one of the small dialogs: New with the version
 // chooser, the Phoenix import and export, the hex editor and the about box.
-#include "MainForm.h"
+#include "app/MainForm.h"
 
 #include <QRadioButton>
 
-#include "About.h"
-#include "EDIDVersion.h"
-#include "HexPanel.h"
-#include "HexaEditor.h"
-#include "PhoenixText.h"
-#include "UserDialogs.h"
+#include "app/About.h"
+#include "app/EDIDVersion.h"
+#include "app/HexaEditor.h"
+#include "app/PhoenixText.h"
+#include "widgets/HexPanel.h"
+#include "widgets/UserDialogs.h"
 
 void MainForm::New() {
   if (!AskSaveQuestion()) return;

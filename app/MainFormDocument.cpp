@@ -1,15 +1,15 @@
 // The document commands of the main window: New, Open, Save, Save As, the imports, the hex
 // editor, the version switch and closing, and the load road they share.
-#include "MainForm.h"
+#include "app/MainForm.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "HexPanel.h"
-#include "NativeFileName.h"
-#include "UserDialogs.h"
+#include "widgets/HexPanel.h"
+#include "widgets/NativeFileName.h"
+#include "widgets/UserDialogs.h"
 
 namespace {
 

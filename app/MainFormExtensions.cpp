@@ -7,12 +7,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ExceptionHandler.h"
-#include "FlagGuard.h"
-#include "MainForm.h"
-#include "UserDialogs.h"
-#include "CEAExtension.h"
-#include "TabCloseMarks.h"
+#include "app/MainForm.h"
+#include "pages/cea/CEAExtension.h"
+#include "pages/cea/TabCloseMarks.h"
+#include "widgets/ExceptionHandler.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/UserDialogs.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The main window's side of the hex view: building the two panels and comparing the image
 // with the reference copy.
-#include "MainForm.h"
+#include "app/MainForm.h"
 
 #include <algorithm>
 
-#include "HexPanel.h"
+#include "widgets/HexPanel.h"
 
 void MainForm::GenerateModifiedRawControls() { mpPanelModifiedRaw->rebuild(mTableSize_UL); }
 

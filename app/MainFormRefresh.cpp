@@ -1,12 +1,12 @@
 // Refilling the pages from the image, and the EDID 1.3 / 1.4 rule sets.
-#include "MainForm.h"
+#include "app/MainForm.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
 
-#include "BasePage.h"
-#include "FlagGuard.h"
-#include "UserDialogs.h"
+#include "pages/base/BasePage.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/UserDialogs.h"
 
 void MainForm::SetVersionLabel() {
   mpStatusVersion->setText(QStringLiteral("EDID V") + QString::number(mpEDIDStruct_X->Version_UB) + QStringLiteral(".") +

@@ -1,8 +1,8 @@
 // The registry import: the stored EDID of a monitor this machine has seen, through the
 // "Registry Display List" dialog into the load road.
-#include "EDIDRegistry.h"
-#include "MainForm.h"
-#include "UserDialogs.h"
+#include "app/EDIDRegistry.h"
+#include "app/MainForm.h"
+#include "widgets/UserDialogs.h"
 
 void MainForm::RegistryLoad() {
   std::vector<uint8_t> table;

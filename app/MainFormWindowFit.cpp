@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "MainForm.h"
+#include "app/MainForm.h"
 
 namespace {
 

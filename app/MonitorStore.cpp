@@ -1,10 +1,10 @@
-#include "MonitorStore.h"
+#include "app/MonitorStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "LoadRoad.h"
+#include "app/LoadRoad.h"
 #include "edid/edid_base.h"
 #include "edid/edid_block.h"
 #include "edid/edid_descriptor.h"

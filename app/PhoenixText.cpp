@@ -1,10 +1,10 @@
-#include "PhoenixText.h"
+#include "app/PhoenixText.h"
 
 #include <QMessageBox>
 #include <cstring>
 
-#include "LoadRoad.h"
-#include "UserDialogs.h"
+#include "app/LoadRoad.h"
+#include "widgets/UserDialogs.h"
 
 namespace {
 

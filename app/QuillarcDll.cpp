@@ -1,4 +1,4 @@
-#include "QuillarcDll.h"
+#include "app/QuillarcDll.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,7 +6,7 @@
 
 #include <dlfcn.h>
 
-#include "BadlyLoadedDllException.h"
+#include "app/BadlyLoadedDllException.h"
 
 namespace {
 

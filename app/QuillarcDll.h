@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "sdk/QuillarcHD.h"
+#include "app/sdk/QuillarcHD.h"
 
 // Binds the board maker's SDK, the library QuillarcHD, at run time: loads it by name, looks
 // up its functions and keeps them as pointers; also the SDK's channel and stream codes.

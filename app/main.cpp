@@ -1,5 +1,5 @@
-#include "KestruneApplication.h"
-#include "MainForm.h"
+#include "app/KestruneApplication.h"
+#include "app/MainForm.h"
 
 int main(int argc, char* argv[]) {
   KestruneApplication application(argc, argv);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every arrow between the layer folders points down: the codecs (edid, cea/codec)
 # include and link no Qt, no source includes a header of a layer above its own, and no target
-# of a layer folder links a library of a layer above it.
+# of a layer folder links a library of a layer above it. An include of a layer's header names
+# it by its path from the root ("widgets/FlagGuard.h"), so that the line says which layer it reaches.
 #   check-layers.sh [ROOT]     check the tree at ROOT (default: this repository)
 #   check-layers.sh --self-test  plant each kind of violation in a copy and expect a refusal
 set -euo pipefail
@@ -44,6 +45,8 @@ self_test() {
     'edid/edid_block.h|#include "QByteArray"|Qt'
     'pages/base/BasePage.h|#include "CEABlockEditor.h"|CEABlockEditor.h'
     'pages/cea/CEARawCode.h|#include "LoadRoad.h"|LoadRoad.h'
+    'pages/cea/CEARawCode.h|#include "CEABlockEditor.h"|pages/cea/CEABlockEditor.h'
+    'widgets/FlagGuard.h|#include "../widgets/Document.h"|widgets/Document.h'
     'edid/CMakeLists.txt|target_link_libraries(edid PUBLIC cea_codec)|cea_codec'
     'edid/CMakeLists.txt|target_link_libraries(edid\n  PRIVATE\n  # the codec helpers\n  cea_codec\n)|cea_codec'
     'cea/CMakeLists.txt|target_link_libraries(cea_codec PRIVATE Qt6::Core)|Qt'
@@ -152,6 +155,9 @@ for entry in "${layers[@]}"; do
       layer_of_path "$TARGET"
       if [ -n "$LEVEL" ] && [ "$LEVEL" -gt "$level" ]; then
         complain "$file (layer $level) includes $TARGET (layer $LEVEL)"
+      elif [ -n "$LEVEL" ] && [ "$inc" != "$TARGET" ]; then
+        # A header of a layer is named by its path from the root, so the line says which layer it reaches.
+        complain "$file includes \"$inc\": name it \"$TARGET\""
       fi
     done < <(includes_of "$file")
   done < <(sources "$dir")

@@ -42,9 +42,6 @@ configure_build() {
   # KESTRUNE_WERROR=ON (CI) makes warnings errors; unset, the folder keeps what it had.
   if [ -n "${KESTRUNE_WERROR:-}" ]; then set -- "$@" "-DKESTRUNE_WERROR=$KESTRUNE_WERROR"; fi
   cmake -S "$top" -B "$dir" -G Ninja "$@" >/dev/null
-  # Qt's moc step does not notice headers that a glob picked up since the last build;
-  # dropping its stamps makes it rescan (it still regenerates only what changed).
-  find "$dir" -path '*_autogen/timestamp' -delete 2>/dev/null || true
   cmake --build "$dir" -j "$jobs" "${targets[@]}"
 }
 

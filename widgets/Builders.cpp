@@ -1,4 +1,4 @@
-#include "Builders.h"
+#include "widgets/Builders.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "InputValidation.h"
-#include "SharedToolTip.h"
 #include "cea/codec/cea_extension.h"
 #include "edid/edid.h"
+#include "widgets/InputValidation.h"
+#include "widgets/SharedToolTip.h"
 
 // The document as the pages and editors reach it: the image, one work record of each
 // base-block kind, the CTA extension records, and the few services of whoever owns them (the

@@ -1,10 +1,10 @@
-#include "ExceptionHandler.h"
+#include "widgets/ExceptionHandler.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <new>
 
-#include "UserDialogs.h"
+#include "widgets/UserDialogs.h"
 
 void Application_ThreadException(const QString& message) {
   UserDialogs::show(QApplication::activeWindow(), QStringLiteral("Exception"),

@@ -1,4 +1,4 @@
-#include "FormAccess.h"
+#include "widgets/FormAccess.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "HexGeometry.h"
+#include "widgets/HexGeometry.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "HexPanel.h"
+#include "widgets/HexPanel.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -6,10 +6,10 @@
 #include <QScrollBar>
 #include <QToolTip>
 
-#include "HexGeometry.h"
-#include "HexText.h"
-#include "NumberText.h"
-#include "SharedToolTip.h"
+#include "widgets/HexGeometry.h"
+#include "widgets/HexText.h"
+#include "widgets/NumberText.h"
+#include "widgets/SharedToolTip.h"
 
 HexPanel::HexPanel(bool referencePanel, QWidget* parent) : QAbstractScrollArea(parent), mReferencePanel(referencePanel) {
   setFocusPolicy(Qt::NoFocus);  // the cells are read-only and out of the Tab order

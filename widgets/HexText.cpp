@@ -1,6 +1,6 @@
-#include "HexText.h"
+#include "widgets/HexText.h"
 
-#include "NumberText.h"
+#include "widgets/NumberText.h"
 
 namespace HexText {
 

@@ -1,4 +1,4 @@
-#include "InputValidation.h"
+#include "widgets/InputValidation.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -7,8 +7,8 @@
 #include <QTabBar>
 #include <QTimer>
 
-#include "ExceptionHandler.h"
-#include "UserDialogs.h"
+#include "widgets/ExceptionHandler.h"
+#include "widgets/UserDialogs.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QSet>
 #include <functional>
 
-#include "InputCheck.h"
+#include "widgets/InputCheck.h"
 
 
 class QTabBar;

@@ -1,4 +1,4 @@
-#include "MeasuredTabBar.h"
+#include "widgets/MeasuredTabBar.h"
 
 #include <QEvent>
 

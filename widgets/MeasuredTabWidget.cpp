@@ -1,5 +1,5 @@
-#include "MeasuredTabWidget.h"
+#include "widgets/MeasuredTabWidget.h"
 
-#include "MeasuredTabBar.h"
+#include "widgets/MeasuredTabBar.h"
 
 MeasuredTabWidget::MeasuredTabWidget(QWidget* parent) : QTabWidget(parent) { setTabBar(new MeasuredTabBar(this)); }

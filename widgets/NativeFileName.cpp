@@ -1,4 +1,4 @@
-#include "NativeFileName.h"
+#include "widgets/NativeFileName.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "SharedToolTip.h"
+#include "widgets/SharedToolTip.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "UserDialogs.h"
+#include "widgets/UserDialogs.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "NativeFileName.h"
+#include "widgets/NativeFileName.h"
 
 namespace {
 InteractiveDialogs gInteractive;

@@ -1,4 +1,4 @@
-#include "WholeRowList.h"
+#include "widgets/WholeRowList.h"
 
 #include <QResizeEvent>
 

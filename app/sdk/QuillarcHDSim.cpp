@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "QuillarcHD.h"
+#include "app/sdk/QuillarcHD.h"
 
 #define QLA_EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -66,6 +66,25 @@ inline uint16_t LE16(std::span<const uint8_t> Bytes, size_t i) {
   return static_cast<uint16_t>(ByteAt(Bytes, i) | (ByteAt(Bytes, i + 1) << 8));
 }
 
+// Copies the bytes after the extended tag into pOut_UB, as many as the view and Capacity allow;
+// returns how many.
+inline uint8_t CopyExtendedBody(std::span<const uint8_t> Block, uint8_t* pOut_UB, size_t Capacity) {
+  const std::span<const uint8_t> Payload = ExtendedBody(Block);
+  const size_t Count = std::min(Payload.size(), Capacity);
+  std::copy_n(Payload.begin(), Count, pOut_UB);
+  return static_cast<uint8_t>(Count);
+}
+
+// Writes an extended data block of tag ExtTag whose payload is the first Count bytes of
+// pBytes_UB, at most Capacity of them.
+inline void AppendExtended(uint8_t ExtTag, const uint8_t* pBytes_UB, size_t Count, size_t Capacity,
+                           std::vector<uint8_t>& Out) {
+  const size_t n = std::min(Count, Capacity);
+  Out.push_back(ExtendedHeader(n + 1));
+  Out.push_back(ExtTag);
+  Out.insert(Out.end(), pBytes_UB, pBytes_UB + n);
+}
+
 // A fixed-layout data block, written whole from Start in Out, cut back to the length field it
 // was read with (ReadLength_UB; 0 keeps it whole). It grows again only as far as its last
 // non-zero byte: a field set past the short length brings its bytes back.

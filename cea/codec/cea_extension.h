@@ -2,18 +2,28 @@
 
 #include "cea/codec/cea_audio.h"
 #include "cea/codec/cea_colorimetry.h"
-#include "cea/codec/cea_displayid.h"
+#include "cea/codec/cea_displayidtypevii.h"
+#include "cea/codec/cea_displayidtypeviii.h"
+#include "cea/codec/cea_displayidtypex.h"
 #include "cea/codec/cea_hdmiaudio.h"
-#include "cea/codec/cea_hdr.h"
+#include "cea/codec/cea_hdrdynamicmetadata.h"
+#include "cea/codec/cea_hdrstaticmetadata.h"
 #include "cea/codec/cea_infoframe.h"
-#include "cea/codec/cea_room_config.h"
+#include "cea/codec/cea_roomconfig.h"
 #include "cea/codec/cea_speakeralloc.h"
+#include "cea/codec/cea_speakerlocation.h"
 #include "cea/codec/cea_unknown.h"
-#include "cea/codec/cea_vendor_blocks.h"
-#include "cea/codec/cea_vesa_display_device.h"
-#include "cea/codec/cea_vesa_transfer.h"
+#include "cea/codec/cea_unknownextended.h"
+#include "cea/codec/cea_vendorspec.h"
+#include "cea/codec/cea_vendorspecaudio.h"
+#include "cea/codec/cea_vendorspecvideo.h"
+#include "cea/codec/cea_vesadd.h"
+#include "cea/codec/cea_vesadtc.h"
+#include "cea/codec/cea_vfp.h"
 #include "cea/codec/cea_video.h"
-#include "cea/codec/cea_videopref.h"
+#include "cea/codec/cea_videocap.h"
+#include "cea/codec/cea_y420cm.h"
+#include "cea/codec/cea_ycbcr420video.h"
 #include "edid/edid_detailed.h"
 
 #include <cstddef>
@@ -23,7 +33,7 @@
 #include <vector>
 
 // The CTA-861 extension block as one record, and the functions that move it between the
-// record and the image. Each data-block kind lives in its own family file; the kind table
+// record and the image. Each data-block kind lives in its own file, cea_<kind>; the kind table
 // below ties them to the block walk, the writer and the empty-space rule.
 
 inline constexpr uint8_t kCEAExtensionTag = 0x02;

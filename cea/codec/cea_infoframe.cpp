@@ -75,7 +75,7 @@ void EncodeInfoFrameBlock(const _CEAINFOFRAMEBLOCK* pElement_X, std::vector<uint
   const bool LastBytes = Rest == 0;
   const size_t Start = Out.size();
   Out.push_back(cea_kind::ExtendedHeader(Length));
-  Out.push_back(kInfoFrameExtTag);
+  Out.push_back(kCEAExtTagInfoFrame);
   const uint8_t IFPDLengthBits =
       LastBytes && Written == 0 && e.IFPDDeclaredLength_UB > IFPDLength ? e.IFPDDeclaredLength_UB & 7 : IFPDLength;
   Out.push_back(static_cast<uint8_t>(IFPDLengthBits << 5 | (e.IFPDReserved_UB & 0x1F)));

@@ -7,7 +7,7 @@
 // InfoFrame data block (extended tag 32): the InfoFrame processing descriptor, then the Short
 // InfoFrame Descriptors of the InfoFrame types the sink supports.
 
-inline constexpr uint8_t kInfoFrameExtTag = 0x20;
+inline constexpr uint8_t kCEAExtTagInfoFrame = 0x20;
 // Payload lengths are 3-bit fields.
 inline constexpr uint8_t kInfoFrameMaxPayload = 7;
 // Header length 31 less the extended tag, the processing descriptor's two bytes: 28 one-byte descriptors.

@@ -28,7 +28,7 @@ T ZeroFilled() {
   return Element;
 }
 
-// The generic half of a row: list access and the calls into the kind's family file.
+// The generic half of a row: list access and the calls into the kind's own file.
 template <typename T, std::vector<T> _CEAEXTENSION::*List, void (*Decode)(std::span<const uint8_t>, T*),
           void (*Encode)(const T*, std::vector<uint8_t>&), void (*Default)(T*), uint8_t (*EmptySpace)(const T*),
           bool (*Fits)(const T*)>
@@ -116,11 +116,11 @@ using VendorSpecAudioOps =
 using HDMIAudioOps = KindOps<_CEAHDMIAUDIOBLOCK, &_CEAEXTENSION::pHDMIAudioBlock_X, DecodeHDMIAudioBlock,
                              EncodeHDMIAudioBlock, DefaultHDMIAudioBlock, EmptySpaceHDMIAudioBlock,
                              HDMIAudioBlockFits>;
-using HDRStaticOps =
+using HDRStaticMetadataOps =
     KindOps<_CEAHDRSTATICMETADATABLOCK, &_CEAEXTENSION::pHDRStaticMetadataBlock_X, DecodeHDRStaticMetadataBlock,
             EncodeHDRStaticMetadataBlock, DefaultHDRStaticMetadataBlock, EmptySpaceHDRStaticMetadataBlock,
             HDRStaticMetadataBlockFits>;
-using HDRDynamicOps =
+using HDRDynamicMetadataOps =
     KindOps<_CEAHDRDYNAMICMETADATABLOCK, &_CEAEXTENSION::pHDRDynamicMetadataBlock_X,
             DecodeHDRDynamicMetadataBlock, EncodeHDRDynamicMetadataBlock, DefaultHDRDynamicMetadataBlock,
             EmptySpaceHDRDynamicMetadataBlock, HDRDynamicMetadataBlockFits>;
@@ -163,24 +163,24 @@ constexpr std::array kKinds = {
     Row<VendorSpecOps>(CEAKind::VendorSpec, "vendor-specific", 3, kNoExt),
     Row<VESADTCOps>(CEAKind::VESADTC, "VESA display transfer characteristic", 5, kNoExt),
     Row<VideoCapOps>(CEAKind::VideoCap, "video capability", 7, kCEAExtTagVideoCap),
-    Row<VendorSpecVideoOps>(CEAKind::VendorSpecVideo, "vendor-specific video", 7, kVendorSpecVideoExtTag),
-    Row<VESADDOps>(CEAKind::VESADD, "VESA display device", 7, kVESADDExtTag),
+    Row<VendorSpecVideoOps>(CEAKind::VendorSpecVideo, "vendor-specific video", 7, kCEAExtTagVendorSpecVideo),
+    Row<VESADDOps>(CEAKind::VESADD, "VESA display device", 7, kCEAExtTagVESADD),
     Row<ColorimetryOps>(CEAKind::Colorimetry, "colorimetry", 7, kCEAExtTagColorimetry),
     Row<VFPOps>(CEAKind::VFP, "video format preference", 7, kCEAExtTagVFP),
     Row<YCbCr420VideoOps>(CEAKind::YCbCr420Video, "YCbCr 4:2:0 video", 7, kCEAExtTagYCbCr420Video),
     Row<Y420CMOps>(CEAKind::Y420CM, "YCbCr 4:2:0 capability map", 7, kCEAExtTagY420CM),
-    Row<VendorSpecAudioOps>(CEAKind::VendorSpecAudio, "vendor-specific audio", 7, kVendorSpecAudioExtTag),
+    Row<VendorSpecAudioOps>(CEAKind::VendorSpecAudio, "vendor-specific audio", 7, kCEAExtTagVendorSpecAudio),
     Row<HDMIAudioOps>(CEAKind::HDMIAudio, "HDMI audio", 7, kCEAExtTagHDMIAudio),
-    Row<InfoFrameOps>(CEAKind::InfoFrame, "InfoFrame", 7, kInfoFrameExtTag),
-    Row<HDRStaticOps>(CEAKind::HDRStaticMetadata, "HDR static metadata", 7, kCEAExtTagHDRStatic),
-    Row<HDRDynamicOps>(CEAKind::HDRDynamicMetadata, "HDR dynamic metadata", 7, kCEAExtTagHDRDynamic),
-    Row<RoomConfigOps>(CEAKind::RoomConfig, "room configuration", 7, kRoomConfigExtTag),
-    Row<SpeakerLocationOps>(CEAKind::SpeakerLocation, "speaker location", 7, kSpeakerLocationExtTag),
+    Row<InfoFrameOps>(CEAKind::InfoFrame, "InfoFrame", 7, kCEAExtTagInfoFrame),
+    Row<HDRStaticMetadataOps>(CEAKind::HDRStaticMetadata, "HDR static metadata", 7, kCEAExtTagHDRStaticMetadata),
+    Row<HDRDynamicMetadataOps>(CEAKind::HDRDynamicMetadata, "HDR dynamic metadata", 7, kCEAExtTagHDRDynamicMetadata),
+    Row<RoomConfigOps>(CEAKind::RoomConfig, "room configuration", 7, kCEAExtTagRoomConfig),
+    Row<SpeakerLocationOps>(CEAKind::SpeakerLocation, "speaker location", 7, kCEAExtTagSpeakerLocation),
     Row<DisplayIDTypeVIIOps>(CEAKind::DisplayIDTypeVII, "DisplayID type VII video timing", 7,
-                             kDisplayIDTypeVIIExtTag),
+                             kCEAExtTagDisplayIDTypeVII),
     Row<DisplayIDTypeVIIIOps>(CEAKind::DisplayIDTypeVIII, "DisplayID type VIII video timing", 7,
-                              kDisplayIDTypeVIIIExtTag),
-    Row<DisplayIDTypeXOps>(CEAKind::DisplayIDTypeX, "DisplayID type X video timing", 7, kDisplayIDTypeXExtTag),
+                              kCEAExtTagDisplayIDTypeVIII),
+    Row<DisplayIDTypeXOps>(CEAKind::DisplayIDTypeX, "DisplayID type X video timing", 7, kCEAExtTagDisplayIDTypeX),
     Row<UnknownOps>(CEAKind::Unknown, "unrecognised", 0, kNoExt, true),
     Row<UnknownExtendedOps>(CEAKind::UnknownExtended, "unrecognised extended", 7, kNoExt, true),
 };

@@ -24,23 +24,3 @@ void DefaultUnknownBlock(_CEAUNKNOWNBLOCK* pElement_X) { *pElement_X = {}; }
 uint8_t EmptySpaceUnknownBlock(const _CEAUNKNOWNBLOCK* pElement_X) {
   return static_cast<uint8_t>(std::min(1 + pElement_X->Length_UB, 255));
 }
-
-void DecodeUnknownExtendedBlock(std::span<const uint8_t> Block, _CEAUNKNOWNEXTENDEDBLOCK* pElement_X) {
-  const std::span<const uint8_t> Payload = cea_kind::ExtendedBody(Block);
-  pElement_X->ExtendedTag_UB = cea_kind::ByteAt(Block, 1);
-  pElement_X->Length_UB = static_cast<uint8_t>(Payload.size());
-  std::copy(Payload.begin(), Payload.end(), pElement_X->Payload_UB);
-}
-
-void EncodeUnknownExtendedBlock(const _CEAUNKNOWNEXTENDEDBLOCK* pElement_X, std::vector<uint8_t>& Out) {
-  const std::size_t Length = std::min<std::size_t>(pElement_X->Length_UB, kCEAMaxExtendedPayload);
-  Out.push_back(cea_kind::ExtendedHeader(Length + 1));
-  Out.push_back(pElement_X->ExtendedTag_UB);
-  Out.insert(Out.end(), pElement_X->Payload_UB, pElement_X->Payload_UB + Length);
-}
-
-void DefaultUnknownExtendedBlock(_CEAUNKNOWNEXTENDEDBLOCK* pElement_X) { *pElement_X = {}; }
-
-uint8_t EmptySpaceUnknownExtendedBlock(const _CEAUNKNOWNEXTENDEDBLOCK* pElement_X) {
-  return static_cast<uint8_t>(std::min(2 + pElement_X->Length_UB, 255));
-}

@@ -4,21 +4,15 @@
 #include <span>
 #include <vector>
 
-// Data blocks of tag codes and extended tag codes that no kind claims. They are kept byte
-// for byte and written back after every known kind, so that no data block is ever lost.
+// Data blocks of tag codes that no kind claims (0 and 6, and 7 without room for an extended
+// tag). They are kept byte for byte and written back after every known kind, so that no data
+// block is ever lost.
 
 struct _CEAUNKNOWNBLOCK {
   uint8_t Length_UB;   // header bits 4..0, as far as the block is there
   uint8_t TagCode_UB;  // header bits 7..5: 0 or 6, or 7 for a header without extended tag
   uint8_t Payload_UB[31];
   bool operator==(const _CEAUNKNOWNBLOCK&) const = default;
-};
-
-struct _CEAUNKNOWNEXTENDEDBLOCK {
-  uint8_t Length_UB;  // bytes after the extended tag code
-  uint8_t ExtendedTag_UB;
-  uint8_t Payload_UB[30];
-  bool operator==(const _CEAUNKNOWNEXTENDEDBLOCK&) const = default;
 };
 
 void DecodeUnknownBlock(std::span<const uint8_t> Block, _CEAUNKNOWNBLOCK* pElement_X);
@@ -28,12 +22,4 @@ uint8_t EmptySpaceUnknownBlock(const _CEAUNKNOWNBLOCK* pElement_X);
 // Whether the encoder can write the element as it stands.
 inline bool UnknownBlockFits(const _CEAUNKNOWNBLOCK* pElement_X) {
   return pElement_X->Length_UB <= sizeof pElement_X->Payload_UB && pElement_X->TagCode_UB <= 7;
-}
-
-void DecodeUnknownExtendedBlock(std::span<const uint8_t> Block, _CEAUNKNOWNEXTENDEDBLOCK* pElement_X);
-void EncodeUnknownExtendedBlock(const _CEAUNKNOWNEXTENDEDBLOCK* pElement_X, std::vector<uint8_t>& Out);
-void DefaultUnknownExtendedBlock(_CEAUNKNOWNEXTENDEDBLOCK* pElement_X);
-uint8_t EmptySpaceUnknownExtendedBlock(const _CEAUNKNOWNEXTENDEDBLOCK* pElement_X);
-inline bool UnknownExtendedBlockFits(const _CEAUNKNOWNEXTENDEDBLOCK* pElement_X) {
-  return pElement_X->Length_UB <= sizeof pElement_X->Payload_UB;
 }

@@ -12,18 +12,6 @@ bool CarriesNativeFlag(uint8_t Byte_UB) {
   return Vic >= 1 && Vic <= 64;
 }
 
-template <typename Element>
-void DecodeSVDs(std::span<const uint8_t> Svds, std::size_t Capacity, Element* pElement_X) {
-  const std::size_t Count = std::min(Svds.size(), Capacity);
-  pElement_X->SVDNb_UB = static_cast<uint8_t>(Count);
-  for (std::size_t i = 0; i < Count; ++i) pElement_X->SVD_X[i] = DecodeSVD(Svds[i]);
-}
-
-template <typename Element>
-void EncodeSVDs(const Element* pElement_X, std::size_t Count, std::vector<uint8_t>& Out) {
-  for (std::size_t i = 0; i < Count; ++i) Out.push_back(EncodeSVD(pElement_X->SVD_X[i]));
-}
-
 }  // namespace
 
 _CEASHORTVIDEODESCRIPTOR DecodeSVD(uint8_t Byte_UB) {
@@ -36,14 +24,24 @@ uint8_t EncodeSVD(const _CEASHORTVIDEODESCRIPTOR& SVD_X) {
   return static_cast<uint8_t>((SVD_X.Native_B != 0 ? 0x80 : 0) | SVD_X.VIC_UB);
 }
 
+uint8_t DecodeSVDs(std::span<const uint8_t> Bytes, std::size_t Capacity, _CEASHORTVIDEODESCRIPTOR* pSVD_X) {
+  const std::size_t Count = std::min(Bytes.size(), Capacity);
+  for (std::size_t i = 0; i < Count; ++i) pSVD_X[i] = DecodeSVD(Bytes[i]);
+  return static_cast<uint8_t>(Count);
+}
+
+void EncodeSVDs(const _CEASHORTVIDEODESCRIPTOR* pSVD_X, std::size_t Count, std::vector<uint8_t>& Out) {
+  for (std::size_t i = 0; i < Count; ++i) Out.push_back(EncodeSVD(pSVD_X[i]));
+}
+
 void DecodeVideoBlock(std::span<const uint8_t> Block, _CEAVIDEOBLOCK* pElement_X) {
-  DecodeSVDs(cea_kind::Body(Block), kCEAVideoMaxSVD, pElement_X);
+  pElement_X->SVDNb_UB = DecodeSVDs(cea_kind::Body(Block), kCEAVideoMaxSVD, pElement_X->SVD_X);
 }
 
 void EncodeVideoBlock(const _CEAVIDEOBLOCK* pElement_X, std::vector<uint8_t>& Out) {
   const std::size_t Count = std::min<std::size_t>(pElement_X->SVDNb_UB, kCEAVideoMaxSVD);
   Out.push_back(cea_kind::Header(2, Count));
-  EncodeSVDs(pElement_X, Count, Out);
+  EncodeSVDs(pElement_X->SVD_X, Count, Out);
 }
 
 void DefaultVideoBlock(_CEAVIDEOBLOCK* pElement_X) {
@@ -54,26 +52,4 @@ void DefaultVideoBlock(_CEAVIDEOBLOCK* pElement_X) {
 
 uint8_t EmptySpaceVideoBlock(const _CEAVIDEOBLOCK* pElement_X) {
   return static_cast<uint8_t>(std::min(1 + pElement_X->SVDNb_UB, 255));
-}
-
-void DecodeYCbCr420VideoBlock(std::span<const uint8_t> Block, _CEAYCBCR420VIDEOBLOCK* pElement_X) {
-  // The length field counts the extended tag; a field of 0 leaves no SVD at all.
-  DecodeSVDs(cea_kind::ExtendedBody(Block), kCEAYCbCr420VideoMaxSVD, pElement_X);
-}
-
-void EncodeYCbCr420VideoBlock(const _CEAYCBCR420VIDEOBLOCK* pElement_X, std::vector<uint8_t>& Out) {
-  const std::size_t Count = std::min<std::size_t>(pElement_X->SVDNb_UB, kCEAYCbCr420VideoMaxSVD);
-  Out.push_back(cea_kind::ExtendedHeader(Count + 1));
-  Out.push_back(kCEAExtTagYCbCr420Video);
-  EncodeSVDs(pElement_X, Count, Out);
-}
-
-void DefaultYCbCr420VideoBlock(_CEAYCBCR420VIDEOBLOCK* pElement_X) {
-  *pElement_X = {};
-  pElement_X->SVDNb_UB = 1;
-  pElement_X->SVD_X[0] = {0, 1};
-}
-
-uint8_t EmptySpaceYCbCr420VideoBlock(const _CEAYCBCR420VIDEOBLOCK* pElement_X) {
-  return static_cast<uint8_t>(std::min(2 + pElement_X->SVDNb_UB, 255));
 }

@@ -1,8 +1,8 @@
-#include "ChromaText.h"
+#include "pages/base/ChromaText.h"
 
 #include <cmath>
 
-#include "NumberText.h"
+#include "widgets/NumberText.h"
 
 namespace ChromaText {
 

@@ -1,11 +1,11 @@
-#include "ColorManagementEditor.h"
+#include "pages/base/ColorManagementEditor.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "NumberText.h"
-#include "PageLayout.h"
+#include "widgets/NumberText.h"
+#include "widgets/PageLayout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ColorPage.h"
+#include "pages/base/ColorPage.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ChromaText.h"
-#include "KeyFilter.h"
-#include "Document.h"
-#include "NumberText.h"
-#include "PageLayout.h"
+#include "pages/base/ChromaText.h"
 #include "widgets/Builders.h"
+#include "widgets/Document.h"
+#include "widgets/KeyFilter.h"
+#include "widgets/NumberText.h"
+#include "widgets/PageLayout.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "BasePage.h"
-#include "InputCheck.h"
+#include "pages/base/BasePage.h"
+#include "widgets/InputCheck.h"
 
 class QCheckBox;
 class QLineEdit;

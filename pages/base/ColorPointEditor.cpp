@@ -1,4 +1,4 @@
-#include "ColorPointEditor.h"
+#include "pages/base/ColorPointEditor.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -10,14 +10,14 @@
 
 #include <cmath>
 
-#include "ChromaText.h"
-#include "ColorPage.h"
-#include "GeneralPage.h"
-#include "KeyFilter.h"
-#include "NumberText.h"
-#include "PageLayout.h"
-#include "SharedToolTip.h"
+#include "pages/base/ChromaText.h"
+#include "pages/base/ColorPage.h"
+#include "pages/base/GeneralPage.h"
 #include "widgets/Builders.h"
+#include "widgets/KeyFilter.h"
+#include "widgets/NumberText.h"
+#include "widgets/PageLayout.h"
+#include "widgets/SharedToolTip.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CvtCodesEditor.h"
+#include "pages/base/CvtCodesEditor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -10,10 +10,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "NumberText.h"
-#include "PageLayout.h"
-#include "SharedToolTip.h"
 #include "widgets/Builders.h"
+#include "widgets/NumberText.h"
+#include "widgets/PageLayout.h"
+#include "widgets/SharedToolTip.h"
 
 namespace {
 

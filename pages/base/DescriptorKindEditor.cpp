@@ -1,10 +1,10 @@
-#include "DescriptorKindEditor.h"
+#include "pages/base/DescriptorKindEditor.h"
 
 #include <QLineEdit>
 
-#include "InputValidation.h"
-#include "KeyFilter.h"
-#include "SharedToolTip.h"
+#include "widgets/InputValidation.h"
+#include "widgets/KeyFilter.h"
+#include "widgets/SharedToolTip.h"
 
 DescriptorKindEditor::DescriptorKindEditor(uint8_t tag, const QString& title, const QString& objectName,
                                            InputValidation& validation, const SharedToolTip& toolTip,

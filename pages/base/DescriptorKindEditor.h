@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "InputCheck.h"
 #include "edid/edid_descriptor.h"
+#include "widgets/InputCheck.h"
 
 class QLineEdit;
 class InputValidation;

@@ -1,4 +1,4 @@
-#include "DescriptorPage.h"
+#include "pages/base/DescriptorPage.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -7,18 +7,18 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ColorManagementEditor.h"
-#include "ColorPointEditor.h"
-#include "CvtCodesEditor.h"
-#include "DescriptorStdTimingsEditor.h"
-#include "DetailedTimingEditor.h"
-#include "EstablishedTimings3Editor.h"
-#include "Document.h"
-#include "PageLayout.h"
-#include "RangeLimitsEditor.h"
-#include "TextDescriptorEditor.h"
-#include "UserDialogs.h"
+#include "pages/base/ColorManagementEditor.h"
+#include "pages/base/ColorPointEditor.h"
+#include "pages/base/CvtCodesEditor.h"
+#include "pages/base/DescriptorStdTimingsEditor.h"
+#include "pages/base/DetailedTimingEditor.h"
+#include "pages/base/EstablishedTimings3Editor.h"
+#include "pages/base/RangeLimitsEditor.h"
+#include "pages/base/TextDescriptorEditor.h"
 #include "widgets/Builders.h"
+#include "widgets/Document.h"
+#include "widgets/PageLayout.h"
+#include "widgets/UserDialogs.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BasePage.h"
+#include "pages/base/BasePage.h"
 
 class QButtonGroup;
 class QGroupBox;

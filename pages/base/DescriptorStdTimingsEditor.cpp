@@ -1,6 +1,6 @@
-#include "DescriptorStdTimingsEditor.h"
-#include "PageLayout.h"
+#include "pages/base/DescriptorStdTimingsEditor.h"
 #include "widgets/Builders.h"
+#include "widgets/PageLayout.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "DescriptorKindEditor.h"
-#include "StandardTimingWidgets.h"
+#include "pages/base/DescriptorKindEditor.h"
+#include "pages/base/StandardTimingWidgets.h"
 
 class QRadioButton;
 class QWidget;

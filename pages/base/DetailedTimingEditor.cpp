@@ -1,4 +1,4 @@
-#include "DetailedTimingEditor.h"
+#include "pages/base/DetailedTimingEditor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,12 +12,12 @@
 
 #include <cmath>
 
-#include "InputValidation.h"
-#include "KeyFilter.h"
-#include "NumberText.h"
-#include "PageLayout.h"
-#include "SharedToolTip.h"
 #include "widgets/Builders.h"
+#include "widgets/InputValidation.h"
+#include "widgets/KeyFilter.h"
+#include "widgets/NumberText.h"
+#include "widgets/PageLayout.h"
+#include "widgets/SharedToolTip.h"
 
 namespace {
 

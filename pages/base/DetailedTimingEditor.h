@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "InputCheck.h"
 #include "edid/edid_detailed.h"
+#include "widgets/InputCheck.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -1,6 +1,6 @@
-#include "EstablishedTimings3Editor.h"
-#include "PageLayout.h"
+#include "pages/base/EstablishedTimings3Editor.h"
 #include "widgets/Builders.h"
+#include "widgets/PageLayout.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

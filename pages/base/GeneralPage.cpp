@@ -1,4 +1,4 @@
-#include "GeneralPage.h"
+#include "pages/base/GeneralPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <cstring>
 
-#include "KeyFilter.h"
-#include "Document.h"
-#include "NumberText.h"
-#include "UserDialogs.h"
 #include "widgets/Builders.h"
+#include "widgets/Document.h"
+#include "widgets/KeyFilter.h"
+#include "widgets/NumberText.h"
+#include "widgets/UserDialogs.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "BasePage.h"
-#include "InputCheck.h"
+#include "pages/base/BasePage.h"
+#include "widgets/InputCheck.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "RangeLimitsEditor.h"
+#include "pages/base/RangeLimitsEditor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,12 +11,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "NumberText.h"
 #include "edid/edid_block.h"
 #include "edid/edid_detailed.h"
-#include "PageLayout.h"
-#include "SharedToolTip.h"
 #include "widgets/Builders.h"
+#include "widgets/NumberText.h"
+#include "widgets/PageLayout.h"
+#include "widgets/SharedToolTip.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "DescriptorKindEditor.h"
+#include "pages/base/DescriptorKindEditor.h"
 
 class QButtonGroup;
 class QCheckBox;

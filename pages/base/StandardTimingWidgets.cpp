@@ -1,4 +1,4 @@
-#include "StandardTimingWidgets.h"
+#include "pages/base/StandardTimingWidgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -9,12 +9,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "InputValidation.h"
-#include "KeyFilter.h"
-#include "NumberText.h"
-#include "PageLayout.h"
-#include "SharedToolTip.h"
 #include "widgets/Builders.h"
+#include "widgets/InputValidation.h"
+#include "widgets/KeyFilter.h"
+#include "widgets/NumberText.h"
+#include "widgets/PageLayout.h"
+#include "widgets/SharedToolTip.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <functional>
 
-#include "InputCheck.h"
 #include "edid/edid_timings.h"
+#include "widgets/InputCheck.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -1,10 +1,10 @@
-#include "StandardTimingsPage.h"
+#include "pages/base/StandardTimingsPage.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 
-#include "Document.h"
-#include "UserDialogs.h"
+#include "widgets/Document.h"
+#include "widgets/UserDialogs.h"
 
 StandardTimingsPage::StandardTimingsPage(Document* form, QWidget* parent) : BasePage(form, parent) {
   auto* grid = new QGridLayout(this);

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "BasePage.h"
-#include "StandardTimingWidgets.h"
+#include "pages/base/BasePage.h"
+#include "pages/base/StandardTimingWidgets.h"
 
 // The tab "Standard Timings": the eight standard timings of bytes 38 to 53.
 class StandardTimingsPage : public BasePage {

@@ -1,5 +1,5 @@
-#include "TextDescriptorEditor.h"
-#include "PageLayout.h"
+#include "pages/base/TextDescriptorEditor.h"
+#include "widgets/PageLayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

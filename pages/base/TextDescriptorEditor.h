@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DescriptorKindEditor.h"
+#include "pages/base/DescriptorKindEditor.h"
 
 class QLineEdit;
 

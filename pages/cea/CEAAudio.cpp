@@ -1,4 +1,4 @@
-#include "CEAAudio.h"
+#include "pages/cea/CEAAudio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "FlagGuard.h"
-#include "PageLayout.h"
 #include "cea/codec/cea_audio.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/PageLayout.h"
 
 namespace {
 

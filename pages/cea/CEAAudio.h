@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "CEABlockEditor.h"
+#include "pages/cea/CEABlockEditor.h"
 
 class QCheckBox;
 class QComboBox;

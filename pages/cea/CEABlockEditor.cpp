@@ -1,14 +1,14 @@
-#include "CEABlockEditor.h"
+#include "pages/cea/CEABlockEditor.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "ExceptionHandler.h"
-#include "FlagGuard.h"
-#include "InputValidation.h"
-#include "KeyFilter.h"
-#include "Document.h"
-#include "UserDialogs.h"
+#include "widgets/Document.h"
+#include "widgets/ExceptionHandler.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/InputValidation.h"
+#include "widgets/KeyFilter.h"
+#include "widgets/UserDialogs.h"
 
 const QString CEABlockEditor::kCEAErrorPrefix = QStringLiteral("CEA Extension error: ");
 const QString CEABlockEditor::kCTAErrorPrefix = QStringLiteral("CTA Extension error: ");

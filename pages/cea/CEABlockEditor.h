@@ -57,7 +57,6 @@ public:
   void EnableEvent() { mEvenDisabled_b = false; }
   bool eventsDisabled() const { return mEvenDisabled_b; }
 
-  int32_t ceaExtensionIdx() const { return mCEAExtensionIdx_i; }
   int32_t blockIdx() const { return mBlockIdx_i; }
   // The page's extension moved to index k (an extension before it was removed).
   void setCEAExtensionIdx(int32_t k) { mCEAExtensionIdx_i = k; }

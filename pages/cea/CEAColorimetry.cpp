@@ -1,4 +1,4 @@
-#include "CEAColorimetry.h"
+#include "pages/cea/CEAColorimetry.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "CEADetailedTiming.h"
+#include "pages/cea/CEADetailedTiming.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "DetailedTimingEditor.h"
-#include "FlagGuard.h"
-#include "InputValidation.h"
-#include "Document.h"
-#include "SharedToolTip.h"
+#include "pages/base/DetailedTimingEditor.h"
 #include "widgets/Builders.h"
+#include "widgets/Document.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/InputValidation.h"
+#include "widgets/SharedToolTip.h"
 
 namespace {
 

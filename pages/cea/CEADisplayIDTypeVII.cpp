@@ -1,4 +1,4 @@
-#include "CEADisplayIDTypeVII.h"
+#include "pages/cea/CEADisplayIDTypeVII.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,13 +12,13 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "CEARawCode.h"
-#include "FlagGuard.h"
-#include "NumberText.h"
-#include "PageLayout.h"
-#include "UserDialogs.h"
-#include "cea/codec/cea_displayid.h"
+#include "cea/codec/cea_displayidtypevii.h"
+#include "pages/cea/CEARawCode.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/NumberText.h"
+#include "widgets/PageLayout.h"
+#include "widgets/UserDialogs.h"
 
 namespace {
 

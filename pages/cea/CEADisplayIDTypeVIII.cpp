@@ -1,4 +1,4 @@
-#include "CEADisplayIDTypeVIII.h"
+#include "pages/cea/CEADisplayIDTypeVIII.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,12 +12,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "FlagGuard.h"
-#include "KeyFilter.h"
-#include "NumberText.h"
-#include "PageLayout.h"
-#include "cea/codec/cea_displayid.h"
+#include "cea/codec/cea_displayidtypeviii.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/KeyFilter.h"
+#include "widgets/NumberText.h"
+#include "widgets/PageLayout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CEADisplayIDTypeX.h"
+#include "pages/cea/CEADisplayIDTypeX.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,13 +12,13 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "CEARawCode.h"
-#include "FlagGuard.h"
-#include "NumberText.h"
-#include "PageLayout.h"
-#include "UserDialogs.h"
-#include "cea/codec/cea_displayid.h"
+#include "cea/codec/cea_displayidtypex.h"
+#include "pages/cea/CEARawCode.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/NumberText.h"
+#include "widgets/PageLayout.h"
+#include "widgets/UserDialogs.h"
 
 namespace {
 

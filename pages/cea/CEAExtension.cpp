@@ -1,4 +1,4 @@
-#include "CEAExtension.h"
+#include "pages/cea/CEAExtension.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,17 +14,17 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "CEABlockEditor.h"
-#include "CEAPageKind.h"
-#include "ExceptionHandler.h"
-#include "FlagGuard.h"
-#include "FormAccess.h"
-#include "MeasuredTabWidget.h"
-#include "Document.h"
-#include "TabCloseMarks.h"
-#include "UserDialogs.h"
-#include "WholeRowList.h"
+#include "pages/cea/CEABlockEditor.h"
+#include "pages/cea/CEAPageKind.h"
+#include "pages/cea/TabCloseMarks.h"
 #include "widgets/Builders.h"
+#include "widgets/Document.h"
+#include "widgets/ExceptionHandler.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/FormAccess.h"
+#include "widgets/MeasuredTabWidget.h"
+#include "widgets/UserDialogs.h"
+#include "widgets/WholeRowList.h"
 
 namespace {
 

@@ -51,7 +51,6 @@ public:
   // A press on the close mark of tab `index`: asks, then removes that data block.
   bool tabControlCEA_MouseDown(int index);
 
-  int32_t ceaExtensionIdx() const { return mCEAExtensionIdx_i; }
   // The extension moved to index k (one before it was removed): the page and its editors
   // address record k from now on.
   void setCEAExtensionIdx(int32_t k);

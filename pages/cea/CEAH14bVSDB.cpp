@@ -1,4 +1,4 @@
-#include "CEAH14bVSDB.h"
+#include "pages/cea/CEAH14bVSDB.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,8 +9,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include "CEAH14bVSDBFieldTable.h"
-#include "FlagGuard.h"
+#include "pages/cea/CEAH14bVSDBFieldTable.h"
+#include "widgets/FlagGuard.h"
 
 namespace {
 

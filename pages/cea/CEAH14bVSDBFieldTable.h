@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cea/codec/cea_vendor_blocks.h"
+#include "cea/codec/cea_h14bvsdb.h"
 
 // The HDMI 1.4b editor's boxes that each edit bits of one byte of the fields, one row per box,
 // and the texts of its codes. The loops that build, tip, fill, enable and connect these boxes

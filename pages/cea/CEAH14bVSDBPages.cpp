@@ -1,5 +1,5 @@
 // The HDMI 1.4b editor's two levels of tab pages and the widgets on them.
-#include "CEAH14bVSDB.h"
+#include "pages/cea/CEAH14bVSDB.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,10 +16,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "CEAH14bVSDBFieldTable.h"
-#include "KeyFilter.h"
-#include "PageLayout.h"
+#include "pages/cea/CEAH14bVSDBFieldTable.h"
 #include "widgets/Builders.h"
+#include "widgets/KeyFilter.h"
+#include "widgets/PageLayout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CEAHDMIAudio.h"
+#include "pages/cea/CEAHDMIAudio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,10 +13,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "CEARawCode.h"
-#include "FlagGuard.h"
-#include "PageLayout.h"
+#include "pages/cea/CEARawCode.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/PageLayout.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "CEABlockEditor.h"
 #include "cea/codec/cea_hdmiaudio.h"
+#include "pages/cea/CEABlockEditor.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "CEAHDRDynamicMetadata.h"
+#include "pages/cea/CEAHDRDynamicMetadata.h"
 
 #include <QFontMetrics>
 #include <QFormLayout>
@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <array>
 
-#include "PageLayout.h"
-#include "cea/codec/cea_hdr.h"
+#include "cea/codec/cea_hdrdynamicmetadata.h"
 #include "widgets/Builders.h"
+#include "widgets/PageLayout.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "CEABlockEditor.h"
+#include "pages/cea/CEABlockEditor.h"
 
 class QGroupBox;
 class QListWidget;

@@ -1,4 +1,4 @@
-#include "CEAHDRStaticMetadata.h"
+#include "pages/cea/CEAHDRStaticMetadata.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "FlagGuard.h"
-#include "PageLayout.h"
-#include "cea/codec/cea_hdr.h"
+#include "cea/codec/cea_hdrstaticmetadata.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/PageLayout.h"
 
 namespace {
 

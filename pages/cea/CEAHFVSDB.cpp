@@ -1,4 +1,4 @@
-#include "CEAHFVSDB.h"
+#include "pages/cea/CEAHFVSDB.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <array>
 
-#include "FlagGuard.h"
-#include "PageLayout.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/PageLayout.h"
 
 namespace {
 

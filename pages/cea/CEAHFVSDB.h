@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "CEABlockEditor.h"
-#include "cea/codec/cea_vendor_blocks.h"
+#include "cea/codec/cea_hfvsdb.h"
+#include "pages/cea/CEABlockEditor.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "CEAInfoFrame.h"
+#include "pages/cea/CEAInfoFrame.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,10 +11,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "FlagGuard.h"
-#include "KeyFilter.h"
-#include "PageLayout.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/KeyFilter.h"
+#include "widgets/PageLayout.h"
 
 #include <algorithm>
 

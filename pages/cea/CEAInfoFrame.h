@@ -3,8 +3,8 @@
 #include <QList>
 #include <vector>
 
-#include "CEABlockEditor.h"
 #include "cea/codec/cea_infoframe.h"
+#include "pages/cea/CEABlockEditor.h"
 
 class QGroupBox;
 class QLineEdit;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "CEABlockEditor.h"
 #include "cea/codec/cea_extension.h"
+#include "pages/cea/CEABlockEditor.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "CEARoomConfiguration.h"
+#include "pages/cea/CEARoomConfiguration.h"
 
 #include <algorithm>
 
@@ -10,9 +10,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "CEASpeakerLocation.h"
-#include "FlagGuard.h"
+#include "pages/cea/CEASpeakerLocation.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
 
 namespace {
 
@@ -244,7 +244,7 @@ void CEARoomConfiguration::WriteControls() {
     uint8_t& byte = mask[kMaskBoxTable[i].Byte - kMask];
     byte = static_cast<uint8_t>(byte | (1u << kMaskBoxTable[i].Bit));
   }
-  data[0] = kRoomConfigExtTag;
+  data[0] = kCEAExtTagRoomConfig;
   data[kFlags] = static_cast<uint8_t>((checkBoxDisplay->isChecked() ? kDisplayFlag : 0) |
                                       (checkBoxSpeaker->isChecked() ? kRoomConfigSpeakerFlag : 0) |
                                       (checkBoxSLD->isChecked() ? kSLDFlag : 0) |

@@ -1,4 +1,4 @@
-#include "CEASpeakerAlloc.h"
+#include "pages/cea/CEASpeakerAlloc.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

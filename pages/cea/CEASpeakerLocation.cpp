@@ -1,4 +1,4 @@
-#include "CEASpeakerLocation.h"
+#include "pages/cea/CEASpeakerLocation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,9 +13,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "FlagGuard.h"
-#include "UserDialogs.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/UserDialogs.h"
 
 #include <algorithm>
 

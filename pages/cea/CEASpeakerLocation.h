@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "CEABlockEditor.h"
-#include "cea/codec/cea_room_config.h"
+#include "cea/codec/cea_speakerlocation.h"
+#include "pages/cea/CEABlockEditor.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "CEAVESADD.h"
+#include "pages/cea/CEAVESADD.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "CEARawCode.h"
-#include "FlagGuard.h"
-#include "PageLayout.h"
-#include "cea/codec/cea_vesa_display_device.h"
+#include "cea/codec/cea_vesadd.h"
+#include "pages/cea/CEARawCode.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/PageLayout.h"
 
 namespace {
 

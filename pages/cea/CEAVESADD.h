@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "CEABlockEditor.h"
+#include "pages/cea/CEABlockEditor.h"
 
 class QCheckBox;
 class QComboBox;

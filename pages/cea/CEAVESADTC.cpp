@@ -1,4 +1,4 @@
-#include "CEAVESADTC.h"
+#include "pages/cea/CEAVESADTC.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,14 +12,14 @@
 #include <cmath>
 #include <vector>
 
-#include "ExceptionHandler.h"
-#include "FormAccess.h"
-#include "KeyFilter.h"
-#include "NumberText.h"
-#include "PageLayout.h"
-#include "UserDialogs.h"
-#include "cea/codec/cea_vesa_transfer.h"
+#include "cea/codec/cea_vesadtc.h"
 #include "widgets/Builders.h"
+#include "widgets/ExceptionHandler.h"
+#include "widgets/FormAccess.h"
+#include "widgets/KeyFilter.h"
+#include "widgets/NumberText.h"
+#include "widgets/PageLayout.h"
+#include "widgets/UserDialogs.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "CEABlockEditor.h"
+#include "pages/cea/CEABlockEditor.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "CEAVideo.h"
+#include "pages/cea/CEAVideo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CEAVideoDescriptors.h"
+#include "pages/cea/CEAVideoDescriptors.h"
 
 // The editor of a video data block: up to 31 short video descriptors.
 class CEAVideo : public CEAVideoDescriptors {

@@ -1,4 +1,4 @@
-#include "CEAVideoCapability.h"
+#include "pages/cea/CEAVideoCapability.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "FlagGuard.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CEAVideoDescriptors.h"
+#include "pages/cea/CEAVideoDescriptors.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -14,12 +14,12 @@
 
 #include <algorithm>
 
-#include "CEARawCode.h"
-#include "FlagGuard.h"
-#include "KeyFilter.h"
-#include "NumberText.h"
-#include "UserDialogs.h"
+#include "pages/cea/CEARawCode.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/KeyFilter.h"
+#include "widgets/NumberText.h"
+#include "widgets/UserDialogs.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "CEABlockEditor.h"
 #include "cea/codec/cea_vic_table.h"
 #include "cea/codec/cea_video.h"
+#include "pages/cea/CEABlockEditor.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "CEAVideoFormatPref.h"
+#include "pages/cea/CEAVideoFormatPref.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,10 +11,10 @@
 
 #include <algorithm>
 
-#include "FlagGuard.h"
-#include "UserDialogs.h"
-#include "cea/codec/cea_videopref.h"
+#include "cea/codec/cea_vfp.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/UserDialogs.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QList>
 #include <array>
 
-#include "CEABlockEditor.h"
 #include "cea/codec/cea_vic_table.h"
+#include "pages/cea/CEABlockEditor.h"
 
 class QComboBox;
 class QListWidget;

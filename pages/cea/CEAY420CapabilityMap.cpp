@@ -1,4 +1,4 @@
-#include "CEAY420CapabilityMap.h"
+#include "pages/cea/CEAY420CapabilityMap.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "FlagGuard.h"
-#include "cea/codec/cea_videopref.h"
+#include "cea/codec/cea_y420cm.h"
 #include "widgets/Builders.h"
+#include "widgets/FlagGuard.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CEABlockEditor.h"
+#include "pages/cea/CEABlockEditor.h"
 
 class QListWidget;
 class QPushButton;

@@ -1,4 +1,6 @@
-#include "CEAYcbYcr420.h"
+#include "pages/cea/CEAYcbYcr420.h"
+
+#include "cea/codec/cea_ycbcr420video.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CEAVideoDescriptors.h"
+#include "pages/cea/CEAVideoDescriptors.h"
 
 // The editor of a YCbCr 4:2:0 video data block: up to 30 short video descriptors (the
 // block's length field also counts its extended tag).

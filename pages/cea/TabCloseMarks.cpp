@@ -1,4 +1,4 @@
-#include "TabCloseMarks.h"
+#include "pages/cea/TabCloseMarks.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

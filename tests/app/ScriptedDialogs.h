@@ -6,7 +6,7 @@
 #include <deque>
 #include <functional>
 
-#include "UserDialogs.h"
+#include "widgets/UserDialogs.h"
 
 // A UserDialogs for tests: it records every box shown and answers from queues that the
 // test fills beforehand. An unexpected question fails loudly instead of blocking.

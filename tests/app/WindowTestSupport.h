@@ -9,11 +9,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "EDIDVersion.h"
-#include "HexPanel.h"
-#include "MainForm.h"
 #include "ScriptedDialogs.h"
+#include "app/EDIDVersion.h"
+#include "app/MainForm.h"
 #include "edid/edid.h"
+#include "widgets/HexPanel.h"
 
 // Helpers shared by the window tests: images, files and the window's state as bytes. The tests
 // include this header alone; the scripted dialogs stay a file of their own because the page

@@ -3,8 +3,8 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "KestruneApplication.h"
 #include "WindowTestSupport.h"
+#include "app/KestruneApplication.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "HexaEditor.h"
 #include "WindowTestSupport.h"
+#include "app/HexaEditor.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The number reader, the key filters and the General page's input checks, without widgets.
 #include <QtTest>
 
-#include "GeneralPage.h"
-#include "KeyFilter.h"
-#include "LoadRoad.h"
-#include "NumberText.h"
+#include "app/LoadRoad.h"
+#include "pages/base/GeneralPage.h"
+#include "widgets/KeyFilter.h"
+#include "widgets/NumberText.h"
 
 namespace {
 

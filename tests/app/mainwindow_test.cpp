@@ -6,11 +6,11 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "DesktopUrl.h"
-#include "HelpFile.h"
-#include "FlagGuard.h"
-#include "HexGeometry.h"
 #include "WindowTestSupport.h"
+#include "app/DesktopUrl.h"
+#include "app/HelpFile.h"
+#include "widgets/FlagGuard.h"
+#include "widgets/HexGeometry.h"
 
 using namespace WindowTest;
 

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "PhoenixText.h"
 #include "WindowTestSupport.h"
+#include "app/PhoenixText.h"
 
 using WindowTest::ReadText;
 using WindowTest::WriteText;

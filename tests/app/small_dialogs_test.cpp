@@ -4,11 +4,11 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "About.h"
-#include "AppImages.h"
-#include "AppInfo.h"
-#include "EDIDVersion.h"
 #include "WindowTestSupport.h"
+#include "app/About.h"
+#include "app/AppImages.h"
+#include "app/AppInfo.h"
+#include "app/EDIDVersion.h"
 
 // Receives the URLs that the about box asks the desktop to open, instead of a browser.
 class UrlCatcher : public QObject {

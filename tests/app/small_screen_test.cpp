@@ -6,8 +6,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
-#include "BasePage.h"
 #include "WindowTestSupport.h"
+#include "pages/base/BasePage.h"
 
 using namespace WindowTest;
 

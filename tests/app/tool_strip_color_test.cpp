@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "CustomToolStripColor.h"
+#include "app/CustomToolStripColor.h"
 
 using Role = CustomToolStripColor::Role;
 

@@ -14,11 +14,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "HexPanel.h"
 #include "ScriptedDialogs.h"
 #include "WindowTestSupport.h"
-#include "CEAExtension.h"
 #include "common/repeated_cta.h"
+#include "pages/cea/CEAExtension.h"
+#include "widgets/HexPanel.h"
 
 namespace {
 

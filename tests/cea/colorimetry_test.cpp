@@ -8,32 +8,11 @@
 
 namespace {
 
-TEST(VideoCapAndColorimetryBlocks, DefaultElements) {
-  EXPECT_EQ((DefaultBytes<_CEAVIDEOCAPBLOCK>(DefaultVideoCapBlock, EncodeVideoCapBlock)), "E2 00 00");
+TEST(ColorimetryBlock, DefaultElement) {
   EXPECT_EQ((DefaultBytes<_CEACOLORIMETRYBLOCK>(DefaultColorimetryBlock, EncodeColorimetryBlock)), "E3 05 00 00");
 }
 
-TEST(VideoCapAndColorimetryBlocks, VideoCapability) {
-  _CEAVIDEOCAPBLOCK Decoded{};
-  EXPECT_EQ(RoundTrip("E2 00 E7", DecodeVideoCapBlock, EncodeVideoCapBlock, &Decoded), "E2 00 E7");
-  EXPECT_EQ((_CEAVIDEOCAPBLOCK{1, 1, 2, 1, 3, 2, {}}), Decoded);
-  // Bytes past the layout come back as read; a block without its payload byte keeps its length.
-  EXPECT_EQ(RoundTrip<_CEAVIDEOCAPBLOCK>("E3 00 C0 C0", DecodeVideoCapBlock, EncodeVideoCapBlock), "E3 00 C0 C0");
-  EXPECT_EQ(RoundTrip<_CEAVIDEOCAPBLOCK>("E1 00", DecodeVideoCapBlock, EncodeVideoCapBlock), "E1 00");
-  _CEAVIDEOCAPBLOCK Short{};
-  DecodeVideoCapBlock(HexBytes("E1 00"), &Short);
-  Short.QS_UB = 1;
-  std::vector<uint8_t> Grown;
-  EncodeVideoCapBlock(&Short, Grown);
-  EXPECT_EQ(HexText(Grown), "E2 00 40");
-  // Fields wider than their bits are masked.
-  const _CEAVIDEOCAPBLOCK Wide{3, 2, 7, 4, 5, 0, {}};
-  std::vector<uint8_t> Out;
-  EncodeVideoCapBlock(&Wide, Out);
-  EXPECT_EQ(HexText(Out), "E2 00 B1");
-}
-
-TEST(VideoCapAndColorimetryBlocks, Colorimetry) {
+TEST(ColorimetryBlock, FlagsAsReadAndWritten) {
   _CEACOLORIMETRYBLOCK Decoded{};
   EXPECT_EQ(RoundTrip("E3 05 FF FF", DecodeColorimetryBlock, EncodeColorimetryBlock, &Decoded), "E3 05 FF FF");
   EXPECT_EQ(Decoded.xvYCC601_B + Decoded.BT2020RGB_B + Decoded.MD3_B + Decoded.ICtCp_B + Decoded.ST2113RGB_B, 5);

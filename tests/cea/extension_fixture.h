@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cea/codec/cea_extension.h"
+#include "common/corpus.h"
 #include "edid/edid_block.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Hex text such as "E3 12 00 00" to bytes, for readable tables of data blocks.
@@ -111,4 +113,44 @@ inline _CEAEXTENSION Decoded(const std::vector<uint8_t>& Image, uint8_t Index = 
 inline uint8_t Rewrite(std::vector<uint8_t>& Image, uint8_t Index = 0) {
   const _CEAEXTENSION Record = Decoded(Image, Index);
   return SetCEAExtension(Image.data(), &Record, static_cast<uint32_t>(Image.size()));
+}
+
+// A row of a vendor-specific table: the decoder's view (header first, clipped as the frame clips
+// it), what the element encodes back to, and the length and OUI it holds.
+struct VendorCase {
+  const char* Name;
+  std::string In;
+  std::string Out;
+  uint8_t Length;
+  uint32_t OUI;
+};
+
+// A tag-3 element read from its block bytes (header first), as the block walk reads it.
+inline _CEAVENDORSPECBLOCK VendorSpecElement(const std::string& Block) {
+  const std::vector<uint8_t> Bytes = HexBytes(Block);
+  _CEAVENDORSPECBLOCK E{};
+  DecodeVendorSpecBlock(std::span<const uint8_t>(Bytes), &E);
+  return E;
+}
+
+inline std::string VendorSpecText(const _CEAVENDORSPECBLOCK& E) {
+  std::vector<uint8_t> Out;
+  EncodeVendorSpecBlock(&E, Out);
+  return HexText(Out);
+}
+
+// The tag-3 blocks of the corpus images whose OUI is OUI, each with a trace label (the file and
+// the block's bytes).
+inline std::vector<std::pair<std::string, _CEAVENDORSPECBLOCK>> CorpusVendorSpecBlocks(uint32_t OUI) {
+  std::vector<std::pair<std::string, _CEAVENDORSPECBLOCK>> Blocks;
+  for (const auto& Path : kestrune::test::CorpusFiles()) {
+    const std::vector<uint8_t> Image = kestrune::test::ReadFileBytes(Path);
+    const uint8_t Count = ExtensionCount(Image);
+    for (uint8_t k = 0; k < Count; ++k) {
+      for (const _CEAVENDORSPECBLOCK& E : Decoded(Image, k).pVendorSpecBlock_X) {
+        if (E.IEEEId_UL == OUI) Blocks.emplace_back(Path.filename().string() + " " + VendorSpecText(E), E);
+      }
+    }
+  }
+  return Blocks;
 }

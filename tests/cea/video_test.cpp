@@ -1,5 +1,4 @@
 #include "cea/codec/cea_video.h"
-#include "cea/codec/cea_vic_table.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +8,8 @@
 
 namespace {
 
-TEST(VideoBlock, DefaultElements) {
+TEST(VideoBlock, DefaultElement) {
   EXPECT_EQ((DefaultBytes<_CEAVIDEOBLOCK>(DefaultVideoBlock, EncodeVideoBlock)), "41 01");
-  EXPECT_EQ((DefaultBytes<_CEAYCBCR420VIDEOBLOCK>(DefaultYCbCr420VideoBlock, EncodeYCbCr420VideoBlock)),
-            "E2 0E 01");
 }
 
 TEST(VideoBlock, SVDNativeFlagOnlyForVics1To64) {
@@ -42,7 +39,6 @@ TEST(VideoBlock, Table) {
     uint8_t Count;
   };
   const std::string Full = "5F " + Repeat("10", 31);
-  const std::string Full420 = "FF 0E " + Repeat("61", 30);
   const Case Cases[] = {
       {"three codes", "43 90 41 C1", "43 90 41 C1", 3},
       {"31 codes fill the block", Full, Full, 31},
@@ -56,20 +52,6 @@ TEST(VideoBlock, Table) {
     EXPECT_EQ(Decoded.SVDNb_UB, C.Count);
     EXPECT_EQ(EmptySpaceVideoBlock(&Decoded), 1 + C.Count);
   }
-  const Case Cases420[] = {
-      {"two codes", "E3 0E 10 C1", "E3 0E 10 C1", 2},
-      {"30 codes fill the block", Full420, Full420, 30},
-      {"extended tag only", "E1 0E", "E1 0E", 0},
-      {"length field 0 has no code", "E0", "E1 0E", 0},
-      {"length beyond the block", "EF 0E 04", "E2 0E 04", 1},
-  };
-  for (const Case& C : Cases420) {
-    SCOPED_TRACE(C.Name);
-    _CEAYCBCR420VIDEOBLOCK Decoded{};
-    EXPECT_EQ(RoundTrip(C.In, DecodeYCbCr420VideoBlock, EncodeYCbCr420VideoBlock, &Decoded), C.Out);
-    EXPECT_EQ(Decoded.SVDNb_UB, C.Count);
-    EXPECT_EQ(EmptySpaceYCbCr420VideoBlock(&Decoded), 2 + C.Count);
-  }
 }
 
 TEST(VideoBlock, EncoderNeverReadsPastTheArray) {
@@ -79,30 +61,6 @@ TEST(VideoBlock, EncoderNeverReadsPastTheArray) {
   EncodeVideoBlock(&Video, Out);
   EXPECT_EQ(Out.size(), 32u);
   EXPECT_EQ(Out[0], 0x5F);
-}
-
-TEST(VICTable, OrderLookupAndLabels) {
-  ASSERT_EQ(kVICListVideoFormats.size(), 155u);
-  for (std::size_t i = 0; i < kVICListVideoFormats.size(); ++i) {
-    EXPECT_EQ(VICListPosition(kVICListVideoFormats[i].VIC), static_cast<int>(i));
-  }
-  EXPECT_EQ(VICListPosition(128), -1);
-  EXPECT_EQ(VICListPosition(192), -1);
-  EXPECT_EQ(VICListPosition(220), -1);
-  struct Label {
-    int32_t Vic;
-    const char* Text;
-  };
-  const Label Labels[] = {{1, "640x480p 60Hz 4:3"},
-                          {16, "1920x1080p 60Hz 16:9"},
-                          {64, "1920x1080p 100Hz 16:9"},
-                          {127, "5120x2160p 2x100Hz 64:27"},
-                          {193, "5120x2160p 2x120Hz 64:27"},
-                          {219, "4096x2160p 120Hz 64:27"},
-                          {0, "Other"}};
-  for (const Label& L : Labels) {
-    EXPECT_STREQ(kVICListVideoFormats[VICListPosition(L.Vic)].VideoFormat, L.Text);
-  }
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // must give the same record, the add of every kind's default element, and removals, shrinks and
 // a timing "+" made to a session's record across two writes. Any broken property aborts.
 #include "cea/codec/cea_extension.h"
-#include "cea/codec/cea_vendor_blocks.h"
+#include "cea/codec/cea_h14bvsdb.h"
+#include "cea/codec/cea_hfvsdb.h"
 #include "edid/edid.h"
 
 #include <algorithm>

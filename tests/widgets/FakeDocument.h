@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Document.h"
+#include "widgets/Document.h"
 
 // The smallest owner of a document, for page tests without the window: the image in a
 // vector, every hex refresh recorded, commands run as they come.

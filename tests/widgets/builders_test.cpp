@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "Builders.h"
+#include "widgets/Builders.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "FormAccess.h"
+#include "widgets/FormAccess.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "HexGeometry.h"
-#include "HexPanel.h"
-#include "HexText.h"
+#include "widgets/HexGeometry.h"
+#include "widgets/HexPanel.h"
+#include "widgets/HexText.h"
 
 class HexViewTest : public QObject {
   Q_OBJECT

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "QuillarcDll.h"
 #include "WindowTestSupport.h"
+#include "app/QuillarcDll.h"
 
 // The platform tests' one harness: the window tests' helpers, and the boards below.
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "LoadToBrenvoy.h"
 #include "PlatformTestSupport.h"
+#include "app/LoadToBrenvoy.h"
 
 using namespace WindowTest;
 using Button = QMessageBox::StandardButton;

@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QtTest>
 
-#include "LoadToBrenvoy.h"
 #include "PlatformTestSupport.h"
+#include "app/LoadToBrenvoy.h"
 
 using namespace WindowTest;
 

@@ -1,9 +1,9 @@
 // The binding of the board SDK: loading by name, the functions it needs, and its code tables.
 #include <QtTest>
 
-#include "BadlyLoadedDllException.h"
 #include "PlatformTestSupport.h"
-#include "QuillarcDll.h"
+#include "app/BadlyLoadedDllException.h"
+#include "app/QuillarcDll.h"
 
 class QuillarcDllTest : public QObject {
   Q_OBJECT

@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "EDIDRegistry.h"
-#include "MonitorStore.h"
 #include "PlatformTestSupport.h"
+#include "app/EDIDRegistry.h"
+#include "app/MonitorStore.h"
 
 using namespace WindowTest;
 using Button = QMessageBox::StandardButton;

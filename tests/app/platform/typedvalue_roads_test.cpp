@@ -7,10 +7,10 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "EDIDRegistry.h"
-#include "LoadRoad.h"
-#include "MonitorStore.h"
 #include "PlatformTestSupport.h"
+#include "app/EDIDRegistry.h"
+#include "app/LoadRoad.h"
+#include "app/MonitorStore.h"
 
 using namespace WindowTest;
 using Button = QMessageBox::StandardButton;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "MainForm.h"
 #include "WindowTestSupport.h"
+#include "app/MainForm.h"
 #include "common/corpus.h"
 
 // The widget `name` of the base block's pages; a CTA extension's detailed timing tab reuses the

@@ -1,9 +1,9 @@
 #include <QCheckBox>
 #include <QtTest>
 
-#include "ChromaText.h"
-#include "NumberText.h"
 #include "PageTestSupport.h"
+#include "pages/base/ChromaText.h"
+#include "widgets/NumberText.h"
 
 namespace {
 

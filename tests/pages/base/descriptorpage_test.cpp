@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "PageTestSupport.h"
-#include "RangeLimitsEditor.h"
+#include "pages/base/RangeLimitsEditor.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "DetailedTimingEditor.h"
-#include "InputValidation.h"
 #include "PageTestSupport.h"
-#include "SharedToolTip.h"
+#include "pages/base/DetailedTimingEditor.h"
+#include "widgets/InputValidation.h"
+#include "widgets/SharedToolTip.h"
 
 namespace {
 

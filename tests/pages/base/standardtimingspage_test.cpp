@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "PageTestSupport.h"
-#include "StandardTimingWidgets.h"
+#include "pages/base/StandardTimingWidgets.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 
 #include "WindowTestSupport.h"
 #include "common/corpus.h"
-#include "CEABlockEditor.h"
-#include "CEAExtension.h"
+#include "pages/cea/CEABlockEditor.h"
+#include "pages/cea/CEAExtension.h"
 
 // The one harness of the CTA page and data-block editor tests: bytes as text, one image
 // builder (with a fill to an exact free space), the codec's own rewrite as the baseline of
@@ -230,17 +230,6 @@ inline std::vector<Bytes> DataBlocksOf(const Bytes& image) {
     break;
   }
   return blocks;
-}
-
-// The first data block of tag code `tag` (and, for tag 7, `extendedTag`) in the first CTA
-// extension of corpus image `name`; empty when the block is not there (throws without the image).
-inline Bytes CorpusDataBlock(const QString& name, uint8_t tag, int extendedTag = -1) {
-  for (const Bytes& block : DataBlocksOf(CorpusImage(name))) {
-    if ((block[0] >> 5) != tag) continue;
-    if (tag == 7 && (block.size() < 2 || block[1] != extendedTag)) continue;
-    return block;
-  }
-  return {};
 }
 
 // ---- Finding widgets ----------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "CEATestSupport.h"
-#include "CEAPageKind.h"
+#include "pages/cea/CEAPageKind.h"
 
 // Walks a shown window through every page it can show at its fixed size: the four base
 // pages, the descriptor page with each display descriptor kind, the extension page, its

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "DetailedTimingEditor.h"
 #include "CEATestSupport.h"
-#include "CEADetailedTiming.h"
+#include "pages/base/DetailedTimingEditor.h"
+#include "pages/cea/CEADetailedTiming.h"
 
 using namespace CEATest;
 

@@ -8,9 +8,9 @@
 #include <QSpinBox>
 #include <vector>
 
-#include "CEAPageKind.h"
 #include "CEATestSupport.h"
-#include "CEAVendorBlock.h"
+#include "pages/cea/CEAPageKind.h"
+#include "pages/cea/CEAVendorSpec.h"
 
 using namespace CEATest;
 

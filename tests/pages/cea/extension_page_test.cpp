@@ -8,9 +8,9 @@
 #include <QSpinBox>
 
 #include "CEATestSupport.h"
-#include "CEAHFVSDB.h"
-#include "CEAPageKind.h"
-#include "TabCloseMarks.h"
+#include "pages/cea/CEAHFVSDB.h"
+#include "pages/cea/CEAPageKind.h"
+#include "pages/cea/TabCloseMarks.h"
 
 using namespace CEATest;
 

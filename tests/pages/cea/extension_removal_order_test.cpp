@@ -5,7 +5,7 @@
 #include <QSpinBox>
 
 #include "CEATestSupport.h"
-#include "CEAPageKind.h"
+#include "pages/cea/CEAPageKind.h"
 
 using namespace CEATest;
 

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "CEATestSupport.h"
-#include "CEAPageKind.h"
+#include "pages/cea/CEAPageKind.h"
 
 using namespace CEATest;
 

@@ -2,8 +2,8 @@
 // and "-", the allocation type's meaningful boxes, and the bytes no widget names.
 #include <QRadioButton>
 
-#include "CEAHDMIAudio.h"
 #include "CEATestSupport.h"
+#include "pages/cea/CEAHDMIAudio.h"
 
 using namespace CEATest;
 

@@ -2,8 +2,8 @@
 // give, loaded payloads that travel with their descriptor, and the limits of the block.
 #include <QListWidget>
 
-#include "CEAInfoFrame.h"
 #include "CEATestSupport.h"
+#include "pages/cea/CEAInfoFrame.h"
 
 using namespace CEATest;
 

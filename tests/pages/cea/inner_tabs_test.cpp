@@ -5,8 +5,8 @@
 #include <QSet>
 #include <QSpinBox>
 
-#include "InputCheck.h"
 #include "WindowWalk.h"
+#include "widgets/InputCheck.h"
 
 using namespace CEATest;
 

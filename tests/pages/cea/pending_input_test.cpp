@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "CEATestSupport.h"
-#include "HexaEditor.h"
-#include "CEAPageKind.h"
+#include "app/HexaEditor.h"
+#include "pages/cea/CEAPageKind.h"
 
 using namespace CEATest;
 using namespace WindowTest;

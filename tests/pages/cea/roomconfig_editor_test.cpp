@@ -1,7 +1,7 @@
 // The room configuration editor: a loaded block shown and written back, the cascades of
 // "Speaker", "SLD" and "Display", the real-value boxes, and a block whose Speaker flag is clear.
-#include "CEARoomConfiguration.h"
 #include "CEATestSupport.h"
+#include "pages/cea/CEARoomConfiguration.h"
 
 using namespace CEATest;
 

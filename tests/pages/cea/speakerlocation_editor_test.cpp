@@ -1,7 +1,7 @@
 // The speaker location editor: a loaded block shown and written back, "+" and "-" with the
 // 30-byte budget, "Coordinates" refused when the bytes are lacking, and values no list names.
-#include "CEASpeakerLocation.h"
 #include "CEATestSupport.h"
+#include "pages/cea/CEASpeakerLocation.h"
 
 using namespace CEATest;
 

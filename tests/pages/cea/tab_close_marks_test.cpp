@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "TabCloseMarks.h"
+#include "pages/cea/TabCloseMarks.h"
 
 namespace {
 

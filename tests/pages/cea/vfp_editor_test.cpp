@@ -6,7 +6,7 @@
 #include <QSpinBox>
 
 #include "CEATestSupport.h"
-#include "CEAVideoFormatPref.h"
+#include "pages/cea/CEAVideoFormatPref.h"
 
 using namespace CEATest;
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "CEATestSupport.h"
-#include "CEAVideo.h"
-#include "CEAYcbYcr420.h"
+#include "pages/cea/CEAVideo.h"
+#include "pages/cea/CEAYcbYcr420.h"
 
 using namespace CEATest;
 

@@ -5,7 +5,7 @@
 #include <QSpinBox>
 
 #include "CEATestSupport.h"
-#include "CEAY420CapabilityMap.h"
+#include "pages/cea/CEAY420CapabilityMap.h"
 
 using namespace CEATest;
 
