@@ -61,29 +61,29 @@ QDoubleSpinBox* Decimal(QWidget* parent, const QString& name, double minimum, do
   return box;
 }
 
-SelectorRow Selector(QWidget* parent, QBoxLayout* row, const SelectorSpec& spec) {
+SelectorRow Selector(QWidget* parent, QBoxLayout* row, const SelectorLayout& layout) {
   SelectorRow built;
-  if (!spec.Label.isEmpty()) {
-    built.Label = new QLabel(spec.Label, parent);
-    if (!spec.LabelName.isEmpty()) built.Label->setObjectName(spec.LabelName);
+  if (!layout.Label.isEmpty()) {
+    built.Label = new QLabel(layout.Label, parent);
+    if (!layout.LabelName.isEmpty()) built.Label->setObjectName(layout.LabelName);
     row->addWidget(built.Label);
   }
-  if (!spec.ListName.isEmpty()) {
-    built.List = List(parent, spec.ListName);
-    if (spec.ListChars > 0) built.List->setMinimumContentsLength(spec.ListChars);
+  if (!layout.ListName.isEmpty()) {
+    built.List = List(parent, layout.ListName);
+    if (layout.ListChars > 0) built.List->setMinimumContentsLength(layout.ListChars);
     row->addWidget(built.List);
   }
-  if (spec.ButtonGap > 0) row->addSpacing(spec.ButtonGap);
+  if (layout.ButtonGap > 0) row->addSpacing(layout.ButtonGap);
   built.Add = new QPushButton(QStringLiteral("+"), parent);
-  built.Add->setObjectName(spec.AddName);
+  built.Add->setObjectName(layout.AddName);
   built.Remove = new QPushButton(QStringLiteral("-"), parent);
-  built.Remove->setObjectName(spec.RemoveName);
+  built.Remove->setObjectName(layout.RemoveName);
   built.Remove->setEnabled(false);
   for (QPushButton* button : {built.Add, built.Remove}) {
-    if (spec.ButtonWidth > 0) button->setFixedWidth(spec.ButtonWidth);
+    if (layout.ButtonWidth > 0) button->setFixedWidth(layout.ButtonWidth);
     row->addWidget(button);
   }
-  if (spec.Stretch) row->addStretch(1);
+  if (layout.Stretch) row->addStretch(1);
   return built;
 }
 

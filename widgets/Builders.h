@@ -38,7 +38,7 @@ QDoubleSpinBox* Decimal(QWidget* parent, const QString& name, double minimum, do
 
 // What a descriptor selector row shows: a caption, a list of the descriptors (or none, where
 // "+" and "-" grow and shrink something the editor shows itself) and the two buttons.
-struct SelectorSpec {
+struct SelectorLayout {
   QString Label = {};      // empty: no caption
   QString LabelName = {};  // the caption's object name, where the design gives it one
   QString ListName = {};   // empty: no list
@@ -60,6 +60,6 @@ struct SelectorRow {
 };
 
 // Builds the row under `parent` and lays it out at the end of `row`: caption, list, "+", "-".
-SelectorRow Selector(QWidget* parent, QBoxLayout* row, const SelectorSpec& spec);
+SelectorRow Selector(QWidget* parent, QBoxLayout* row, const SelectorLayout& layout);
 
 }  // namespace Builders

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cea/codec/cea_vendorspec.h"
+#include "cea/codec/cea_vendorspecific.h"
 
 // The HDMI 1.4b vendor-specific data block: a tag-3 block of OUI 0x000C03 whose fields are
 // mapped from and into the element's payload, so that an edit of one field rewrites that field

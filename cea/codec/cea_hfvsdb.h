@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cea/codec/cea_vendorspec.h"
+#include "cea/codec/cea_vendorspecific.h"
 
 // The HDMI Forum vendor-specific data block: a tag-3 block of OUI 0xC45DD8 whose fields are
 // mapped from and into the element's payload, so that an edit of one field rewrites that field

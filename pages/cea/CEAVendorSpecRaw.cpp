@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "cea/codec/cea_vendorspec.h"
+#include "cea/codec/cea_vendorspecific.h"
 #include "widgets/Builders.h"
 #include "widgets/FlagGuard.h"
 #include "widgets/PageLayout.h"

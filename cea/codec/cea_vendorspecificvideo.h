@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "cea/codec/cea_vendorspec.h"
+#include "cea/codec/cea_vendorspecific.h"
 
 // Vendor-specific video data block (tag code 7, extended tag 1): the vendor-specific layout
 // after the extended tag.

@@ -281,4 +281,4 @@ private slots:
 };
 
 QTEST_MAIN(VendorSpecEditorTest)
-#include "vendorspec_editor_test.moc"
+#include "vendorspecific_editor_test.moc"

@@ -1,4 +1,4 @@
-#include "cea/codec/cea_vendorspecaudio.h"
+#include "cea/codec/cea_vendorspecificaudio.h"
 
 #include <gtest/gtest.h>
 

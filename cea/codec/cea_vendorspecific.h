@@ -65,7 +65,7 @@ inline uint8_t VSDBBits(uint8_t Byte, uint8_t Mask) {
 }
 
 // The layout the three vendor-specific kinds share, for their decoders and encoders.
-namespace cea_vendorspec {
+namespace cea_vendorspecific {
 
 // The OUI and payload as they follow the header (tag 3) or the extended tag (video, audio). A
 // length below 3 keeps only the OUI bytes that were there, so the block is written back as read.
@@ -117,4 +117,4 @@ void DefaultElement(Element* pElement_X) {
   pElement_X->Length_UB = kVendorSpecOUISize;
 }
 
-}  // namespace cea_vendorspec
+}  // namespace cea_vendorspecific

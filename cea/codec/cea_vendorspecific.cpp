@@ -1,4 +1,4 @@
-#include "cea/codec/cea_vendorspec.h"
+#include "cea/codec/cea_vendorspecific.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,16 +6,16 @@
 #include "cea/codec/cea_extension.h"
 
 void DecodeVendorSpecBlock(std::span<const uint8_t> Block, _CEAVENDORSPECBLOCK* pElement_X) {
-  cea_vendorspec::DecodeOUIAndPayload(cea_kind::Body(Block), pElement_X);
+  cea_vendorspecific::DecodeOUIAndPayload(cea_kind::Body(Block), pElement_X);
 }
 
 void EncodeVendorSpecBlock(const _CEAVENDORSPECBLOCK* pElement_X, std::vector<uint8_t>& Out) {
   const uint8_t Length = std::min(pElement_X->Length_UB, kVendorSpecMaxLength);
   Out.push_back(cea_kind::Header(3, Length));
-  cea_vendorspec::EncodeOUIAndPayload(pElement_X, Length, Out);
+  cea_vendorspecific::EncodeOUIAndPayload(pElement_X, Length, Out);
 }
 
-void DefaultVendorSpecBlock(_CEAVENDORSPECBLOCK* pElement_X) { cea_vendorspec::DefaultElement(pElement_X); }
+void DefaultVendorSpecBlock(_CEAVENDORSPECBLOCK* pElement_X) { cea_vendorspecific::DefaultElement(pElement_X); }
 
 uint8_t EmptySpaceVendorSpecBlock(const _CEAVENDORSPECBLOCK* pElement_X) {
   return cea_kind::SaturatedTerm(1u + pElement_X->Length_UB);

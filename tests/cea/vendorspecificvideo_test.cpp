@@ -1,4 +1,4 @@
-#include "cea/codec/cea_vendorspecvideo.h"
+#include "cea/codec/cea_vendorspecificvideo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cea/codec/cea_vendorspec.h"
+#include "cea/codec/cea_vendorspecific.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "cea/codec/cea_vendorspec.h"
+#include "cea/codec/cea_vendorspecific.h"
 
 // Vendor-specific audio data block (tag code 7, extended tag 17): the vendor-specific layout
 // after the extended tag.
