@@ -486,6 +486,35 @@ inline bool TypeNumber(QAbstractSpinBox* box, const QString& text) {
   return true;
 }
 
+// Fills a data function with one row per entry of `rows`, named after the entry and carrying
+// its index in column "r".
+template <typename Rows>
+void AddRowsByName(const Rows& rows) {
+  QTest::addColumn<int>("r");
+  for (std::size_t r = 0; r < std::size(rows); ++r) QTest::newRow(rows[r].name) << static_cast<int>(r);
+}
+
+// One edit of an image made of the data blocks `blocks`, and the data blocks it leaves.
+struct BlocksEdit {
+  const char* name;
+  const char* blocks;
+  void (*edit)(const Window&);
+  const char* expected;
+};
+
+// Opens the row's blocks, finds the editor `EditorT` named `editorName`, makes the edit and
+// compares the data blocks it leaves; the checksums stay right and nothing is asked.
+template <typename EditorT>
+void CheckBlocksEdit(const BlocksEdit& row, const char* editorName) {
+  Window win(ImageWith(HexBytes(row.blocks)));
+  QVERIFY(win.editor<EditorT>(editorName) != nullptr);
+  row.edit(win);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(Hex(win.dataBlocks()), QLatin1String(row.expected));
+  QVERIFY(win.checksumsRight());
+  QCOMPARE(win.dialogs.shown.size(), 0);
+}
+
 }  // namespace CEATest
 
 using CEATest::Hex;

@@ -363,8 +363,7 @@ private slots:
   }
 
   void aRealBlockKeepsEveryOtherBitThroughOneEdit_data() {
-    QTest::addColumn<int>("r");
-    for (std::size_t r = 0; r < kEdits.size(); ++r) QTest::newRow(kEdits[r].name) << static_cast<int>(r);
+    CEATest::AddRowsByName(kEdits);
   }
   void aRealBlockKeepsEveryOtherBitThroughOneEdit() {
     QFETCH(int, r);

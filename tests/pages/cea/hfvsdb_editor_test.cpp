@@ -21,13 +21,7 @@ QCheckBox* Check(const Window& win, const char* name) { return Find<QCheckBox>(E
 QSpinBox* Spin(const Window& win, const char* name) { return Find<QSpinBox>(Editor(win), name); }
 QComboBox* Combo(const Window& win, const char* name) { return Find<QComboBox>(Editor(win), name); }
 
-// One edit of a block and the data blocks it leaves.
-struct EditRow {
-  const char* name;
-  const char* blocks;
-  void (*edit)(const Window&);
-  const char* expected;
-};
+using EditRow = CEATest::BlocksEdit;
 
 // clang-format off
 const EditRow kEdits[] = {
@@ -110,19 +104,11 @@ private slots:
   }
 
   void editsWriteTheirFieldOnly_data() {
-    QTest::addColumn<int>("r");
-    for (std::size_t r = 0; r < std::size(kEdits); ++r) QTest::newRow(kEdits[r].name) << static_cast<int>(r);
+    CEATest::AddRowsByName(kEdits);
   }
   void editsWriteTheirFieldOnly() {
     QFETCH(int, r);
-    const EditRow& row = kEdits[r];
-    Window win(ImageWith(HexBytes(row.blocks)));
-    QVERIFY(Editor(win) != nullptr);
-    row.edit(win);
-    if (QTest::currentTestFailed()) return;
-    QCOMPARE(Hex(win.dataBlocks()), QLatin1String(row.expected));
-    QVERIFY(win.checksumsRight());
-    QCOMPARE(win.dialogs.shown.size(), 0);
+    CEATest::CheckBlocksEdit<CEAHFVSDB>(kEdits[r], "HFVSDBControl0");
   }
 
   void vrrBoxesShowWhatIsStored_data() {

@@ -91,8 +91,7 @@ private slots:
   }
 
   void editsGiveTheirBytes_data() {
-    QTest::addColumn<int>("r");
-    for (std::size_t r = 0; r < std::size(kEdits); ++r) QTest::newRow(kEdits[r].name) << static_cast<int>(r);
+    CEATest::AddRowsByName(kEdits);
   }
   void editsGiveTheirBytes() {
     QFETCH(int, r);
