@@ -209,6 +209,7 @@ void PutBack(int Fd_i, const std::vector<uint8_t>& Old, size_t Changed) noexcept
   uint32_t Done_UL = 0;
   WriteAllFromStart(Fd_i, Old.data(), static_cast<uint32_t>(std::min(Changed, Old.size())), &Done_UL);
   if (::ftruncate(Fd_i, static_cast<off_t>(Old.size())) != 0) {
+    // Nothing more can be done here; the failure reported is the rewrite's own.
   }
   ::fsync(Fd_i);
 }
